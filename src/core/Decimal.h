@@ -1,0 +1,69 @@
+#pragma once
+// Exact base-10 number with the semantics of .NET System.Decimal: a 96-bit unsigned
+// integer mantissa, a scale 0..28 and a sign. The scale is kept through + and -
+// (10265 - 51.325 * 50 = 7698.750); results are rounded to 28-29 significant digits,
+// ties to even, as .NET does.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+enum class Rounding { HalfEven, HalfAwayFromZero };
+
+class Decimal {
+public:
+    Decimal() = default;
+    Decimal(int v);
+    Decimal(int64_t v);
+    // lo/mid/hi: the 96-bit mantissa; scale 0..28.
+    static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
+    // .NET's (decimal)double: at most 15 significant digits, trailing zeros dropped.
+    static Decimal FromDouble(double v);
+    // Invariant text: optional '-', digits, optional '.' and digits. No exponent, no spaces.
+    static std::optional<Decimal> Parse(std::string_view text);
+
+    std::string ToString() const;   // invariant text: "7698.750", "-0.5", "0"
+    int64_t ToInt64() const;        // truncates toward zero (saturates at the int64 range)
+    double ToDouble() const;
+
+    Decimal operator-() const;
+    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend Decimal operator/(const Decimal& a, const Decimal& b);   // divisor 0: result 0
+    Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
+    Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
+
+    friend bool operator==(const Decimal& a, const Decimal& b);   // by value: 1.0 == 1
+    friend bool operator<(const Decimal& a, const Decimal& b);
+    friend bool operator!=(const Decimal& a, const Decimal& b) { return !(a == b); }
+    friend bool operator>(const Decimal& a, const Decimal& b) { return b < a; }
+    friend bool operator<=(const Decimal& a, const Decimal& b) { return !(b < a); }
+    friend bool operator>=(const Decimal& a, const Decimal& b) { return !(a < b); }
+
+    // Math.Round(d, decimals, mode); decimals 0..28.
+    Decimal Round(int decimals, Rounding mode = Rounding::HalfEven) const;
+    Decimal Truncate() const;
+
+    int Scale() const { return scale_; }
+    bool IsNegative() const { return negative_; }
+    bool IsZero() const { return lo_ == 0 && mid_ == 0 && hi_ == 0; }
+    uint32_t Lo() const { return lo_; }
+    uint32_t Mid() const { return mid_; }
+    uint32_t Hi() const { return hi_; }
+
+    // Identical representation (value and scale): 1.0 and 1 differ here.
+    bool SameRepresentation(const Decimal& b) const
+    {
+        return lo_ == b.lo_ && mid_ == b.mid_ && hi_ == b.hi_ && scale_ == b.scale_ && negative_ == b.negative_;
+    }
+
+private:
+    uint32_t lo_ = 0, mid_ = 0, hi_ = 0;
+    int scale_ = 0;
+    bool negative_ = false;
+};
+
+} // namespace qm

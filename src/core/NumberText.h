@@ -1,0 +1,20 @@
+#pragma once
+// Number-to-text forms the game's texts use (the .NET invariant-culture forms).
+#include <string>
+
+namespace qm {
+
+// Standard format "N1" of a float: the value is first taken to 7 significant digits,
+// then rounded half away from zero to one decimal; ',' between thousands groups.
+std::string FormatN1(float v);
+// "N1" of a double: 15 significant digits first, otherwise as FormatN1.
+std::string FormatN1(double v);
+// General text of a double with 15 significant digits (.NET Framework Double.ToString()).
+std::string FormatG15(double v);
+// Shortest text that parses back to the same double / float ("R" / .NET Core ToString()).
+std::string ShortestDouble(double v);
+std::string ShortestFloat(float v);
+// Math.Round(v, 2) on a double: to 2 decimals, ties to even.
+double RoundHalfEven2(double v);
+
+} // namespace qm

@@ -1,0 +1,53 @@
+#include "core/Record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sample {
+    int32_t 序号 = 0;
+    int64_t 资金 = 0;
+    bool 状态 = false;
+    float 效率 = 0;
+    std::string 名称;
+    static const qm::RecordFields<Sample>& Fields()
+    {
+        static const qm::RecordFields<Sample> f("Sample", {{"序号", &Sample::序号},
+                                                         {"资金", &Sample::资金},
+                                                         {"状态", &Sample::状态},
+                                                         {"效率", &Sample::效率},
+                                                         {"名称", &Sample::名称}});
+        return f;
+    }
+};
+
+TEST(RecordFields, SchemaKeepsDeclarationOrderAndTypes)
+{
+    const auto& s = Sample::Fields().Schema();
+    ASSERT_EQ(s.fields.size(), 5u);
+    EXPECT_EQ(s.fields[1].name, "资金");
+    EXPECT_EQ(s.fields[1].type, qm::FieldType::Int64);
+    EXPECT_EQ(s.fields[3].type, qm::FieldType::Float);
+    EXPECT_EQ(s.FieldIndex("名称"), 4);
+    EXPECT_EQ(s.FieldIndex("无"), -1);
+}
+
+TEST(RecordFields, ListGetSetAndTypeMismatch)
+{
+    std::vector<Sample> v;
+    qm::VectorRecordList<Sample> list(&v);
+    list.AppendDefault();
+    EXPECT_TRUE(list.Set(0, 1, qm::FieldValue(int64_t{-7})));
+    EXPECT_FALSE(list.Set(0, 1, qm::FieldValue(int32_t{3})));   // wrong width
+    EXPECT_EQ(v[0].资金, -7);
+    EXPECT_TRUE(list.Set(0, 4, qm::FieldValue(std::string("闲置"))));
+    EXPECT_EQ(std::get<std::string>(list.Get(0, 4)), "闲置");
+
+    auto staging = list.NewEmpty();
+    staging->AppendDefault();
+    staging->AppendDefault();
+    list.MoveFrom(*staging);
+    EXPECT_EQ(v.size(), 2u);
+}
+
+} // namespace
