@@ -1,0 +1,37 @@
+#include "save/SaveMembers.h"
+
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+#include "services/RewardManager.h"
+
+namespace qm {
+
+namespace {
+template <class R>
+void Bind(SaveRecordView& v, const char* member, std::vector<R>& list)
+{
+    v.lists.push_back({member, R::Fields().Schema().className, std::make_unique<VectorRecordList<R>>(&list)});
+}
+} // namespace
+
+SaveRecordView 绑定存档成员()
+{
+    SaveRecordView v;
+    Bind(v, "日期数据", TimeData::Instance->日期数据);
+    Bind(v, "公司数据", PlayerData::Instance->公司数据);
+    Bind(v, "企业列表", PlayerData::Instance->企业列表);
+    Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
+    Bind(v, "管制列表", PlayerData::Instance->管制列表);
+    v.推送次数 = RewardManager::Instance->推送次数;
+    return v;
+}
+
+void 应用存档成员(SaveRecordView& loaded)
+{
+    SaveRecordView live = 绑定存档成员();
+    for (auto& m : live.lists)
+        if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
+    RewardManager::Instance->推送次数 = loaded.推送次数;
+}
+
+} // namespace qm
