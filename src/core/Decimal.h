@@ -21,7 +21,8 @@ public:
     Decimal(int64_t v);
     // lo/mid/hi: the 96-bit mantissa; scale 0..28 (clamped into that range).
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
-    // .NET's (decimal)double: at most 15 significant digits, trailing zeros dropped.
+    // .NET's (decimal)double: at most 15 significant digits, trailing zeros dropped. Like .NET
+    // the double is scaled in floating point before rounding, so a near tie can land either way.
     // NaN gives 0; magnitudes beyond the range (and infinities) clamp.
     static Decimal FromDouble(double v);
     // Invariant text: optional '-', digits, optional '.' and digits ("5.", ".5" are accepted).
@@ -31,7 +32,7 @@ public:
 
     std::string ToString() const;   // invariant text: "7698.750", "-0.5", "0"
     int64_t ToInt64() const;        // truncates toward zero (saturates at the int64 range)
-    double ToDouble() const;
+    double ToDouble() const;        // the double nearest to the exact value
 
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
