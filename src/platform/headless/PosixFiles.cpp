@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +66,29 @@ int CreateTemporary(const std::string& target, std::string& name)
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+std::string BaseName(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Removes temporary files of `target` left by writers that died (their process is gone).
+void RemoveStaleTemporaries(const std::string& target)
+{
+    std::string folder = Folder(target);
+    std::string prefix = BaseName(target) + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -134,7 +160,9 @@ bool PosixFiles::WriteFileAtomic(const std::string& path, const std::vector<uint
         ::unlink(temporary.c_str());
         return false;
     }
-    return SyncFolder(Folder(target));
+    bool synced = SyncFolder(Folder(target));
+    RemoveStaleTemporaries(target);
+    return synced;
 }
 
 bool PosixFiles::Delete(const std::string& path)

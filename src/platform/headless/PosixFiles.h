@@ -18,7 +18,8 @@ public:
     std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, size_t maxBytes) const override;
     // A unique temporary file in the target's folder is written and fsynced, renamed over
     // the target, then the folder is fsynced. On failure the temporary file is removed and
-    // the old file stays as it was.
+    // the old file stays as it was. A successful write removes temporary files of the same
+    // target left by processes that died while writing.
     bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) override;
     bool Delete(const std::string& path) override;
 
