@@ -6,6 +6,7 @@
 #include "company/PlayerData.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
+#include "save/CunDangManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -44,6 +45,7 @@ void PlayerManager::完成回合逻辑()
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    CunDangManager::Instance->自动存档检测逻辑();             // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()

@@ -7,6 +7,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -32,6 +33,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GameUIManager>(*this);
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
+    Make<CunDangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
