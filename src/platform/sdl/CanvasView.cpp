@@ -1,0 +1,212 @@
+// The system canvas (pop-ups, notices, confirmation dialogs) and the stand-in advertisements.
+#include "platform/sdl/ScreenRenderer.h"
+
+#include "platform/sdl/StandInAds.h"
+#include "platform/sdl/Theme.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace qm::sdl {
+
+namespace {
+
+constexpr float kCanvasWidth = 480;
+constexpr float kPopupShowSeconds = 0.18f;
+constexpr float kPopupFadeSeconds = 0.3f;
+
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
+
+} // namespace
+
+void ScreenRenderer::DrawCanvas()
+{
+    // Notices and dialogs share one stack, newest on top.
+    const auto& canvas = screen_.Canvas();
+    struct Entry {
+        uint64_t id;
+        const ui::SystemCanvas::Notice* notice;
+        const ui::SystemCanvas::Dialog* dialog;
+    };
+    std::vector<Entry> entries;
+    for (const auto& n : canvas.Notices()) entries.push_back({n.id, &n, nullptr});
+    for (const auto& d : canvas.Dialogs()) entries.push_back({d.id, nullptr, &d});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int stack = static_cast<int>(i % 6);
+        if (entries[i].notice)
+            DrawNotice(*entries[i].notice, stack);
+        else
+            DrawDialog(*entries[i].dialog, stack);
+    }
+}
+
+void ScreenRenderer::BeginCanvasWindow(uint64_t id, int stackIndex)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, "##canvas%llu", static_cast<unsigned long long>(id));
+    const float margin = 16 * scale_;
+    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCanvasWidth * scale_));
+    const float offset = stackIndex * 14 * scale_;   // a later window sits a little lower, so both show
+    ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y * 0.45f + offset), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, size_.y - 2 * margin)));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::CardBackground());
+    ImGui::PushStyleColor(ImGuiCol_Border, Theme::Accent());
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, 1.5f * scale_));
+    ImGui::Begin(name, nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor(2);
+    layers_.push_back(ImGui::GetCurrentWindow());
+}
+
+void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
+{
+    // The body scrolls when it is long; it opens at the top.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::GetContentRegionAvail().x;
+    const float inner = std::max(1.0f, width - 2 * style.WindowPadding.x - style.ScrollbarSize);
+    const RichLayout& layout = texts_.Get(reinterpret_cast<const void*>(static_cast<uintptr_t>(id) * 2 + 1), text, body_,
+                                          bodySize_, inner);
+    const float height = std::min(size_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y);
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0xF7, 0xF9, 0xFC, 0xFF));
+    ImGui::BeginChild("body", ImVec2(width, std::max(height, 1.0f)), true);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_, pos, layout, Theme::Text());
+    ImGui::Dummy(ImVec2(inner, layout.size.y));
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+}
+
+void ScreenRenderer::DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex)
+{
+    BeginCanvasWindow(notice.id, stackIndex);
+    ImGui::PushID(static_cast<int>(notice.id));
+    DrawRich(&notice.title, notice.title, ImGui::GetContentRegionAvail().x, true, false);
+    DrawCanvasBody(notice.id, notice.body);
+    const uint64_t id = notice.id;
+    if (ImGui::Button("关闭##notice", ImVec2(-FLT_MIN, FrameHeight())))
+        Defer([this, id] { screen_.Canvas().CloseNotice(id); });
+    drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    ImGui::PopID();
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex)
+{
+    BeginCanvasWindow(dialog.id, stackIndex);
+    ImGui::PushID(static_cast<int>(dialog.id));
+    DrawCanvasBody(dialog.id, dialog.question);
+    const uint64_t id = dialog.id;
+    const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
+    if (ImGui::Button("取消##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
+        Defer([this, id] { screen_.Canvas().Cancel(id); });
+    drawn_.cancelButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    ImGui::SameLine();
+    ImGui::PushStyleColor(ImGuiCol_Button, Theme::Accent());
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(0x3C, 0x7F, 0xD6, 0xFF));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0x24, 0x5C, 0xA8, 0xFF));
+    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
+    if (ImGui::Button("确定##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
+        Defer([this, id] { screen_.Canvas().Confirm(id); });
+    ImGui::PopStyleColor(4);
+    drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    ImGui::PopID();
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawPopups()
+{
+    // Toasts above everything, stacked downwards from the middle of the screen; each slides
+    // up and fades in when it appears and fades out at the end of its life.
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    const float padX = 16 * scale_, padY = 10 * scale_;
+    const float maxWidth = std::max(1.0f, size_.x * 0.8f);
+    float y = origin_.y + size_.y * 0.38f;
+    for (const auto& popup : screen_.Canvas().Popups()) {
+        const float shown = EaseOut(std::clamp(popup.age / kPopupShowSeconds, 0.0f, 1.0f));
+        const float fading = std::clamp((ui::SystemCanvas::kPopupLifetime - popup.age) / kPopupFadeSeconds, 0.0f, 1.0f);
+        const float alpha = shown * fading;
+        const RichLayout layout = LayoutRichText(popup.text, body_, bodySize_, maxWidth - 2 * padX);
+        const ImVec2 box(layout.size.x + 2 * padX, layout.size.y + 2 * padY);
+        const float slide = (1 - shown) * 14 * scale_;
+        const ImVec2 min(origin_.x + (size_.x - box.x) / 2, y + slide);
+        const ImVec2 max(min.x + box.x, min.y + box.y);
+        const auto withAlpha = [alpha](ImU32 c) {
+            ImVec4 v = ImGui::ColorConvertU32ToFloat4(c);
+            v.w *= alpha;
+            return ImGui::ColorConvertFloat4ToU32(v);
+        };
+        const float rounding = 10 * scale_;
+        dl->AddRectFilled(ImVec2(min.x + 2 * scale_, min.y + 3 * scale_), ImVec2(max.x + 2 * scale_, max.y + 3 * scale_),
+                          withAlpha(IM_COL32(0, 0, 0, 0x30)), rounding);
+        dl->AddRectFilled(min, max, withAlpha(IM_COL32(0xFF, 0xFF, 0xFF, 0xF8)), rounding);
+        dl->AddRect(min, max, withAlpha(Theme::Border()), rounding);
+        DrawRichLayout(dl, body_, bodySize_, ImVec2(min.x + padX, min.y + padY), layout, Theme::Text(), alpha);
+        drawn_.popups[popup.id] = {min, max};
+        y += box.y + 8 * scale_;
+    }
+}
+
+void ScreenRenderer::DrawBanner(ImVec2 pos, ImVec2 size)
+{
+    BeginLayer("##banner", pos, size, true);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(pos, ImVec2(pos.x + size.x, pos.y + size.y), IM_COL32(0xFF, 0xF4, 0xD6, 0xFF));
+    dl->AddLine(pos, ImVec2(pos.x + size.x, pos.y), Theme::Border());
+    const float side = std::min(size.y * 0.8f, FrameHeight());
+    dl->AddText(body_, bodySize_, ImVec2(pos.x + 12 * scale_, pos.y + (size.y - bodySize_) / 2), Theme::MutedText(), "广告");
+    ImGui::SetCursorScreenPos(ImVec2(pos.x + size.x - side - 8 * scale_, pos.y + (size.y - side) / 2));
+    if (ImGui::Button("×##banner", ImVec2(side, side)) && ads_) Defer([this] { ads_->RemoveBanner(); });
+    drawn_.bannerClose = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawFullScreenAd()
+{
+    const StandInAds::Showing& ad = *ads_->Current();
+    BeginLayer("##advertisement", ImVec2(0, 0), viewport_, false);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(ImVec2(0, 0), viewport_, IM_COL32(0x14, 0x1B, 0x26, 0xF0));
+
+    const float width = std::min(viewport_.x * 0.85f, 440 * scale_);
+    const float pad = 16 * scale_;
+    ImDrawListSplitter splitter;
+    splitter.Split(dl, 2);
+    splitter.SetCurrentChannel(dl, 1);
+    ImGui::SetCursorScreenPos(ImVec2((viewport_.x - width) / 2 + pad, viewport_.y * 0.3f + pad));
+    ImGui::BeginGroup();
+    const float inner = width - 2 * pad;
+    DrawRich("ad.title", "广告", inner, true, true);
+    DrawRich("ad.body", "这是一段广告。", inner, false, true);
+    std::string status;
+    if (ad.remaining > 0)
+        status = "剩余 " + std::to_string(static_cast<int>(std::ceil(ad.remaining))) + " 秒";
+    else if (ad.kind == StandInAds::Kind::Rewarded)
+        status = "<color=green>已获得奖励</color>";
+    if (ad.kind == StandInAds::Kind::Rewarded && ad.remaining > 0) status += "\r\n观看完整广告可获得奖励";
+    if (!status.empty()) DrawRich("ad.status", status, inner, false, true);
+    if (ads_->CanClose()) {
+        if (ImGui::Button("关闭##ad", ImVec2(inner, FrameHeight()))) Defer([this] { ads_->Close(); });
+        drawn_.adClose = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    }
+    ImGui::EndGroup();
+    splitter.SetCurrentChannel(dl, 0);
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    dl->AddRectFilled(ImVec2(min.x - pad, min.y - pad), ImVec2(min.x - pad + width, max.y + pad), Theme::CardBackground(),
+                      12 * scale_);
+    splitter.Merge(dl);
+    ImGui::End();
+}
+
+} // namespace qm::sdl

@@ -1,0 +1,343 @@
+#include "platform/sdl/FrontEnd.h"
+
+#include "BuildConfig.h"
+#include "core/Game.h"
+#include "platform/sdl/ModelText.h"
+#include "platform/sdl/Theme.h"
+#include "platform/sdl/Utf8.h"
+
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm::sdl {
+
+namespace {
+
+constexpr float kMinLayoutScale = 0.4f;
+constexpr float kMaxLayoutScale = 3.0f;   // keeps the atlas within texture limits
+
+// ImGui reports the caret of the active text field; the input method's candidate window
+// is placed just below it.
+void PlaceImeCandidates(int x, int y)
+{
+    SDL_Rect caret{x, y, 1, std::max(1, static_cast<int>(ImGui::GetFontSize()))};
+    SDL_SetTextInputRect(&caret);
+}
+
+// The window at the options' size, grown for a high-DPI display that does not scale windows
+// itself, and shrunk to fit the display.
+void SizeForDisplay(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
+{
+    float scale = 1;
+    float dpi = 0;
+    int w = 0, outW = 0, h = 0, outH = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    const bool systemScales = w > 0 && outW > w;
+    if (options.scaleForDpi && !systemScales && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        scale = std::clamp(dpi / 96.0f, 1.0f, 4.0f);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        scale = std::min({scale, usable.w * 0.95f / options.width, usable.h * 0.92f / options.height});
+    if (std::abs(scale - 1) < 0.01f) return;
+    SDL_SetWindowSize(window, std::max(1, static_cast<int>(options.width * scale)),
+                      std::max(1, static_cast<int>(options.height * scale)));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// SDL falls back to drivers without a screen when no display can be opened; those count as
+// a display only when asked for by name (SDL_VIDEODRIVER), as the screenshot tests do.
+bool HasDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested && name == requested;
+}
+
+} // namespace
+
+bool ImeEnterFilter::Pass(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_TEXTEDITING: composing_ = e.edit.text[0] != '\0'; return true;
+    case SDL_TEXTINPUT:
+        if (composing_) {
+            composing_ = false;
+            committed_ = true;
+        }
+        return true;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (composing_ || committed_)) {
+            swallowed_ = key;
+            return false;
+        }
+        return true;
+    }
+    case SDL_KEYUP:
+        if (swallowed_ != SDLK_UNKNOWN && e.key.keysym.sym == swallowed_) {
+            swallowed_ = SDLK_UNKNOWN;
+            return false;
+        }
+        return true;
+    default: return true;
+    }
+}
+
+void Pointer::Handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        x_ = static_cast<float>(e.motion.x);
+        y_ = static_cast<float>(e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        x_ = static_cast<float>(e.button.x);
+        y_ = static_cast<float>(e.button.y);
+        down_ = pressedThisFrame_ = true;
+        releasePending_ = false;
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        x_ = static_cast<float>(e.button.x);
+        y_ = static_cast<float>(e.button.y);
+        if (pressedThisFrame_)
+            releasePending_ = true;
+        else
+            down_ = false;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE && !down_) x_ = y_ = -FLT_MAX;
+        break;
+    default: break;
+    }
+}
+
+void Pointer::Apply(float& x, float& y, bool& down)
+{
+    x = x_;
+    y = y_;
+    down = down_;
+    pressedThisFrame_ = false;
+    if (releasePending_) {
+        down_ = false;
+        releasePending_ = false;
+    }
+}
+
+std::unique_ptr<FrontEnd> FrontEnd::Open(const WindowOptions& options, std::string* error, bool* noDisplay)
+{
+    std::unique_ptr<FrontEnd> front(new FrontEnd());
+    if (noDisplay) *noDisplay = false;
+    if (!front->Init(options, error, noDisplay)) return nullptr;
+    return front;
+}
+
+bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDisplay)
+{
+    auto fail = [&](const std::string& why, bool display) {
+        if (error) *error = why;
+        if (noDisplay) *noDisplay = display;
+        return false;
+    };
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(SDL_GetError(), true);
+    if (!HasDisplay()) return fail(std::string("only SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver is available", true);
+    window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return fail(SDL_GetError(), true);
+
+    Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_ && !options.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError(), false);
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SizeForDisplay(window_, renderer_, options);
+
+    std::string why;
+    if (!fonts_.Open(options.fontPath, options.fontIndex, &why)) {
+        if (options.fontPath.empty()) return fail("no usable font: " + why, false);
+        SDL_Log("font not used: %s", why.c_str());
+        if (!fonts_.Open("", 0, &why)) return fail("no usable font: " + why, false);
+    }
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    imguiReady_ = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ImeSetInputScreenPosFn = PlaceImeCandidates;
+    ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    ImGui_ImplSDLRenderer_Init(renderer_);
+    images_ = std::make_unique<ImageCache>(renderer_);
+    UpdateScale();
+    return true;
+}
+
+FrontEnd::~FrontEnd()
+{
+    screenRenderer_.reset();
+    images_.reset();
+    if (imguiReady_) {
+        ImGui_ImplSDLRenderer_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void FrontEnd::Attach(Game& game, StandInAds* ads)
+{
+    game_ = &game;
+    screenRenderer_ = std::make_unique<ScreenRenderer>(game.screen(), game.registry(), *images_, ads);
+    for (const std::string& text : ScreenRenderer::OwnTexts()) fonts_.AddText(text);
+    atlasDirty_ = true;
+}
+
+void FrontEnd::HandleEvent(const SDL_Event& e)
+{
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return RequestClose();
+    pointer_.Handle(e);
+    if (!ime_.Pass(e)) return;
+    ImGui_ImplSDL2_ProcessEvent(&e);
+}
+
+void FrontEnd::RequestClose()
+{
+    // A running game is not dropped silently: the game asks its quit question, and its
+    // confirmation quits. One question at a time.
+    if (!game_) {
+        closeRequested_ = true;
+        return;
+    }
+    auto& canvas = game_->screen().Canvas();
+    for (const auto& d : canvas.Dialogs())
+        if (d.id == quitDialog_) return;
+    const size_t before = canvas.Dialogs().size();
+    const bool asked = game_->registry().Call("GameUIManager.退出游戏");
+    if (asked && canvas.Dialogs().size() > before)
+        quitDialog_ = canvas.Dialogs().back().id;
+    else
+        closeRequested_ = true;
+}
+
+bool FrontEnd::Minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void FrontEnd::UpdateScale()
+{
+    int w = 0, h = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const float framebuffer = w > 0 && outW > 0 ? std::clamp(static_cast<float>(outW) / w, 1.0f, 4.0f) : 1.0f;
+    const float layout = std::clamp(std::min(w / Theme::kDesignWidth, h / Theme::kDesignHeight), kMinLayoutScale,
+                                    kMaxLayoutScale);
+    // Fonts are rasterised at the size they are shown in device pixels, never stretched.
+    const float body = std::max(6.0f, std::round(Theme::kBodyPixels * layout * framebuffer));
+    const float heading = std::max(8.0f, std::round(Theme::kHeadingPixels * layout * framebuffer));
+    if (body == bodyPixels_ && heading == headingPixels_ && framebuffer == framebufferScale_) return;
+    bodyPixels_ = body;
+    headingPixels_ = heading;
+    framebufferScale_ = framebuffer;
+    ApplyTheme(body / (Theme::kBodyPixels * framebuffer));
+    atlasDirty_ = true;
+}
+
+void FrontEnd::CollectGlyphs()
+{
+    if (!game_) return;
+    ForEachModelString(game_->screen(), [this](std::string_view text) {
+        if (fonts_.AddText(text)) atlasDirty_ = true;
+    });
+}
+
+void FrontEnd::RebuildAtlas()
+{
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    fonts_.Build(*io.Fonts, bodyPixels_, headingPixels_);
+    ImGui_ImplSDLRenderer_CreateFontsTexture();
+    io.FontDefault = fonts_.Body();
+    io.FontGlobalScale = 1.0f / framebufferScale_;
+    atlasDirty_ = false;
+}
+
+void FrontEnd::UpdateTextInput()
+{
+    const bool wanted = ImGui::GetIO().WantTextInput;
+    if (wanted && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!wanted && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+void FrontEnd::DrawFrame(Screenshot* capture)
+{
+    // Between frames: new window size, new characters in the model.
+    UpdateScale();
+    CollectGlyphs();
+    if (atlasDirty_) RebuildAtlas();
+
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    io.DisplayFramebufferScale = ImVec2(framebufferScale_, framebufferScale_);
+    pointer_.Apply(io.MousePos.x, io.MousePos.y, io.MouseDown[0]);
+    ImGui::NewFrame();
+    if (screenRenderer_)
+        screenRenderer_->Draw(io.DisplaySize, bodyPixels_ / (Theme::kBodyPixels * framebufferScale_), fonts_.Body(),
+                              fonts_.Heading());
+    ImGui::Render();
+    UpdateTextInput();
+    if (screenRenderer_) screenRenderer_->RunActions();
+
+    const ImU32 bg = Theme::ScreenBackground();
+    SDL_SetRenderDrawColor(renderer_, bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF, 0xFF);
+    SDL_RenderClear(renderer_);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (capture) {
+        SDL_GetRendererOutputSize(renderer_, &capture->width, &capture->height);
+        capture->rgba.assign(static_cast<size_t>(capture->width) * capture->height * 4, 0);
+        // ABGR8888 is R, G, B, A in memory on a little-endian machine.
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, capture->rgba.data(), capture->width * 4) != 0)
+            capture->rgba.clear();
+    }
+    SDL_RenderPresent(renderer_);
+    ime_.EndFrame();
+}
+
+bool FrontEnd::HasGlyph(uint32_t codepoint) const
+{
+    const ImFont* font = fonts_.Body();
+    return font && codepoint <= 0xFFFF && font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint)) != nullptr;
+}
+
+std::vector<uint32_t> FrontEnd::MissingGlyphs() const
+{
+    std::vector<uint32_t> missing;
+    auto check = [&](std::string_view text) {
+        ForEachCodepoint(text, [&](uint32_t c) {
+            if (c >= 0x20 && !HasGlyph(c) && std::find(missing.begin(), missing.end(), c) == missing.end())
+                missing.push_back(c);
+        });
+    };
+    if (game_) ForEachModelString(game_->screen(), check);
+    for (const std::string& text : ScreenRenderer::OwnTexts()) check(text);
+    return missing;
+}
+
+bool FrontEnd::TextFieldActive() const { return ImGui::GetIO().WantTextInput; }
+
+} // namespace qm::sdl

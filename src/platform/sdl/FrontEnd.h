@@ -1,0 +1,113 @@
+#pragma once
+// The window: SDL video, an SDL_Renderer, ImGui with the game's fonts and theme, and the
+// screen renderer of one game. Scales with the window size and the display's DPI.
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/ScreenRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+class Game;
+}
+
+namespace qm::sdl {
+
+class StandInAds;
+
+struct WindowOptions {
+    int width = 540;          // before the display's DPI scale
+    int height = 960;
+    bool scaleForDpi = true;
+    bool softwareRenderer = false;
+    bool vsync = true;
+    std::string fontPath;     // empty: ask fontconfig
+    int fontIndex = 0;
+};
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;   // row-major, 4 bytes per pixel
+};
+
+// Keeps the Enter key that confirms an input method's candidate away from the text field.
+class ImeEnterFilter {
+public:
+    bool Pass(const SDL_Event& e);   // false: the event belongs to the input method
+    void EndFrame() { committed_ = false; }
+    bool Composing() const { return composing_; }
+
+private:
+    bool composing_ = false;
+    bool committed_ = false;   // a composition ended in this frame's events
+    SDL_Keycode swallowed_ = SDLK_UNKNOWN;
+};
+
+// The mouse (and touch, which SDL turns into mouse events) as ImGui sees it. A press and
+// release within one frame still give ImGui a frame with the button down.
+class Pointer {
+public:
+    void Handle(const SDL_Event& e);
+    void Apply(float& x, float& y, bool& down);   // once per frame
+
+private:
+    float x_ = -FLT_MAX, y_ = -FLT_MAX;
+    bool down_ = false, pressedThisFrame_ = false, releasePending_ = false;
+};
+
+class FrontEnd {
+public:
+    // Opens the window; null with the reason in `error`. `noDisplay` tells whether the reason
+    // is that there is no display to open a window on.
+    static std::unique_ptr<FrontEnd> Open(const WindowOptions& options, std::string* error, bool* noDisplay);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    void Attach(Game& game, StandInAds* ads);
+    // Input for the next frame. Closing the window asks the game's quit question.
+    void HandleEvent(const SDL_Event& e);
+    // Draws one frame of the screen model, applies what the player did, and presents it.
+    void DrawFrame(Screenshot* capture = nullptr);
+
+    bool CloseRequested() const { return closeRequested_; }
+    bool Vsync() const { return vsync_; }
+    bool Minimised() const;
+    SDL_Window* Window() const { return window_; }
+    ScreenRenderer& Renderer() { return *screenRenderer_; }
+    float BodyPixels() const { return bodyPixels_; }
+    // Characters of the screen model that the atlas has no glyph for.
+    std::vector<uint32_t> MissingGlyphs() const;
+    bool HasGlyph(uint32_t codepoint) const;
+    bool TextFieldActive() const;
+
+private:
+    FrontEnd() = default;
+    bool Init(const WindowOptions& options, std::string* error, bool* noDisplay);
+    void RequestClose();
+    void UpdateScale();
+    void CollectGlyphs();
+    void RebuildAtlas();
+    void UpdateTextInput();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool imguiReady_ = false;
+    bool vsync_ = false;
+    FontSet fonts_;
+    std::unique_ptr<ImageCache> images_;
+    std::unique_ptr<ScreenRenderer> screenRenderer_;
+    Game* game_ = nullptr;
+    ImeEnterFilter ime_;
+    Pointer pointer_;
+    float bodyPixels_ = 0, headingPixels_ = 0, framebufferScale_ = 1;
+    bool atlasDirty_ = true;
+    bool closeRequested_ = false;
+    uint64_t quitDialog_ = 0;
+};
+
+} // namespace qm::sdl

@@ -1,0 +1,434 @@
+// Frame structure, panels and their layout.
+#include "platform/sdl/ScreenRenderer.h"
+
+#include "core/RichText.h"
+#include "platform/sdl/StandInAds.h"
+#include "platform/sdl/Theme.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qm::sdl {
+
+namespace {
+
+constexpr float kCardWidth = 520;
+constexpr float kMargin = 12;
+constexpr float kBannerHeight = 64;
+
+std::string LayerId(const char* kind, const void* key)
+{
+    char id[48];
+    std::snprintf(id, sizeof id, "##%s%p", kind, key);
+    return id;
+}
+
+bool IsBlock(const ui::Widget& w)
+{
+    return w.Kind() == ui::WidgetKind::Panel || w.Kind() == ui::WidgetKind::List;
+}
+
+std::vector<ui::Widget*> VisibleChildren(const ui::Panel& panel)
+{
+    std::vector<ui::Widget*> out;
+    for (const auto& child : panel.Children())
+        if (child->visible) out.push_back(child.get());
+    return out;
+}
+
+} // namespace
+
+void DrawnItems::Clear() { *this = DrawnItems{}; }
+
+std::vector<std::string> ScreenRenderer::OwnTexts()
+{
+    return {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励", "已获得奖励", "剩余", "秒", "×"};
+}
+
+float ScreenRenderer::FrameHeight() const { return ImGui::GetFrameHeight(); }
+
+void ScreenRenderer::Mark(const ui::Widget& w)
+{
+    drawn_.widgets[&w] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+}
+
+const ui::Scrollbar* ScreenRenderer::ScrollbarFor(const ui::Widget& target) const
+{
+    const ui::Panel* parent = target.Parent();
+    if (!parent) return nullptr;
+    for (const auto& child : parent->Children())
+        if (child->Kind() == ui::WidgetKind::Scrollbar && static_cast<const ui::Scrollbar&>(*child).target == &target)
+            return static_cast<const ui::Scrollbar*>(child.get());
+    return nullptr;
+}
+
+void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
+{
+    drawn_.Clear();
+    layers_.clear();
+    scale_ = scale;
+    body_ = body;
+    heading_ = heading;
+    bodySize_ = ImGui::GetFontSize();
+    headingSize_ = heading && body ? bodySize_ * heading->FontSize / body->FontSize : bodySize_;
+    viewport_ = size;
+    const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
+    origin_ = ImVec2(0, 0);
+    size_ = ImVec2(size.x, size.y - banner);
+
+    const std::vector<ui::Panel*> order = screen_.DrawOrder();
+    ui::Panel* topmost = order.empty() ? nullptr : order.back();
+    if (topmost != lastTopmost_) ImGui::ClearActiveID();   // no typing into a panel that lost the top
+    lastTopmost_ = topmost;
+    const bool adShowing = ads_ && ads_->Current();
+
+    for (ui::Panel* panel : order) {
+        if (panel == topmost && order.size() > 1) DrawBlocker(!topmost->fullScreen);
+        const bool input = panel == topmost && !adShowing;
+        if (panel->fullScreen)
+            DrawFullScreen(*panel, input);
+        else
+            DrawCard(*panel, input);
+    }
+    DrawCanvas();
+    if (banner > 0) DrawBanner(ImVec2(0, size_.y), ImVec2(size.x, banner));
+    if (adShowing) DrawFullScreenAd();
+    DrawPopups();
+    ApplyZOrder();
+    texts_.EndFrame();
+    images_.EndFrame();
+}
+
+void ScreenRenderer::RunActions()
+{
+    std::vector<std::function<void()>> actions;
+    actions.swap(actions_);
+    for (auto& action : actions) action();
+}
+
+void ScreenRenderer::ApplyZOrder()
+{
+    // ImGui raises a window when it is clicked; the model's order wins every frame, with an
+    // open drop-down list above everything.
+    for (ImGuiWindow* window : layers_) ImGui::BringWindowToDisplayFront(window);
+    for (const ImGuiPopupData& popup : GImGui->OpenPopupStack)
+        if (popup.Window) ImGui::BringWindowToDisplayFront(popup.Window);
+}
+
+void ScreenRenderer::BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool opaque)
+{
+    ImGui::SetNextWindowPos(pos);
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus;
+    if (!opaque) flags |= ImGuiWindowFlags_NoBackground;
+    ImGui::Begin(id, nullptr, flags);
+    ImGui::PopStyleVar(2);
+    layers_.push_back(ImGui::GetCurrentWindow());
+}
+
+void ScreenRenderer::DrawBlocker(bool dim)
+{
+    // An empty window between the topmost panel and the rest takes their clicks and wheel.
+    BeginLayer("##blocker", origin_, size_, false);
+    if (dim)
+        ImGui::GetWindowDrawList()->AddRectFilled(origin_, ImVec2(origin_.x + size_.x, origin_.y + size_.y), Theme::Dim());
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
+{
+    const std::string id = LayerId("screen", &panel);
+    ImGui::SetNextWindowPos(origin_);
+    ImGui::SetNextWindowSize(size_);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus;
+    if (!input) flags |= ImGuiWindowFlags_NoInputs;
+    ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::PopStyleVar(2);
+    layers_.push_back(ImGui::GetCurrentWindow());
+
+    // A screen without a log to fill the height is centred vertically.
+    const bool fills = std::any_of(panel.Children().begin(), panel.Children().end(), [&](const auto& c) {
+        return c->visible && c->Kind() != ui::WidgetKind::Scrollbar && ScrollbarFor(*c) != nullptr;
+    });
+    const float top = ImGui::GetCursorPosY();
+    if (!fills) {
+        const float spare = ImGui::GetContentRegionAvail().y - contentHeights_[&panel];
+        if (spare > 0) ImGui::SetCursorPosY(top + spare / 2);
+    }
+    const float start = ImGui::GetCursorPosY();
+    DrawStack(panel, true, !fills);
+    contentHeights_[&panel] = ImGui::GetCursorPosY() - start;
+    drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                                             ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
+{
+    const std::string id = LayerId("card", &panel);
+    const float margin = kMargin * scale_;
+    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCardWidth * scale_));
+    ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, size_.y - 2 * margin)));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::CardBackground());
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBringToFrontOnFocus;
+    if (!input) flags |= ImGuiWindowFlags_NoInputs;
+    ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::PopStyleColor();
+    layers_.push_back(ImGui::GetCurrentWindow());
+    DrawCardHeader(panel);
+    DrawStack(panel, false, false);
+    drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                                             ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    ImGui::End();
+}
+
+void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
+{
+    const float side = FrameHeight();
+    const ImVec2 start = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x;
+    const std::string title = StripRichText(panel.title);
+    const float titleWidth = std::max(1.0f, width - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
+    const RichLayout& layout = texts_.Get(&panel.title, panel.title, heading_, headingSize_, titleWidth);
+    const float height = std::max(side, layout.size.y);
+    DrawRichLayout(ImGui::GetWindowDrawList(), heading_, headingSize_,
+                   ImVec2(start.x, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
+    ImGui::Dummy(ImVec2(titleWidth, height));
+    if (panel.closable) {
+        ImGui::SetCursorScreenPos(ImVec2(start.x + width - side, start.y + (height - side) / 2));
+        ImGui::PushID(&panel);
+        if (ImGui::InvisibleButton("close", ImVec2(side, side))) {
+            ui::Panel* p = &panel;
+            Defer([this, p] {
+                if (!registry_.Call(p->closeHandler)) p->Hide();
+            });
+        }
+        const bool hovered = ImGui::IsItemHovered();
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        drawn_.closeControls[&panel] = {min, max};
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        if (hovered) dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
+        const float inset = side * 0.32f, thickness = std::max(1.5f, 2.2f * scale_);
+        dl->AddLine(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset), Theme::Text(), thickness);
+        dl->AddLine(ImVec2(min.x + inset, max.y - inset), ImVec2(max.x - inset, min.y + inset), Theme::Text(), thickness);
+        ImGui::PopID();
+        ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + height + ImGui::GetStyle().ItemSpacing.y));
+    }
+    ImGui::Separator();
+}
+
+void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)
+{
+    // In a full-screen panel the scrolled text (the message log) takes the height the other
+    // widgets leave; what follows it is measured each frame for the next.
+    const ui::Widget* fillTarget = nullptr;
+    if (fill)
+        for (const auto& c : panel.Children())
+            if (c->visible && c->Kind() == ui::WidgetKind::Text && ScrollbarFor(*c)) {
+                fillTarget = c.get();
+                break;
+            }
+
+    const std::vector<ui::Widget*> children = VisibleChildren(panel);
+    float tailStart = 0;
+    for (size_t i = 0; i < children.size();) {
+        if (children[i]->Kind() == ui::WidgetKind::Button) {
+            std::vector<ui::Button*> run;
+            while (i < children.size() && children[i]->Kind() == ui::WidgetKind::Button)
+                run.push_back(static_cast<ui::Button*>(children[i++]));
+            DrawButtonGrid(run);
+            continue;
+        }
+        DrawStackedWidget(*children[i], panel, fillTarget, centred);
+        if (children[i] == fillTarget) tailStart = ImGui::GetCursorPosY();
+        ++i;
+    }
+    if (fillTarget) tailHeights_[&panel] = ImGui::GetCursorPosY() - tailStart;
+}
+
+void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget,
+                                       bool centred)
+{
+    const float width = ImGui::GetContentRegionAvail().x;
+    switch (w.Kind()) {
+    case ui::WidgetKind::Text: {
+        const auto& text = static_cast<const ui::Text&>(w);
+        const ui::Scrollbar* bar = ScrollbarFor(text);
+        if (!bar) return DrawLabel(text, width, centred);
+        float height = std::min(size_.y * 0.5f, texts_.Get(&text, text.text, body_, bodySize_,
+                                                            width - 2 * ImGui::GetStyle().WindowPadding.x -
+                                                                ImGui::GetStyle().ScrollbarSize)
+                                                        .size.y +
+                                                    2 * ImGui::GetStyle().WindowPadding.y);
+        if (&w == fillTarget) {
+            const float spacing = ImGui::GetStyle().ItemSpacing.y;
+            height = std::max(3 * bodySize_, ImGui::GetContentRegionAvail().y - tailHeights_[&parent] - spacing);
+        }
+        return DrawScrolledText(text, bar, height);
+    }
+    case ui::WidgetKind::Scrollbar: {   // drawn with its target
+        const auto& bar = static_cast<const ui::Scrollbar&>(w);
+        auto it = bar.target ? drawn_.widgets.find(bar.target) : drawn_.widgets.end();
+        drawn_.widgets[&w] = it != drawn_.widgets.end() ? it->second : ScreenRect{};
+        return;
+    }
+    case ui::WidgetKind::InputField: return DrawInput(static_cast<ui::InputField&>(w), width);
+    case ui::WidgetKind::Dropdown: return DrawDropdown(static_cast<ui::Dropdown&>(w), width);
+    case ui::WidgetKind::Slider: return DrawSlider(static_cast<ui::Slider&>(w), width);
+    case ui::WidgetKind::Image: return DrawImage(static_cast<ui::Image&>(w), width, 0);
+    case ui::WidgetKind::List: {
+        const float available = parent.fullScreen ? ImGui::GetContentRegionAvail().y : size_.y * 0.55f;
+        return DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
+    }
+    case ui::WidgetKind::Panel: return DrawArea(static_cast<ui::Panel&>(w));
+    case ui::WidgetKind::Button: {
+        DrawButtonGrid({static_cast<ui::Button*>(&w)});
+        return;
+    }
+    }
+}
+
+void ScreenRenderer::DrawArea(ui::Panel& area)
+{
+    ImGui::PushID(&area);
+    ImGui::BeginGroup();
+    if (!area.title.empty()) DrawRich(&area.title, area.title, ImGui::GetContentRegionAvail().x, false, false);
+    const std::vector<ui::Widget*> children = VisibleChildren(area);
+    const bool onlyButtons = std::all_of(children.begin(), children.end(),
+                                         [](const ui::Widget* w) { return w->Kind() == ui::WidgetKind::Button; });
+    if (onlyButtons) {
+        std::vector<ui::Button*> buttons;
+        for (ui::Widget* w : children) buttons.push_back(static_cast<ui::Button*>(w));
+        if (!buttons.empty()) DrawButtonGrid(buttons);
+    } else {
+        DrawFlow(area);
+    }
+    ImGui::EndGroup();
+    Mark(area);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawFlow(const ui::Panel& area)
+{
+    // Children side by side, wrapping to a new line when the next does not fit; nested areas,
+    // lists and long texts take lines of their own. A light frame groups the area.
+    const std::vector<ui::Widget*> children = VisibleChildren(area);
+    const bool framed = std::none_of(children.begin(), children.end(), [](const ui::Widget* w) { return IsBlock(*w); });
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImDrawListSplitter splitter;
+    const ImVec2 pad(8 * scale_, 6 * scale_);
+    if (framed) {
+        splitter.Split(dl, 2);
+        splitter.SetCurrentChannel(dl, 1);
+        ImGui::SetCursorPos(ImVec2(ImGui::GetCursorPosX() + pad.x, ImGui::GetCursorPosY() + pad.y));
+    }
+    ImGui::BeginGroup();
+    const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x - (framed ? pad.x : 0));
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    float used = 0;   // width taken on the current line
+    for (ui::Widget* w : children) {
+        const float width = FlowWidth(*w, avail);
+        if (width >= avail || IsBlock(*w)) {
+            used = 0;
+            if (IsBlock(*w)) {
+                DrawStackedWidget(*w, area, nullptr, false);
+            } else {
+                DrawFlowItem(*w, avail);
+            }
+            continue;
+        }
+        if (used > 0 && used + spacing + width <= avail) {
+            ImGui::SameLine(0, spacing);
+            used += spacing + width;
+        } else {
+            used = width;
+        }
+        DrawFlowItem(*w, width);
+    }
+    ImGui::EndGroup();
+    if (framed) {
+        splitter.SetCurrentChannel(dl, 0);
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        const ImVec2 frameMin(min.x - pad.x, min.y - pad.y);
+        const ImVec2 frameMax(std::max(frameMin.x + ImGui::GetContentRegionAvail().x, max.x + pad.x), max.y + pad.y);
+        dl->AddRectFilled(frameMin, frameMax, IM_COL32(0xF6, 0xF8, 0xFB, 0xFF), ImGui::GetStyle().FrameRounding);
+        dl->AddRect(frameMin, frameMax, IM_COL32(0xDD, 0xE2, 0xE9, 0xFF), ImGui::GetStyle().FrameRounding);
+        splitter.Merge(dl);
+        ImGui::Dummy(ImVec2(0, pad.y));
+    }
+}
+
+float ScreenRenderer::FlowWidth(ui::Widget& w, float avail)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    switch (w.Kind()) {
+    case ui::WidgetKind::Text: {
+        const auto& text = static_cast<const ui::Text&>(w);
+        const bool multiLine = text.text.find_first_of("\r\n") != std::string::npos;
+        return multiLine ? avail : RichTextWidth(text.text, text.heading ? heading_ : body_, text.heading ? headingSize_ : bodySize_);
+    }
+    case ui::WidgetKind::Button: {
+        const std::string caption = StripRichText(static_cast<const ui::Button&>(w).caption);
+        return std::max(FrameHeight(), ImGui::CalcTextSize(caption.c_str()).x + 2 * style.FramePadding.x);
+    }
+    case ui::WidgetKind::Image: {
+        const auto& image = static_cast<const ui::Image&>(w);
+        if (!image.picture.empty()) return bodySize_;
+        return std::min(avail, image.width * scale_);
+    }
+    case ui::WidgetKind::InputField:
+    case ui::WidgetKind::Dropdown:
+    case ui::WidgetKind::Slider: return std::min(avail, 220 * scale_);
+    case ui::WidgetKind::Scrollbar: return 0;
+    case ui::WidgetKind::Panel:
+    case ui::WidgetKind::List: return avail;
+    }
+    return avail;
+}
+
+void ScreenRenderer::DrawFlowItem(ui::Widget& w, float width)
+{
+    const float rowHeight = FrameHeight();
+    switch (w.Kind()) {
+    case ui::WidgetKind::Text: {
+        const auto& text = static_cast<const ui::Text&>(w);
+        if (text.text.find_first_of("\r\n") != std::string::npos || width > ImGui::GetContentRegionAvail().x)
+            return DrawLabel(text, ImGui::GetContentRegionAvail().x);
+        // A one-line label sits on the line's middle, level with the buttons beside it.
+        const ImVec2 pos = ImGui::GetCursorScreenPos();
+        ImFont* font = text.heading ? heading_ : body_;
+        const float size = text.heading ? headingSize_ : bodySize_;
+        const RichLayout& layout = texts_.Get(&text, text.text, font, size, width + 1);
+        const float height = std::max(rowHeight, layout.size.y);
+        DrawRichLayout(ImGui::GetWindowDrawList(), font, size, ImVec2(pos.x, pos.y + (height - layout.size.y) / 2), layout,
+                       Theme::Text());
+        ImGui::Dummy(ImVec2(std::max(width, 1.0f), height));
+        return Mark(w);
+    }
+    case ui::WidgetKind::Button: return DrawButton(static_cast<ui::Button&>(w), ImVec2(width, rowHeight));
+    case ui::WidgetKind::Image: return DrawImage(static_cast<ui::Image&>(w), width, rowHeight);
+    case ui::WidgetKind::InputField: return DrawInput(static_cast<ui::InputField&>(w), width);
+    case ui::WidgetKind::Dropdown: return DrawDropdown(static_cast<ui::Dropdown&>(w), width);
+    case ui::WidgetKind::Slider: return DrawSlider(static_cast<ui::Slider&>(w), width);
+    case ui::WidgetKind::Scrollbar: {
+        drawn_.widgets[&w] = {};
+        return;
+    }
+    case ui::WidgetKind::Panel:
+    case ui::WidgetKind::List: return;
+    }
+}
+
+} // namespace qm::sdl

@@ -1,0 +1,131 @@
+#pragma once
+// Draws the screen model with ImGui: full-screen panels at the bottom, the visible cards in
+// their drawing order, then the system canvas and the stand-in advertisements. Only the
+// topmost panel and the canvas take input; what the player does is queued during the frame
+// and applied to the model after it, so drawing never sees the model change under it.
+#include "core/Registry.h"
+#include "core/ui/Screen.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/RichTextView.h"
+
+#include <imgui.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct ImGuiWindow;
+
+namespace qm::sdl {
+
+class StandInAds;
+
+struct ScreenRect {
+    ImVec2 min, max;
+    ImVec2 Centre() const { return ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2); }
+};
+
+// Where things were drawn in the last frame (window coordinates), for tests and tools.
+struct DrawnItems {
+    std::unordered_map<const ui::Widget*, ScreenRect> widgets;
+    std::unordered_map<const ui::Panel*, ScreenRect> closeControls;
+    std::unordered_map<uint64_t, ScreenRect> canvasWindows;   // notices and dialogs by id
+    std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
+    std::unordered_map<uint64_t, ScreenRect> cancelButtons;
+    std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
+    std::unordered_map<uint64_t, ScreenRect> popups;
+    ScreenRect adClose{}, bannerClose{};
+    int rowsDrawn = 0;
+    void Clear();
+};
+
+class ScreenRenderer {
+public:
+    ScreenRenderer(ui::Screen& screen, Registry& registry, ImageCache& images, StandInAds* ads)
+        : screen_(screen), registry_(registry), images_(images), ads_(ads) {}
+
+    // Draws the whole screen inside an ImGui frame over `size` at `scale` (1 = design size).
+    void Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading);
+    // Applies the player's clicks, edits and choices of the frame to the model.
+    void RunActions();
+
+    const DrawnItems& Drawn() const { return drawn_; }
+    // Texts the renderer shows of its own (button captions of the canvas and the ads).
+    static std::vector<std::string> OwnTexts();
+
+private:
+    using Children = std::vector<std::unique_ptr<ui::Widget>>;
+
+    void Defer(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    void Mark(const ui::Widget& w);
+    void BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool opaque);
+
+    // Panels.
+    void DrawFullScreen(ui::Panel& panel, bool input);
+    void DrawCard(ui::Panel& panel, bool input);
+    void DrawCardHeader(ui::Panel& panel);
+    void DrawBlocker(bool dim);
+    void DrawStack(const ui::Panel& panel, bool fill, bool centred);
+    void DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget, bool centred);
+    void DrawArea(ui::Panel& area);
+    void DrawFlow(const ui::Panel& area);
+    float FlowWidth(ui::Widget& w, float avail);
+    void DrawFlowItem(ui::Widget& w, float width);
+
+    // Widgets.
+    void DrawButtonGrid(const std::vector<ui::Button*>& buttons);
+    void DrawButton(ui::Button& button, ImVec2 size);
+    void DrawRich(const void* key, const std::string& raw, float width, bool heading, bool centred);
+    void DrawLabel(const ui::Text& text, float width, bool centred = false);
+    void DrawScrolledText(const ui::Text& text, const ui::Scrollbar* bar, float height);
+    void DrawInput(ui::InputField& input, float width);
+    void DrawDropdown(ui::Dropdown& dropdown, float width);
+    void DrawSlider(ui::Slider& slider, float width);
+    void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
+    void DrawList(ui::ListContainer& list, float maxHeight);
+    void DrawCell(const std::string& cell, float rowHeight);
+    void FollowScrollbar(const ui::Widget& target, float maxScroll);
+
+    // System canvas and advertisements.
+    void DrawCanvas();
+    void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex);
+    void DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex);
+    void BeginCanvasWindow(uint64_t id, int stackIndex);
+    void DrawCanvasBody(uint64_t id, const std::string& text);
+    void DrawPopups();
+    void DrawBanner(ImVec2 pos, ImVec2 size);
+    void DrawFullScreenAd();
+    void ApplyZOrder();
+
+    const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
+    float FrameHeight() const;
+
+    ui::Screen& screen_;
+    Registry& registry_;
+    ImageCache& images_;
+    StandInAds* ads_;
+
+    // Per frame.
+    ImVec2 origin_{0, 0}, size_{0, 0};   // the area left to the game (above the banner)
+    ImVec2 viewport_{0, 0};
+    float scale_ = 1;
+    ImFont* body_ = nullptr;
+    ImFont* heading_ = nullptr;
+    float bodySize_ = 20, headingSize_ = 26;
+    std::vector<ImGuiWindow*> layers_;
+    std::vector<std::function<void()>> actions_;
+    DrawnItems drawn_;
+
+    // Kept between frames.
+    RichTextCache texts_;
+    std::unordered_map<const ui::Scrollbar*, uint64_t> seenRevisions_;
+    std::unordered_map<const ui::Panel*, float> tailHeights_;     // height below a full-screen panel's log
+    std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
+    std::unordered_map<const ui::ListContainer*, int> selectedRows_;
+    const ui::Panel* lastTopmost_ = nullptr;
+};
+
+} // namespace qm::sdl

@@ -1,0 +1,73 @@
+#include "platform/sdl/Theme.h"
+
+namespace qm::sdl {
+
+namespace {
+ImVec4 Rgb(unsigned rgb, float alpha = 1.0f)
+{
+    return ImVec4(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha);
+}
+} // namespace
+
+ImU32 Theme::Text() { return IM_COL32(0x1E, 0x23, 0x29, 0xFF); }
+ImU32 Theme::MutedText() { return IM_COL32(0x6B, 0x73, 0x7D, 0xFF); }
+ImU32 Theme::CardBackground() { return IM_COL32(0xFF, 0xFF, 0xFF, 0xFF); }
+ImU32 Theme::ScreenBackground() { return IM_COL32(0xEE, 0xF1, 0xF5, 0xFF); }
+ImU32 Theme::Border() { return IM_COL32(0xC5, 0xCC, 0xD6, 0xFF); }
+ImU32 Theme::Accent() { return IM_COL32(0x2F, 0x6F, 0xC4, 0xFF); }
+ImU32 Theme::Dim() { return IM_COL32(0x10, 0x18, 0x24, 0x40); }
+
+void ApplyTheme(float scale)
+{
+    ImGuiStyle style;
+    ImGui::StyleColorsLight(&style);
+    ImVec4* c = style.Colors;
+    c[ImGuiCol_Text] = ImGui::ColorConvertU32ToFloat4(Theme::Text());
+    c[ImGuiCol_TextDisabled] = ImGui::ColorConvertU32ToFloat4(Theme::MutedText());
+    c[ImGuiCol_WindowBg] = ImGui::ColorConvertU32ToFloat4(Theme::ScreenBackground());
+    c[ImGuiCol_ChildBg] = Rgb(0xFFFFFF);
+    c[ImGuiCol_PopupBg] = Rgb(0xFFFFFF);
+    c[ImGuiCol_Border] = ImGui::ColorConvertU32ToFloat4(Theme::Border());
+    c[ImGuiCol_FrameBg] = Rgb(0xFFFFFF);
+    c[ImGuiCol_FrameBgHovered] = Rgb(0xEEF3FA);
+    c[ImGuiCol_FrameBgActive] = Rgb(0xE2EAF5);
+    c[ImGuiCol_Button] = Rgb(0xDCE6F4);
+    c[ImGuiCol_ButtonHovered] = Rgb(0xC7D7EE);
+    c[ImGuiCol_ButtonActive] = Rgb(0xA9C2E6);
+    c[ImGuiCol_Header] = Rgb(0xD6E3F5);
+    c[ImGuiCol_HeaderHovered] = Rgb(0xE4ECF8);
+    c[ImGuiCol_HeaderActive] = Rgb(0xC7D7EE);
+    c[ImGuiCol_SliderGrab] = Rgb(0x5C86C0);
+    c[ImGuiCol_SliderGrabActive] = Rgb(0x2F6FC4);
+    c[ImGuiCol_ScrollbarBg] = Rgb(0xEEF0F3);
+    c[ImGuiCol_ScrollbarGrab] = Rgb(0xB9C1CC);
+    c[ImGuiCol_ScrollbarGrabHovered] = Rgb(0x9EA8B6);
+    c[ImGuiCol_ScrollbarGrabActive] = Rgb(0x86919F);
+    c[ImGuiCol_TableHeaderBg] = Rgb(0xE3E9F2);
+    c[ImGuiCol_TableRowBg] = Rgb(0xFFFFFF);
+    c[ImGuiCol_TableRowBgAlt] = Rgb(0xF5F7FA);
+    c[ImGuiCol_TableBorderLight] = Rgb(0xE0E4EA);
+    c[ImGuiCol_Separator] = ImGui::ColorConvertU32ToFloat4(Theme::Border());
+
+    style.WindowPadding = ImVec2(14, 14);
+    style.FramePadding = ImVec2(12, (Theme::kTouchSize - Theme::kBodyPixels) / 2);
+    style.ItemSpacing = ImVec2(10, 10);
+    style.ItemInnerSpacing = ImVec2(8, 8);
+    style.CellPadding = ImVec2(8, 6);
+    style.ScrollbarSize = 14;
+    style.GrabMinSize = 22;
+    style.WindowRounding = 12;
+    style.ChildRounding = 8;
+    style.FrameRounding = 8;
+    style.PopupRounding = 8;
+    style.GrabRounding = 8;
+    style.ScrollbarRounding = 8;
+    style.WindowBorderSize = 1;
+    style.ChildBorderSize = 1;
+    style.FrameBorderSize = 1;
+    style.DisabledAlpha = 0.5f;
+    style.ScaleAllSizes(scale);
+    ImGui::GetStyle() = style;
+}
+
+} // namespace qm::sdl

@@ -1,0 +1,258 @@
+// The widgets of a panel.
+#include "platform/sdl/ScreenRenderer.h"
+
+#include "core/RichText.h"
+#include "platform/sdl/Theme.h"
+
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+namespace qm::sdl {
+
+namespace {
+
+constexpr int kMaxColumns = 64;   // ImGui's table limit
+
+std::string OneLine(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
+} // namespace
+
+void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
+{
+    ImGui::PushID(&button);
+    const std::string label = StripRichText(button.caption) + "##button";
+    if (ImGui::Button(label.c_str(), size)) {
+        ui::Button* b = &button;
+        Defer([b] { b->Click(); });
+    }
+    Mark(button);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawButtonGrid(const std::vector<ui::Button*>& buttons)
+{
+    // Equal-width buttons in up to four columns, each at least wide enough for the longest caption.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+    float widest = 120 * scale_;
+    for (const ui::Button* b : buttons)
+        widest = std::max(widest, ImGui::CalcTextSize(StripRichText(b->caption).c_str()).x + 2 * style.FramePadding.x);
+    const int fit = static_cast<int>((avail + style.ItemSpacing.x) / (widest + style.ItemSpacing.x));
+    const int columns = std::clamp(fit, 1, std::min<int>(4, static_cast<int>(buttons.size())));
+    const float width = std::max(1.0f, (avail - style.ItemSpacing.x * (columns - 1)) / columns);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (i % columns != 0) ImGui::SameLine();
+        DrawButton(*buttons[i], ImVec2(width, FrameHeight()));
+    }
+}
+
+void ScreenRenderer::DrawRich(const void* key, const std::string& raw, float width, bool heading, bool centred)
+{
+    ImFont* font = heading ? heading_ : body_;
+    const float size = heading ? headingSize_ : bodySize_;
+    const RichLayout& layout = texts_.Get(key, raw, font, size, std::max(width, 1.0f));
+    ImVec2 pos = ImGui::GetCursorScreenPos();
+    if (centred) pos.x += std::max(0.0f, (width - layout.size.x) / 2);
+    DrawRichLayout(ImGui::GetWindowDrawList(), font, size, pos, layout, Theme::Text());
+    ImGui::Dummy(ImVec2(std::max(width, 1.0f), layout.size.y));
+}
+
+void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
+{
+    if (text.text.empty()) {
+        drawn_.widgets[&text] = {ImGui::GetCursorScreenPos(), ImGui::GetCursorScreenPos()};
+        return;
+    }
+    DrawRich(&text, text.text, width, text.heading, centred || text.heading);
+    Mark(text);
+}
+
+void ScreenRenderer::FollowScrollbar(const ui::Widget& target, float maxScroll)
+{
+    // The game moves a scroll bar by bumping its revision; otherwise the player's scrolling
+    // is written back as the bar's value.
+    const ui::Scrollbar* bar = ScrollbarFor(target);
+    if (!bar) return;
+    auto* writable = const_cast<ui::Scrollbar*>(bar);
+    uint64_t& seen = seenRevisions_[bar];
+    if (seen != bar->revision) {
+        seen = bar->revision;
+        ImGui::SetScrollY(std::clamp(bar->value, 0.0f, 1.0f) * maxScroll);
+    } else if (maxScroll > 0) {
+        writable->value = std::clamp(ImGui::GetScrollY() / maxScroll, 0.0f, 1.0f);
+    }
+}
+
+void ScreenRenderer::DrawScrolledText(const ui::Text& text, const ui::Scrollbar* bar, float height)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::GetContentRegionAvail().x;
+    ImGui::PushID(&text);
+    ImGui::BeginChild("scrolled", ImVec2(width, height), true);
+    const float inner = std::max(1.0f, width - 2 * style.WindowPadding.x - style.ScrollbarSize);
+    const RichLayout& layout = texts_.Get(&text, text.text, body_, bodySize_, inner);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_, pos, layout, Theme::Text());
+    ImGui::Dummy(ImVec2(inner, layout.size.y));
+    if (bar) FollowScrollbar(text, std::max(0.0f, layout.size.y - (height - 2 * style.WindowPadding.y)));
+    ImGui::EndChild();
+    Mark(text);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawInput(ui::InputField& input, float width)
+{
+    ImGui::PushID(&input);
+    ImGui::SetNextItemWidth(width);
+    std::string value = input.text;
+    const std::string hint = StripRichText(input.placeholder);
+    if (ImGui::InputTextWithHint("##input", hint.c_str(), &value)) {
+        ui::InputField* field = &input;
+        Defer([field, value] { field->Edit(value); });
+    }
+    Mark(input);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawDropdown(ui::Dropdown& dropdown, float width)
+{
+    ImGui::PushID(&dropdown);
+    ImGui::SetNextItemWidth(width);
+    const int count = static_cast<int>(dropdown.options.size());
+    const std::string preview = dropdown.value >= 0 && dropdown.value < count ? StripRichText(dropdown.options[dropdown.value]) : "";
+    if (ImGui::BeginCombo("##dropdown", preview.c_str(), ImGuiComboFlags_HeightLarge)) {
+        for (int i = 0; i < count; ++i) {
+            ImGui::PushID(i);
+            const std::string option = StripRichText(dropdown.options[i]);
+            if (ImGui::Selectable(option.c_str(), i == dropdown.value, 0, ImVec2(0, FrameHeight()))) {
+                ui::Dropdown* d = &dropdown;
+                Defer([d, i] { d->Choose(i); });
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    Mark(dropdown);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawSlider(ui::Slider& slider, float width)
+{
+    ImGui::PushID(&slider);
+    ImGui::SetNextItemWidth(width);
+    float value = slider.value;
+    if (slider.max > slider.min) {
+        if (ImGui::SliderFloat("##slider", &value, slider.min, slider.max, "%.2f")) {
+            ui::Slider* s = &slider;
+            Defer([s, value] { s->Move(value); });
+        }
+    } else {   // a range with no room cannot be moved
+        ImGui::BeginDisabled();
+        ImGui::SliderFloat("##slider", &value, slider.min, slider.min + 1, "%.2f");
+        ImGui::EndDisabled();
+    }
+    Mark(slider);
+    ImGui::PopID();
+}
+
+void ScreenRenderer::DrawImage(ui::Image& image, float maxWidth, float rowHeight)
+{
+    if (!image.picture.empty()) {
+        // A named picture is an icon the size of a line of text, centred in the row.
+        const float side = bodySize_;
+        const float height = std::max(rowHeight, side);
+        const ImVec2 pos = ImGui::GetCursorScreenPos();
+        const ImVec2 min(pos.x, pos.y + (height - side) / 2);
+        DrawPicture(ImGui::GetWindowDrawList(), image.picture, min, ImVec2(min.x + side, min.y + side), Theme::Text());
+        ImGui::Dummy(ImVec2(side, height));
+        return Mark(image);
+    }
+    ImVec2 size(std::max(image.width, 1) * scale_, std::max(image.height, 1) * scale_);
+    if (size.x > maxWidth && maxWidth > 0) size = ImVec2(maxWidth, size.y * maxWidth / size.x);
+    if (SDL_Texture* texture = images_.Texture(image)) {
+        ImGui::Image(reinterpret_cast<ImTextureID>(texture), size);
+    } else {
+        const ImVec2 pos = ImGui::GetCursorScreenPos();
+        DrawPicture(ImGui::GetWindowDrawList(), "", pos, ImVec2(pos.x + size.x, pos.y + size.y), Theme::MutedText());
+        ImGui::Dummy(size);
+    }
+    Mark(image);
+}
+
+void ScreenRenderer::DrawCell(const std::string& cell, float rowHeight)
+{
+    if (cell.empty()) return;
+    const RichLayout layout = LayoutRichText(OneLine(cell), body_, bodySize_, FLT_MAX / 4);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const float padding = ImGui::GetStyle().CellPadding.y;
+    DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_,
+                   ImVec2(pos.x, pos.y + (rowHeight - 2 * padding - bodySize_) / 2), layout, Theme::Text());
+}
+
+void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    size_t columnCount = list.columns.size();
+    if (columnCount == 0 && !list.rows.empty()) columnCount = list.rows.front().cells.size();
+    const int columns = std::clamp(static_cast<int>(columnCount), 1, kMaxColumns);
+    const float rowHeight = std::max(bodySize_ + 2 * style.CellPadding.y, 0.85f * FrameHeight());
+    const float headerHeight = bodySize_ + 2 * style.CellPadding.y;
+    const float contentHeight = headerHeight + rowHeight * static_cast<float>(list.rows.size()) + 2;
+    const float height = std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight));
+
+    ImGui::PushID(&list);
+    const ImGuiTableFlags flags = ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersOuter |
+                                  ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingStretchProp;
+    if (ImGui::BeginTable("##list", columns, flags, ImVec2(0, height))) {
+        ImGui::TableSetupScrollFreeze(0, 1);
+        for (int c = 0; c < columns; ++c) {
+            const std::string title = c < static_cast<int>(list.columns.size()) ? StripRichText(list.columns[c]) : "";
+            ImGui::TableSetupColumn(title.c_str(), ImGuiTableColumnFlags_WidthStretch);
+        }
+        ImGui::TableHeadersRow();
+        FollowScrollbar(list, std::max(0.0f, contentHeight - height));
+
+        const auto selected = selectedRows_.find(&list);
+        ImGuiListClipper clipper;
+        clipper.Begin(static_cast<int>(list.rows.size()), rowHeight);
+        while (clipper.Step()) {
+            for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+                const ui::ListContainer::Row& row = list.rows[i];
+                ImGui::TableNextRow(0, rowHeight);
+                ImGui::TableSetColumnIndex(0);
+                ImGui::PushID(i);
+                const ImVec2 cellStart = ImGui::GetCursorScreenPos();
+                const bool isSelected = selected != selectedRows_.end() && selected->second == row.id;
+                if (ImGui::Selectable("##row", isSelected,
+                                      ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowItemOverlap,
+                                      ImVec2(0, rowHeight - 2 * style.CellPadding.y))) {
+                    ui::ListContainer* l = &list;
+                    const int id = row.id;
+                    selectedRows_[l] = id;
+                    Defer([l, id] { l->ClickRow(id); });
+                }
+                drawn_.rows[{&list, row.id}] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+                ++drawn_.rowsDrawn;
+                ImGui::SetCursorScreenPos(cellStart);
+                for (int c = 0; c < columns && c < static_cast<int>(row.cells.size()); ++c) {
+                    ImGui::TableSetColumnIndex(c);
+                    DrawCell(row.cells[c], rowHeight);
+                }
+                ImGui::PopID();
+            }
+        }
+        ImGui::EndTable();
+    }
+    Mark(list);
+    ImGui::PopID();
+}
+
+} // namespace qm::sdl

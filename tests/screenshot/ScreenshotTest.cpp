@@ -1,0 +1,84 @@
+// What the window shows: the start screen, the main screen of a new game with its notice,
+// and a list panel, checked for readable text where each should be.
+#include "WindowHarness.h"
+
+#include "clock/GameUIManager.h"
+#include "core/ui/Builder.h"
+
+namespace qm::test {
+namespace {
+
+class ScreenshotTest : public WindowTest {
+protected:
+    void ExpectText(const sdl::Screenshot& shot, const ui::Widget* w, int minDark = 40)
+    {
+        const PixelCount text = CountDark(shot, RectOf(w));
+        EXPECT_GT(text.dark, minDark) << w->Name();
+        EXPECT_LT(text.dark, text.total / 2) << w->Name() << " is not text on a light background";
+    }
+};
+
+TEST_F(ScreenshotTest, StartScreen)
+{
+    Frames(3);
+    const sdl::Screenshot shot = Shot("start_screen");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+    EXPECT_GT(DistinctColours(shot), 10);
+    ExpectText(shot, Find<ui::Text>("GameUIManager.开始界面版本显示"));
+    for (const auto& child : GameUIManager::Instance->开始界面_按钮区->Children())
+        if (child->visible) ExpectText(shot, child.get());
+}
+
+TEST_F(ScreenshotTest, MainScreenOfANewGameWithItsNotice)
+{
+    NewGame();
+    Frames(4);
+    const sdl::Screenshot shot = Shot("main_screen");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+
+    GameUIManager& ui = *GameUIManager::Instance;
+    ExpectText(shot, ui.游戏主界面_头部, 200);
+    ExpectText(shot, ui.游戏主界面_导航);
+    ExpectText(shot, Find<ui::Text>("PlayerManager.游戏主界面_日期显示"));
+    ExpectText(shot, Find<ui::Text>("PlayerManager.游戏主界面_企业名称显示"));
+
+    // The start notice is on top of the save screen, whole and with its text.
+    const auto& notices = game().screen().Canvas().Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, "开局必看");
+    const sdl::ScreenRect notice = Drawn().canvasWindows.at(notices[0].id);
+    EXPECT_GT(CountDark(shot, notice).dark, 2000);
+    EXPECT_GE(notice.min.x, 0);
+    EXPECT_LE(notice.max.x, shot.width);
+    EXPECT_GT(CountDark(shot, Drawn().confirmButtons.at(notices[0].id)).dark, 40);
+    EXPECT_TRUE(Drawn().widgets.count(Find<ui::Panel>("CunDangManager.存档界面")));
+}
+
+TEST_F(ScreenshotTest, ListPanelDrawsOnlyVisibleRows)
+{
+    ui::Builder build(game().registry(), game().screen(), "ScreenshotTest");
+    ui::Panel* panel = build.Screen("列表界面", "仓库列表", "关闭列表");
+    build.Handler("关闭列表", [panel] { panel->Hide(); });
+    ui::ListContainer* list = build.List(panel, "列表", {"物品", "数量", "<color=blue>价格</color>"});
+    int clicked = 0;
+    list->rowAction = [&] { clicked = GameUIManager::Instance->统一序号; };
+    const char* goods[] = {"小麦", "玉米", "钢材", "木材", "布匹"};
+    for (int id = 1; id <= 200; ++id)
+        list->AddRow(id, {goods[id % 5] + std::to_string(id), std::to_string(id * 10), "<color=red>￥" + std::to_string(id * 3) + "</color>"});
+    panel->Show();
+    Frames(3);
+    const sdl::Screenshot shot = Shot("list_panel");
+
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+    ExpectText(shot, list, 500);
+    EXPECT_GT(Drawn().rowsDrawn, 5);
+    EXPECT_LT(Drawn().rowsDrawn, 40);
+    ASSERT_TRUE(Drawn().rows.count({list, 3}));
+    EXPECT_FALSE(Drawn().rows.count({list, 150}));
+
+    Click(Drawn().rows.at({list, 3}).Centre());
+    EXPECT_EQ(clicked, 3);
+}
+
+} // namespace
+} // namespace qm::test
