@@ -117,7 +117,7 @@ void WindowTest::Click(ImVec2 p)
     Send(e);
     e.type = SDL_MOUSEBUTTONUP;
     Send(e);
-    Frames(2);
+    Frames(4);   // press, release and its action, then a panel it opened sizes itself and shows
 }
 
 void WindowTest::Type(const std::string& utf8)

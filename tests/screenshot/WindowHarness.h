@@ -37,7 +37,7 @@ protected:
     sdl::Screenshot Shot(const std::string& name); // draws a frame and keeps it as a PNG
 
     void MoveTo(ImVec2 p);
-    void Click(ImVec2 p);                           // press and release, then two frames
+    void Click(ImVec2 p);                           // press and release, then frames to show the result
     void Send(const SDL_Event& e) { front_->HandleEvent(e); }
     void Type(const std::string& utf8);
     void Key(SDL_Keycode key, bool down);

@@ -169,7 +169,7 @@ void ScreenRenderer::DrawBanner(ImVec2 pos, ImVec2 size)
     ImGui::SetCursorScreenPos(ImVec2(pos.x + size.x - side - 8 * scale_, pos.y + (size.y - side) / 2));
     if (ImGui::Button("×##banner", ImVec2(side, side)) && ads_) Defer([this] { ads_->RemoveBanner(); });
     drawn_.bannerClose = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-    ImGui::End();
+    EndLayer();
 }
 
 void ScreenRenderer::DrawFullScreenAd()
@@ -206,7 +206,7 @@ void ScreenRenderer::DrawFullScreenAd()
     dl->AddRectFilled(ImVec2(min.x - pad, min.y - pad), ImVec2(min.x - pad + width, max.y + pad), Theme::CardBackground(),
                       12 * scale_);
     splitter.Merge(dl);
-    ImGui::End();
+    EndLayer();
 }
 
 } // namespace qm::sdl

@@ -65,13 +65,14 @@ bool HasDisplay()
 bool ImeEnterFilter::Pass(const SDL_Event& e)
 {
     switch (e.type) {
-    case SDL_TEXTEDITING: composing_ = e.edit.text[0] != '\0'; return true;
-    case SDL_TEXTINPUT:
-        if (composing_) {
-            composing_ = false;
-            committed_ = true;
-        }
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT: {
+        // The composition ends with its commit or with an empty preedit, in either order.
+        const bool composingNow = e.type == SDL_TEXTEDITING && e.edit.text[0] != '\0';
+        if (composing_ && !composingNow) committed_ = true;
+        composing_ = composingNow;
         return true;
+    }
     case SDL_KEYDOWN: {
         const SDL_Keycode key = e.key.keysym.sym;
         if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (composing_ || committed_)) {

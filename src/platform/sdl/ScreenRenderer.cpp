@@ -129,6 +129,13 @@ void ScreenRenderer::BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool op
     ImGui::Begin(id, nullptr, flags);
     ImGui::PopStyleVar(2);
     layers_.push_back(ImGui::GetCurrentWindow());
+    ImGui::PushClipRect(pos, ImVec2(pos.x + size.x, pos.y + size.y), false);   // to the edges, past the padding
+}
+
+void ScreenRenderer::EndLayer()
+{
+    ImGui::PopClipRect();
+    ImGui::End();
 }
 
 void ScreenRenderer::DrawBlocker(bool dim)
@@ -137,7 +144,7 @@ void ScreenRenderer::DrawBlocker(bool dim)
     BeginLayer("##blocker", origin_, size_, false);
     if (dim)
         ImGui::GetWindowDrawList()->AddRectFilled(origin_, ImVec2(origin_.x + size_.x, origin_.y + size_.y), Theme::Dim());
-    ImGui::End();
+    EndLayer();
 }
 
 void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
@@ -226,7 +233,9 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
         ImGui::PopID();
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + height + ImGui::GetStyle().ItemSpacing.y));
     }
-    ImGui::Separator();
+    const ImVec2 line = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddLine(line, ImVec2(line.x + width, line.y), Theme::Border(), std::max(1.0f, scale_));
+    ImGui::Dummy(ImVec2(width, 1));
 }
 
 void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)

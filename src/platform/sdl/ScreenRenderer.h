@@ -61,7 +61,9 @@ private:
 
     void Defer(std::function<void()> action) { actions_.push_back(std::move(action)); }
     void Mark(const ui::Widget& w);
+    // A window covering `size` at `pos` that draws to its edges; closed with EndLayer.
     void BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool opaque);
+    void EndLayer();
 
     // Panels.
     void DrawFullScreen(ui::Panel& panel, bool input);
@@ -87,7 +89,7 @@ private:
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
     void DrawCell(const std::string& cell, float rowHeight);
-    void FollowScrollbar(const ui::Widget& target, float maxScroll);
+    void FollowScrollbar(const ui::Widget& target, float contentHeight);
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -121,7 +123,11 @@ private:
 
     // Kept between frames.
     RichTextCache texts_;
-    std::unordered_map<const ui::Scrollbar*, uint64_t> seenRevisions_;
+    struct Follow {
+        uint64_t revision = 0;
+        int framesLeft = 0;
+    };
+    std::unordered_map<const ui::Scrollbar*, Follow> follows_;
     std::unordered_map<const ui::Panel*, float> tailHeights_;     // height below a full-screen panel's log
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;

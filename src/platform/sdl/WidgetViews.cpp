@@ -75,19 +75,25 @@ void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
     Mark(text);
 }
 
-void ScreenRenderer::FollowScrollbar(const ui::Widget& target, float maxScroll)
+void ScreenRenderer::FollowScrollbar(const ui::Widget& target, float contentHeight)
 {
-    // The game moves a scroll bar by bumping its revision; otherwise the player's scrolling
-    // is written back as the bar's value.
+    // The game moves a scroll bar by bumping its revision (0 shows the top, 1 the bottom).
+    // The position is held for a few frames, while a grown text or panel settles its size;
+    // after that the player's scrolling is written back as the bar's value.
+    constexpr int kSettleFrames = 4;
     const ui::Scrollbar* bar = ScrollbarFor(target);
     if (!bar) return;
-    auto* writable = const_cast<ui::Scrollbar*>(bar);
-    uint64_t& seen = seenRevisions_[bar];
-    if (seen != bar->revision) {
-        seen = bar->revision;
+    Follow& follow = follows_[bar];
+    if (follow.revision != bar->revision) {
+        follow.revision = bar->revision;
+        follow.framesLeft = kSettleFrames;
+    }
+    if (follow.framesLeft > 0) {
+        --follow.framesLeft;
+        const float maxScroll = std::max(0.0f, contentHeight - ImGui::GetWindowHeight());
         ImGui::SetScrollY(std::clamp(bar->value, 0.0f, 1.0f) * maxScroll);
-    } else if (maxScroll > 0) {
-        writable->value = std::clamp(ImGui::GetScrollY() / maxScroll, 0.0f, 1.0f);
+    } else if (ImGui::GetScrollMaxY() > 0) {
+        const_cast<ui::Scrollbar*>(bar)->value = std::clamp(ImGui::GetScrollY() / ImGui::GetScrollMaxY(), 0.0f, 1.0f);
     }
 }
 
@@ -102,7 +108,7 @@ void ScreenRenderer::DrawScrolledText(const ui::Text& text, const ui::Scrollbar*
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_, pos, layout, Theme::Text());
     ImGui::Dummy(ImVec2(inner, layout.size.y));
-    if (bar) FollowScrollbar(text, std::max(0.0f, layout.size.y - (height - 2 * style.WindowPadding.y)));
+    if (bar) FollowScrollbar(text, layout.size.y + 2 * style.WindowPadding.y);
     ImGui::EndChild();
     Mark(text);
     ImGui::PopID();
@@ -218,7 +224,7 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
             ImGui::TableSetupColumn(title.c_str(), ImGuiTableColumnFlags_WidthStretch);
         }
         ImGui::TableHeadersRow();
-        FollowScrollbar(list, std::max(0.0f, contentHeight - height));
+        FollowScrollbar(list, contentHeight);
 
         const auto selected = selectedRows_.find(&list);
         ImGuiListClipper clipper;
