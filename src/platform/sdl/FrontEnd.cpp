@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace qm::sdl {
 
@@ -58,6 +59,13 @@ bool HasDisplay()
     if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return requested && name == requested;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 } // namespace
@@ -149,6 +157,7 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
         return false;
     };
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // a signal ends the process; closing the window asks
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(SDL_GetError(), true);
     if (!HasDisplay()) return fail(std::string("only SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver is available", true);
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -157,8 +166,13 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
 
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    // A software renderer draws straight into the window's surface, not through a GL texture.
+    if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_ && !options.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_ && !options.softwareRenderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) return fail(std::string("cannot create a renderer: ") + SDL_GetError(), false);
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -286,6 +300,7 @@ void FrontEnd::UpdateTextInput()
 
 void FrontEnd::DrawFrame(Screenshot* capture)
 {
+    const double started = ThreadCpuMs();
     // Between frames: new window size, new characters in the model.
     UpdateScale();
     CollectGlyphs();
@@ -303,6 +318,7 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     ImGui::Render();
     UpdateTextInput();
     if (screenRenderer_) screenRenderer_->RunActions();
+    const double built = ThreadCpuMs();
 
     const ImU32 bg = Theme::ScreenBackground();
     SDL_SetRenderDrawColor(renderer_, bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF, 0xFF);
@@ -317,6 +333,7 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     }
     SDL_RenderPresent(renderer_);
     ime_.EndFrame();
+    times_ = {built - started, ThreadCpuMs() - built};
 }
 
 bool FrontEnd::HasGlyph(uint32_t codepoint) const

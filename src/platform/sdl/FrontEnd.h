@@ -29,6 +29,13 @@ struct WindowOptions {
     int fontIndex = 0;
 };
 
+// Thread CPU time of the last frame: building it (ImGui and the player's actions), and
+// rasterising and presenting it (on the GPU with an accelerated renderer).
+struct FrameTimes {
+    double buildMs = 0;
+    double drawMs = 0;
+};
+
 struct Screenshot {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;   // row-major, 4 bytes per pixel
@@ -84,6 +91,7 @@ public:
     std::vector<uint32_t> MissingGlyphs() const;
     bool HasGlyph(uint32_t codepoint) const;
     bool TextFieldActive() const;
+    const FrameTimes& LastFrameTimes() const { return times_; }
 
 private:
     FrontEnd() = default;
@@ -108,6 +116,7 @@ private:
     bool atlasDirty_ = true;
     bool closeRequested_ = false;
     uint64_t quitDialog_ = 0;
+    FrameTimes times_;
 };
 
 } // namespace qm::sdl

@@ -1,0 +1,126 @@
+// Window figures, printed (not checked): time to the first drawn frame, CPU time of a frame
+// with a 200-row list open, resident memory. Runs the real window build on SDL's offscreen
+// driver with the software renderer, or on the display with --display.
+#include "clock/GameUIManager.h"
+#include "core/ui/Builder.h"
+#include "platform/sdl/GameApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Milliseconds since the kernel started this process (10 ms resolution).
+double SinceProcessStartMs()
+{
+    std::ifstream statFile("/proc/self/stat"), uptimeFile("/proc/uptime");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    double uptime = 0;
+    uptimeFile >> uptime;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    return (uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000;
+}
+
+long StatusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+void StartGame(qm::Game& game)
+{
+    auto& ui = *qm::GameUIManager::Instance;
+    ui.角色创建_企业名称输入框->Edit("星辰");
+    ui.角色创建_企业资金选择框->Choose(1);
+    game.registry().Call("GameUIManager.角色创建_完成");
+    auto& canvas = game.screen().Canvas();
+    canvas.Confirm(canvas.Dialogs().back().id);
+    while (!canvas.Notices().empty()) canvas.CloseNotice(canvas.Notices().back().id);
+    game.registry().Call("CunDangManager.控制存档界面显示");
+}
+
+void OpenListOf200(qm::Game& game)
+{
+    qm::ui::Builder build(game.registry(), game.screen(), "WindowBench");
+    qm::ui::Panel* panel = build.Screen("列表界面", "仓库", "关闭");
+    qm::ui::ListContainer* list = build.List(panel, "列表", {"物品", "数量", "价格", "产地", "状态"});
+    const char* goods[] = {"小麦", "玉米", "钢材", "木材", "布匹", "水泥", "玻璃"};
+    for (int id = 1; id <= 200; ++id)
+        list->AddRow(id, {goods[id % 7] + std::to_string(id), std::to_string(id * 37), "<color=blue>￥" + std::to_string(id * 13) + "</color>",
+                          "城市" + std::to_string(id % 21 + 1), id % 2 ? "<color=green>在售</color>" : "<color=red>停售</color>"});
+    panel->Show();
+}
+
+struct Summary {
+    double median, p95;
+};
+
+Summary Summarise(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[v.size() * 95 / 100]};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Clock::time_point start = Clock::now();
+    const bool display = argc > 1 && std::string(argv[1]) == "--display";
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    qm::sdl::WindowOptions options;
+    options.softwareRenderer = !display;
+    options.vsync = false;
+    options.scaleForDpi = false;
+    std::string error;
+    auto app = qm::sdl::GameApp::Start(options, &error, nullptr);
+    if (!app) {
+        std::fprintf(stderr, "cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    app->Step();
+    const double firstFrame = Ms(Clock::now() - start);
+    const double firstFrameFromExec = SinceProcessStartMs();
+
+    StartGame(app->game());
+    OpenListOf200(app->game());
+    for (int i = 0; i < 60; ++i) app->Step();
+    std::vector<double> game, build, draw;
+    for (int i = 0; i < 600; ++i) {
+        const Clock::time_point t0 = Clock::now();
+        app->game().Frame(1.0f / 60);
+        game.push_back(Ms(Clock::now() - t0));
+        app->frontEnd().DrawFrame();
+        build.push_back(app->frontEnd().LastFrameTimes().buildMs);
+        draw.push_back(app->frontEnd().LastFrameTimes().drawMs);
+    }
+    const Summary g = Summarise(game), b = Summarise(build), d = Summarise(draw);
+    std::printf("first frame drawn: %.1f ms after main(), %.0f ms after exec (target < 300 ms)\n", firstFrame,
+                firstFrameFromExec);
+    std::printf("frame with a 200-row list open, CPU: game %.3f ms + UI %.3f ms = %.3f ms median, %.3f ms p95 "
+                "(target < 2 ms)\n",
+                g.median, b.median, g.median + b.median, g.p95 + b.p95);
+    std::printf("  rasterising and presenting (%s renderer): %.3f ms median\n", display ? "display" : "software",
+                d.median);
+    std::printf("resident memory: %ld MB now, %ld MB peak (target < 150 MB)\n", StatusKb("VmRSS:") / 1024,
+                StatusKb("VmHWM:") / 1024);
+    return 0;
+}
