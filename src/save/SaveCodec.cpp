@@ -67,7 +67,7 @@ public:
         for (const auto& m : view_.lists) {
             meta->memberNames.push_back(m.name);
             meta->memberTypes.push_back(MemberType::SystemClass(ListTypeName(m.elementClass)));
-            root.members.emplace_back(std::in_place_type<nrbf::Ref>, AddList(m));
+            root.members.emplace_back(nrbf::Ref{AddList(m)});
         }
         meta->memberNames.push_back(kPushCount);
         meta->memberTypes.push_back(MemberType::Of(PrimitiveType::Int32));
