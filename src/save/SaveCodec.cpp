@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -161,22 +162,26 @@ struct DecodeError : std::runtime_error {
 [[noreturn]] void Fail(const std::string& why) { throw DecodeError(why); }
 
 // A class or array object reached by reference, on the resolution chain while alive.
-struct Entered {
-    Entered(std::vector<int32_t>& chain, const nrbf::Object& o) : chain_(chain), object(o) {}
+class Entered {
+public:
+    Entered(std::vector<int32_t>& chain, const nrbf::Object& o) : chain_(chain), object_(o) {}
     ~Entered() { chain_.pop_back(); }
     Entered(const Entered&) = delete;
-    std::vector<int32_t>& chain_;
-    const nrbf::Object& object;
+
     const ClassObject& Class(const std::string& where) const
     {
-        if (const auto* c = std::get_if<ClassObject>(&object)) return *c;
+        if (const auto* c = std::get_if<ClassObject>(&object_)) return *c;
         Fail(where + ": expected a class object");
     }
     const ArrayObject& Array(const std::string& where) const
     {
-        if (const auto* a = std::get_if<ArrayObject>(&object)) return *a;
+        if (const auto* a = std::get_if<ArrayObject>(&object_)) return *a;
         Fail(where + ": expected an array");
     }
+
+private:
+    std::vector<int32_t>& chain_;
+    const nrbf::Object& object_;
 };
 
 class Decoder {
@@ -209,7 +214,7 @@ private:
     }
 
     void List(const Value& v, RecordList& into, const std::string& where);
-    void Row(const ClassObject& row, RecordList& into, size_t index, const std::string& where);
+    void Row(const ClassObject& row, RecordList& into, const std::string& where);
     FieldValue ToField(const Value& v, FieldType t, const std::string& where) const;
     std::string Describe(const Value& v) const;
 
@@ -217,7 +222,8 @@ private:
     SaveRecordView& into_;
     DecodeResult& result_;
     std::vector<int32_t> chain_;   // objects being resolved, root first
-    std::unordered_map<const ClassMeta*, std::vector<int>> fieldMaps_;
+    // For each stored class and our schema: our field index of each stored member, or -1.
+    std::map<std::pair<const ClassMeta*, const RecordSchema*>, std::vector<int>> fieldMaps_;
 };
 
 Entered Decoder::Enter(const Value& v, const std::string& where)
@@ -250,16 +256,17 @@ void Decoder::List(const Value& v, RecordList& into, const std::string& where)
         std::string at = where + "[" + std::to_string(i) + "]";
         if (i >= a.items.size() || a.items[i].first != i) Fail(at + ": null element");
         Entered row = Enter(a.items[i].second, at);
-        Row(row.Class(at), into, i, at);
+        Row(row.Class(at), into, at);
     }
 }
 
-void Decoder::Row(const ClassObject& row, RecordList& into, size_t index, const std::string& where)
+void Decoder::Row(const ClassObject& row, RecordList& into, const std::string& where)
 {
     const RecordSchema& schema = into.Schema();
-    auto [it, isNew] = fieldMaps_.try_emplace(row.meta.get());
+    auto [it, isNew] = fieldMaps_.try_emplace({row.meta.get(), &schema});
     if (isNew)
         for (const auto& name : row.meta->memberNames) it->second.push_back(schema.FieldIndex(name));
+    size_t index = into.Size();
     into.AppendDefault();
     for (size_t m = 0; m < row.members.size(); ++m) {
         int f = it->second[m];
