@@ -186,8 +186,8 @@ private:
 
 class Decoder {
 public:
-    Decoder(const nrbf::Document& doc, SaveRecordView& into, DecodeResult& result)
-        : doc_(doc), into_(into), result_(result)
+    Decoder(const nrbf::Document& doc, size_t fileSize, SaveRecordView& into, DecodeResult& result)
+        : doc_(doc), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize)
     {
     }
 
@@ -215,13 +215,18 @@ private:
 
     void List(const Value& v, RecordList& into, const std::string& where);
     void Row(const ClassObject& row, RecordList& into, const std::string& where);
-    FieldValue ToField(const Value& v, FieldType t, const std::string& where) const;
+    FieldValue ToField(const Value& v, FieldType t, const std::string& where);
+    const std::string& Text(const std::string& text, const std::string& where);
     std::string Describe(const Value& v) const;
 
     const nrbf::Document& doc_;
     SaveRecordView& into_;
     DecodeResult& result_;
     std::vector<int32_t> chain_;   // objects being resolved, root first
+    // Strings are stored once and referenced; copied into many records they could outgrow
+    // memory, so the text copied out is bounded by the file's size.
+    static constexpr size_t kTextFloor = 16u << 20, kTextPerByte = 64;
+    size_t textBudget_;
     // For each stored class and our schema: our field index of each stored member, or -1.
     std::map<std::pair<const ClassMeta*, const RecordSchema*>, std::vector<int>> fieldMaps_;
 };
@@ -277,13 +282,20 @@ void Decoder::Row(const ClassObject& row, RecordList& into, const std::string& w
     }
 }
 
-FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& where) const
+const std::string& Decoder::Text(const std::string& text, const std::string& where)
+{
+    if (text.size() > textBudget_) Fail(where + ": the file's strings expand beyond the memory allowed for them");
+    textBudget_ -= text.size();
+    return text;
+}
+
+FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& where)
 {
     if (t == FieldType::String) {
         if (std::holds_alternative<nrbf::Null>(v)) return std::string();
         if (const auto* r = std::get_if<nrbf::Ref>(&v))
             if (const nrbf::Object* o = doc_.Find(r->id))
-                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return s->text;
+                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return Text(s->text, where);
         Fail(where + ": stored " + Describe(v) + ", expected String");
     }
     const auto* p = std::get_if<nrbf::Primitive>(&v);
@@ -329,7 +341,7 @@ DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& 
         return result;
     }
     try {
-        Decoder(read.document, into, result).Run();
+        Decoder(read.document, size, into, result).Run();
         result.ok = true;
     } catch (const DecodeError& e) {
         result.error = e.what();

@@ -215,6 +215,25 @@ TEST(SaveCodec, StoredClassSharedByListsOfDifferentTypes)
     EXPECT_EQ(Rows(ours), (std::vector<std::string>{"甲数据[0] l0 s'闲置' i0", "甲数据[1] l0 s'闲置' i1", "乙数据[0] s'闲置'"}));
 }
 
+// A long string shared by many records must not be copied into each beyond reason.
+TEST(SaveCodec, SharedStringCopiesAreBounded)
+{
+    auto bytes = [](int records) {
+        SaveRecordView v = MakeView({{"地块数据", kPlot, {}}});
+        for (int i = 0; i < records; ++i) {
+            v.lists[0].list->AppendDefault();
+            v.lists[0].list->Set(i, 1, std::string(100000, 'x'));
+        }
+        return EncodeSaveRecord(v);
+    };
+    SaveRecordView into = MakeView({{"地块数据", kPlot, {}}});
+    EXPECT_TRUE(Decode(bytes(100), into).ok);
+    SaveRecordView into2 = MakeView({{"地块数据", kPlot, {}}});
+    DecodeResult r = Decode(bytes(1000), into2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("expand"), std::string::npos) << r.error;
+}
+
 TEST(SaveCodec, DecodesBinaryFormatterLayout)
 {
     SaveRecordView into = MakeView({{"地块数据", kPricedPlot, {}}});
