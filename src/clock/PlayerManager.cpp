@@ -6,6 +6,7 @@
 #include "company/PlayerData.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
+#include "land/TuDiData.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -29,6 +30,7 @@ void PlayerManager::初始化全部数据()
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
+    TuDiData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 

@@ -7,6 +7,8 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -20,6 +22,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();
+    Make<TuDiData>();
 
     // Services.
     Make<SoundManager>(services_.audio);
@@ -32,6 +35,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GameUIManager>(*this);
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
+    Make<TuDiManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();

@@ -2,6 +2,7 @@
 
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "land/TuDiData.h"
 #include "services/RewardManager.h"
 
 namespace qm {
@@ -19,6 +20,8 @@ SaveRecordView 绑定存档成员()
     SaveRecordView v;
     Bind(v, "日期数据", TimeData::Instance->日期数据);
     Bind(v, "公司数据", PlayerData::Instance->公司数据);
+    Bind(v, "土地列表", TuDiData::Instance->土地列表);
+    Bind(v, "城市列表", TuDiData::Instance->城市列表);
     Bind(v, "企业列表", PlayerData::Instance->企业列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
