@@ -7,6 +7,7 @@
 #include "BuildConfig.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
+#include "save/CunDangManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -46,6 +47,7 @@ void PlayerManager::完成回合逻辑()
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    CunDangManager::Instance->自动存档检测逻辑();             // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()

@@ -9,6 +9,7 @@
 #include "company/PlayerData.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -36,6 +37,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
     Make<TuDiManager>(*this);
+    Make<CunDangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
