@@ -4,6 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "production/ShengChanData.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
 #include "services/RewardManager.h"
@@ -29,6 +30,7 @@ void PlayerManager::初始化全部数据()
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
+    ShengChanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 

@@ -1,11 +1,16 @@
 // Counts of the company's holdings in other subsystems' lists.
 #include "company/PlayerData.h"
 
+#include "production/ShengChanData.h"
+
 namespace qm {
 
 int PlayerData::获取公司土地数量() const { return 0; }
 int PlayerData::获取公司经营数量() const { return 0; }
 int PlayerData::获取公司建筑数量() const { return 0; }
-int PlayerData::获取公司生产线数量() const { return 0; }
+int PlayerData::获取公司生产线数量() const
+{
+    return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
+}
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "production/ShengChanData.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -20,6 +21,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();
+    Make<ShengChanData>();
 
     // Services.
     Make<SoundManager>(services_.audio);

@@ -2,6 +2,7 @@
 
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "production/ShengChanData.h"
 #include "services/RewardManager.h"
 
 namespace qm {
@@ -20,6 +21,9 @@ SaveRecordView 绑定存档成员()
     Bind(v, "日期数据", TimeData::Instance->日期数据);
     Bind(v, "公司数据", PlayerData::Instance->公司数据);
     Bind(v, "企业列表", PlayerData::Instance->企业列表);
+    Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
+    Bind(v, "人员列表", ShengChanData::Instance->人员列表);
+    Bind(v, "物品列表", ShengChanData::Instance->物品列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     v.推送次数 = RewardManager::Instance->推送次数;
