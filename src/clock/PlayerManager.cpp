@@ -4,6 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "production/ShengChanData.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
@@ -32,6 +33,7 @@ void PlayerManager::初始化全部数据()
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
     TuDiData::Instance->初始化数据();
+    ShengChanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 

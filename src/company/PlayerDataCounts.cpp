@@ -2,6 +2,7 @@
 #include "company/PlayerData.h"
 
 #include "land/TuDiData.h"
+#include "production/ShengChanData.h"
 
 namespace qm {
 
@@ -15,6 +16,9 @@ int PlayerData::获取公司土地数量() const
 
 int PlayerData::获取公司经营数量() const { return 0; }
 int PlayerData::获取公司建筑数量() const { return 0; }
-int PlayerData::获取公司生产线数量() const { return 0; }
+int PlayerData::获取公司生产线数量() const
+{
+    return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
+}
 
 } // namespace qm

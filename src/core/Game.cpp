@@ -10,6 +10,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "production/ShengChanData.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -24,6 +25,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TimeData>();
     Make<PlayerData>();
     Make<TuDiData>();
+    Make<ShengChanData>();
 
     // Services.
     Make<SoundManager>(services_.audio);
