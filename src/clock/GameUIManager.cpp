@@ -33,7 +33,8 @@ GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), gam
     开始界面版本显示 = ui_.Label(开始界面, "开始界面版本显示", "版本号:<color=blue>" + version + "</color>(测试版)");
     开始界面_按钮区 = ui_.Area(开始界面, "开始界面_按钮区");
     ui_.ButtonTo(开始界面_按钮区, "创建企业", "控制角色创建界面显示");
-    开始界面_登录按钮显示 = ui_.ButtonTo(开始界面_按钮区, "登录", "LoginManager.登录", "开始界面_登录按钮显示");
+    // The store login binds this button when the build requires a login.
+    开始界面_登录按钮显示 = ui_.ButtonTo(开始界面_按钮区, "登录", "", "开始界面_登录按钮显示");
     开始界面_登录按钮显示->visible = false;
     ui_.ButtonTo(开始界面_按钮区, "关于游戏", "控制关于游戏界面显示");
     ui_.ButtonTo(开始界面_按钮区, "加入官方群", "控制加群界面显示");

@@ -7,6 +7,8 @@
 #include "production/ShengChanData.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
+#include "land/TuDiData.h"
+#include "save/CunDangManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -30,6 +32,7 @@ void PlayerManager::初始化全部数据()
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
+    TuDiData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
@@ -46,6 +49,7 @@ void PlayerManager::完成回合逻辑()
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    CunDangManager::Instance->自动存档检测逻辑();             // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()

@@ -1,11 +1,19 @@
 // Counts of the company's holdings in other subsystems' lists.
 #include "company/PlayerData.h"
 
+#include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 
 namespace qm {
 
-int PlayerData::获取公司土地数量() const { return 0; }
+int PlayerData::获取公司土地数量() const
+{
+    int n = 0;
+    for (const auto& t : TuDiData::Instance->土地列表)
+        if (t.归属序号 == kPlayerEnterprise) ++n;
+    return n;
+}
+
 int PlayerData::获取公司经营数量() const { return 0; }
 int PlayerData::获取公司建筑数量() const { return 0; }
 int PlayerData::获取公司生产线数量() const

@@ -7,6 +7,9 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
+#include "save/CunDangManager.h"
 #include "production/ShengChanData.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
@@ -21,6 +24,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();
+    Make<TuDiData>();
     Make<ShengChanData>();
 
     // Services.
@@ -34,6 +38,8 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GameUIManager>(*this);
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
+    Make<TuDiManager>(*this);
+    Make<CunDangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();

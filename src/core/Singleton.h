@@ -17,10 +17,12 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
-    Singleton() { Instance = static_cast<T*>(this); }
+    // T is not constructed yet (nor still alive) here, so no checked downcast: every
+    // singleton derives from Singleton<T> as its only base, at the same address.
+    Singleton() { Instance = reinterpret_cast<T*>(this); }
     ~Singleton() override
     {
-        if (Instance == static_cast<T*>(this)) Instance = nullptr;
+        if (static_cast<void*>(Instance) == static_cast<void*>(this)) Instance = nullptr;
     }
 };
 

@@ -49,7 +49,8 @@ Scrollbar* Builder::Scroll(Panel* parent, const std::string& member, Widget* tar
 Button* Builder::ButtonTo(Panel* parent, const std::string& caption, const std::string& handler,
                           const std::string& member)
 {
-    return Register(member, parent->Add<Button>(NameOf(member), caption, Qualified(handler), &registry_));
+    const std::string bound = handler.empty() ? "" : Qualified(handler);
+    return Register(member, parent->Add<Button>(NameOf(member), caption, bound, &registry_));
 }
 
 Button* Builder::ButtonWithArg(Panel* parent, const std::string& caption, const std::string& handler, int arg,

@@ -258,7 +258,7 @@ void Driver::Layout(std::ostream& out)
 {
     std::function<void(const ui::Panel&, const std::string&)> walk = [&](const ui::Panel& p, const std::string& top) {
         for (const auto& child : p.Children()) {
-            if (auto* b = dynamic_cast<const ui::Button*>(child.get()))
+            if (auto* b = dynamic_cast<const ui::Button*>(child.get()); b && !b->handler.empty())
                 out << top << "\t" << EscapeLine(b->caption) << "\t" << b->handler << "\n";
             else if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
                 walk(*sub, top);

@@ -1,18 +1,32 @@
 #pragma once
-// Temporary stand-in; replaced by the full implementation.
+// Files of the game on a POSIX file system, under one data directory.
 #include "core/Platform.h"
+
+#include <string>
+
 namespace qm {
+
 class PosixFiles : public IFiles {
 public:
-    explicit PosixFiles(std::string root) : root_(std::move(root)) {}
+    // Relative paths given to the other calls are taken under `dataDirectory`.
+    explicit PosixFiles(std::string dataDirectory);
+
     std::string DataDirectory() const override { return root_; }
-    bool Exists(const std::string&) const override { return false; }
-    bool DirectoryExists(const std::string&) const override { return false; }
-    bool CreateDirectory(const std::string&) override { return false; }
-    std::optional<std::vector<uint8_t>> ReadFile(const std::string&, size_t) const override { return std::nullopt; }
-    bool WriteFileAtomic(const std::string&, const std::vector<uint8_t>&) override { return false; }
-    bool Delete(const std::string&) override { return false; }
+    bool Exists(const std::string& path) const override;
+    bool DirectoryExists(const std::string& path) const override;
+    bool CreateDirectory(const std::string& path) override;   // with missing parents
+    std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, size_t maxBytes) const override;
+    // A unique temporary file in the target's folder is written and fsynced, renamed over
+    // the target, then the folder is fsynced. On failure the temporary file is removed and
+    // the old file stays as it was. A successful write removes temporary files of the same
+    // target left by processes that died while writing.
+    bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    bool Delete(const std::string& path) override;
+
+    std::string Resolve(const std::string& path) const;
+
 private:
     std::string root_;
 };
-}
+
+} // namespace qm
