@@ -5,6 +5,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
@@ -46,9 +47,12 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    高级雇佣次数重置逻辑();                               // 13
+    ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     CunDangManager::Instance->自动存档检测逻辑();             // 39
 }
 
@@ -59,6 +63,15 @@ void PlayerManager::游戏日志重置逻辑()
     GameUIManager::Instance->设置日志内容("今天是<color=blue>" + std::to_string(t.获取年()) + "</color>年<color=blue>" +
                                           std::to_string(t.获取月()) + "</color>月<color=blue>" +
                                           std::to_string(t.获取日()) + "</color>日");
+}
+
+void PlayerManager::高级雇佣次数重置逻辑()
+{
+    if (TimeData::Instance->获取日() != 1) return;
+    PlayerData& p = *PlayerData::Instance;
+    const bool wasShort = p.获取高级雇佣次数() <= 2;
+    p.设置高级雇佣次数(3);
+    if (wasShort) GameUIManager::Instance->新增日志("系统通知：高级雇佣次数重置为<color=blue>3</color>次！");
 }
 
 std::string PlayerManager::返回破产状态名称显示(bool 破产状态) const

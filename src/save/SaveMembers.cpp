@@ -27,7 +27,7 @@ SaveRecordView 绑定存档成员()
     Bind(v, "企业列表", PlayerData::Instance->企业列表, true);
     Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
     Bind(v, "人员列表", ShengChanData::Instance->人员列表);
-    Bind(v, "物品列表", ShengChanData::Instance->物品列表);
+    Bind(v, "物品列表", ShengChanData::Instance->物品列表, true);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     v.推送次数 = RewardManager::Instance->推送次数;
