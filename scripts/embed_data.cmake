@@ -1,6 +1,6 @@
 # Turns every data/*.txt (one entry per line, UTF-8) into a compiled-in table.
 file(GLOB files ${DATA_DIR}/*.txt)
-set(body "// Generated from data/*.txt; do not edit.\n#include <string>\n#include <string_view>\n#include <vector>\n\nnamespace qm {\n\nstd::vector<std::string> EmbeddedLines(std::string_view name)\n{\n")
+set(body "// Generated from data/*.txt; do not edit.\n#include <string>\n#include <string_view>\n#include <vector>\n\nnamespace qm {\n\nstd::vector<std::string> EmbeddedLines(std::string_view name)\n{\n    static_cast<void>(name);\n")
 foreach(f ${files})
   get_filename_component(stem ${f} NAME_WE)
   file(STRINGS ${f} lines ENCODING UTF-8)

@@ -1,1 +1,76 @@
-int main() { return 0; }
+// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]
+#include "platform/headless/Driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]\n";
+    return 2;
+}
+
+std::string FreshDataDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillmont-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return ".";
+    return pattern;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dataDir, script;
+    uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data-dir" && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (a == "--seed" && i + 1 < argc) {
+            char* end = nullptr;
+            seed = std::strtoull(argv[++i], &end, 10);
+            if (!end || *end) return Usage();
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage();
+        } else if (script.empty()) {
+            script = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (dataDir.empty()) dataDir = FreshDataDirectory();
+
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "error: cannot open " << script << "\n";
+            return 2;
+        }
+    }
+    std::istream& in = script.empty() ? std::cin : file;
+
+    qm::headless::Driver driver(dataDir, seed);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        try {
+            driver.Execute(line, std::cout);
+        } catch (const qm::headless::DriverError& e) {
+            std::cout.flush();
+            std::cerr << "error: line " << lineNo << ": " << e.what() << "\n";
+            return 2;
+        }
+        std::cout.flush();
+        if (driver.QuitRequested()) break;
+    }
+    return 0;
+}

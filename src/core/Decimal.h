@@ -3,6 +3,8 @@
 // integer mantissa, a scale 0..28 and a sign. The scale is kept through + and -
 // (10265 - 51.325 * 50 = 7698.750); results are rounded to 28-29 significant digits,
 // ties to even, as .NET does.
+// Where .NET would throw OverflowException (a result beyond +-79228162514264337593543950335)
+// the result clamps to that largest magnitude with the proper sign.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,16 +19,20 @@ public:
     Decimal() = default;
     Decimal(int v);
     Decimal(int64_t v);
-    // lo/mid/hi: the 96-bit mantissa; scale 0..28.
+    // lo/mid/hi: the 96-bit mantissa; scale 0..28 (clamped into that range).
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
-    // .NET's (decimal)double: at most 15 significant digits, trailing zeros dropped.
+    // .NET's (decimal)double: at most 15 significant digits, trailing zeros dropped. Like .NET
+    // the double is scaled in floating point before rounding, so a near tie can land either way.
+    // NaN gives 0; magnitudes beyond the range (and infinities) clamp.
     static Decimal FromDouble(double v);
-    // Invariant text: optional '-', digits, optional '.' and digits. No exponent, no spaces.
+    // Invariant text: optional '-', digits, optional '.' and digits ("5.", ".5" are accepted).
+    // No exponent, no spaces, no '+'. Digits beyond what fits are rounded half to even like
+    // Decimal.Parse; values beyond the range give nullopt.
     static std::optional<Decimal> Parse(std::string_view text);
 
     std::string ToString() const;   // invariant text: "7698.750", "-0.5", "0"
     int64_t ToInt64() const;        // truncates toward zero (saturates at the int64 range)
-    double ToDouble() const;
+    double ToDouble() const;        // the double nearest to the exact value
 
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
@@ -35,6 +41,8 @@ public:
     friend Decimal operator/(const Decimal& a, const Decimal& b);   // divisor 0: result 0
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
+    Decimal& operator*=(const Decimal& b) { return *this = *this * b; }
+    Decimal& operator/=(const Decimal& b) { return *this = *this / b; }
 
     friend bool operator==(const Decimal& a, const Decimal& b);   // by value: 1.0 == 1
     friend bool operator<(const Decimal& a, const Decimal& b);

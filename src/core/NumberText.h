@@ -9,9 +9,12 @@ namespace qm {
 std::string FormatN1(float v);
 // "N1" of a double: 15 significant digits first, otherwise as FormatN1.
 std::string FormatN1(double v);
-// General text of a double with 15 significant digits (.NET Framework Double.ToString()).
+// General text of a double with 15 significant digits (.NET Framework Double.ToString()):
+// scientific ("1E+15", "1E-05") when the decimal exponent is >= 15 or < -4.
 std::string FormatG15(double v);
-// Shortest text that parses back to the same double / float ("R" / .NET Core ToString()).
+// Shortest text that parses back to the same double / float ("R" / .NET Core ToString()):
+// scientific when the decimal exponent is < -4 or not below max(digit count, 17) for a
+// double / max(digit count, 9) for a float; negative zero is "-0".
 std::string ShortestDouble(double v);
 std::string ShortestFloat(float v);
 // Math.Round(v, 2) on a double: to 2 decimals, ties to even.

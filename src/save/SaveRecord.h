@@ -13,6 +13,7 @@ struct SaveListMember {
     std::string name;                      // e.g. "日期数据"
     std::string elementClass;              // e.g. "日期属性"
     std::unique_ptr<RecordList> list;
+    bool required = false;                 // a save without it cannot be played
 };
 
 struct SaveRecordView {
@@ -29,7 +30,7 @@ struct SaveRecordView {
     SaveRecordView NewEmpty() const
     {
         SaveRecordView v;
-        for (const auto& m : lists) v.lists.push_back({m.name, m.elementClass, m.list->NewEmpty()});
+        for (const auto& m : lists) v.lists.push_back({m.name, m.elementClass, m.list->NewEmpty(), m.required});
         return v;
     }
 };

@@ -1,0 +1,93 @@
+// quillmont-save: dump FILE | pack JSON OUT | check FILE
+#include "core/Game.h"
+#include "platform/headless/PosixFiles.h"
+#include "save/CunDangManager.h"
+#include "save/SaveCheck.h"
+#include "save/SaveJson.h"
+#include "save/SaveMembers.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: quillmont-save dump FILE | pack JSON OUT | check FILE\n";
+    return 2;
+}
+
+int Fail(const std::string& reason)
+{
+    std::cerr << "error: " << reason << "\n";
+    return 1;
+}
+
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path)
+{
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > qm::CunDangManager::kMaxSaveBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (!in) return std::nullopt;
+    return bytes;
+}
+
+// Reads and checks a slot file into `record`; the reason when it is no playable save.
+std::optional<std::string> Load(const std::string& path, qm::SaveRecordView& record)
+{
+    auto bytes = ReadAll(path);
+    if (!bytes) return "cannot read " + path;
+    return qm::读取存档记录(*bytes, record);
+}
+
+int Pack(const std::string& jsonPath, const std::string& outPath, qm::SaveRecordView record)
+{
+    std::ifstream in(jsonPath);
+    if (!in) return Fail("cannot read " + jsonPath);
+    qm::OrderedJson json = qm::OrderedJson::parse(in, nullptr, false);
+    if (json.is_discarded()) return Fail(jsonPath + " is not valid JSON");
+    std::string error;
+    if (!qm::SaveRecordFromJson(json, record, error)) return Fail(error);
+    qm::DecodeResult complete;
+    complete.ok = true;
+    for (const auto& m : record.lists) complete.members.insert(m.name);
+    if (auto reason = qm::存档不可用原因(record, complete)) return Fail(*reason);
+
+    const std::filesystem::path out = std::filesystem::absolute(outPath);
+    qm::PosixFiles files(out.parent_path().string());
+    if (!files.WriteFileAtomic(out.string(), qm::EncodeSaveRecord(record))) return Fail("cannot write " + outPath);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) return Usage();
+    const std::string command = argv[1];
+    qm::Game game(qm::PlatformServices{}, 0);
+    qm::SaveRecordView record = qm::绑定存档成员().NewEmpty();
+
+    if (command == "dump" && argc == 3) {
+        if (auto reason = Load(argv[2], record)) return Fail(*reason);
+        std::cout << qm::SaveRecordToJson(record).dump(2) << "\n";
+        return 0;
+    }
+    if (command == "check" && argc == 3) {
+        if (auto reason = Load(argv[2], record)) {
+            std::cout << *reason << "\n";
+            return 1;
+        }
+        std::cout << "ok\n";
+        return 0;
+    }
+    if (command == "pack" && argc == 4) return Pack(argv[2], argv[3], std::move(record));
+    return Usage();
+}

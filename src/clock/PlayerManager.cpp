@@ -1,0 +1,96 @@
+#include "clock/PlayerManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TimeData.h"
+#include "clock/TimeManager.h"
+#include "company/PlayerData.h"
+#include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
+#include "BuildConfig.h"
+#include "core/Game.h"
+#include "land/TuDiData.h"
+#include "save/CunDangManager.h"
+#include "services/RewardManager.h"
+#include "services/SoundManager.h"
+
+namespace qm {
+
+PlayerManager::PlayerManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
+{
+    ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
+    游戏主界面_企业名称显示 = ui_.Label(header, "游戏主界面_企业名称显示");
+    游戏主界面_企业等级显示 = ui_.Label(header, "游戏主界面_企业等级显示");
+    游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
+
+    管理界面 = ui_.Screen("管理界面", "菜单", "控制管理界面显示");
+    ui_.Handler("控制管理界面显示", [this] { 控制管理界面显示(); });
+}
+
+void PlayerManager::初始化全部数据()
+{
+    const std::string name = GameUIManager::Instance->角色创建_企业名称输入框->text;
+    const std::string version = game_.services().app ? game_.services().app->Version() : build::kVersion;
+    // Fixed order; each subsystem adds its data singleton in its place.
+    TimeData::Instance->初始化数据();
+    PlayerData::Instance->初始化数据(name, version);
+    TuDiData::Instance->初始化数据();
+    ShengChanData::Instance->初始化数据();
+    RewardManager::Instance->初始化数据();
+}
+
+void PlayerManager::开局市场变动()
+{
+    // The stock and fund moves join here when the markets land.
+}
+
+void PlayerManager::完成回合逻辑()
+{
+    // Every hour.
+    游戏日志重置逻辑();                                   // 1
+    ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
+    if (TimeData::Instance->获取时() != 0) return;
+
+    // Hour 0: the daily part.
+    高级雇佣次数重置逻辑();                               // 13
+    ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
+    CunDangManager::Instance->自动存档检测逻辑();             // 39
+}
+
+void PlayerManager::游戏日志重置逻辑()
+{
+    const TimeData& t = *TimeData::Instance;
+    if (t.获取时() != 0) return;
+    GameUIManager::Instance->设置日志内容("今天是<color=blue>" + std::to_string(t.获取年()) + "</color>年<color=blue>" +
+                                          std::to_string(t.获取月()) + "</color>月<color=blue>" +
+                                          std::to_string(t.获取日()) + "</color>日");
+}
+
+void PlayerManager::高级雇佣次数重置逻辑()
+{
+    if (TimeData::Instance->获取日() != 1) return;
+    PlayerData& p = *PlayerData::Instance;
+    const bool wasShort = p.获取高级雇佣次数() <= 2;
+    p.设置高级雇佣次数(3);
+    if (wasShort) GameUIManager::Instance->新增日志("系统通知：高级雇佣次数重置为<color=blue>3</color>次！");
+}
+
+std::string PlayerManager::返回破产状态名称显示(bool 破产状态) const
+{
+    if (!破产状态) return "";
+    return "(濒临破产:<color=blue>" + std::to_string(PlayerData::Instance->获取公司破产剩余期限()) + "</color>天)";
+}
+
+void PlayerManager::刷新游戏界面UI显示()
+{
+    TimeManager::Instance->刷新日期显示();
+    const PlayerData& p = *PlayerData::Instance;
+    if (!p.有公司()) return;
+    游戏主界面_企业资金显示->text = "企业资金:<color=blue>￥" + p.返回资金简写(p.获取公司资金()) + "</color>" +
+                                    返回破产状态名称显示(p.获取公司破产状态());
+    游戏主界面_企业名称显示->text = p.获取公司名称();
+    游戏主界面_企业等级显示->text = "企业等级:<color=blue>" + std::to_string(p.获取公司等级()) + "</color>";
+}
+
+void PlayerManager::控制管理界面显示() { 切换界面显示(管理界面, false); }
+
+} // namespace qm

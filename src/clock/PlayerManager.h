@@ -1,0 +1,36 @@
+#pragma once
+#include "core/Singleton.h"
+#include "core/ui/Builder.h"
+
+#include <string>
+
+namespace qm {
+
+class Game;
+
+// The turn pipeline, the main screen header, the full reset of a new game and the
+// main screen's menu.
+class PlayerManager : public Singleton<PlayerManager> {
+public:
+    explicit PlayerManager(Game& game);
+
+    void 初始化全部数据();
+    void 开局市场变动();   // the first move of the markets when a company is founded
+    void 完成回合逻辑();
+    void 游戏日志重置逻辑();
+    void 高级雇佣次数重置逻辑();   // day 1: three premium hires for the month
+    void 刷新游戏界面UI显示();
+    std::string 返回破产状态名称显示(bool 破产状态) const;
+    void 控制管理界面显示();
+
+    ui::Panel* 管理界面;
+    ui::Text* 游戏主界面_企业资金显示;
+    ui::Text* 游戏主界面_企业名称显示;
+    ui::Text* 游戏主界面_企业等级显示;
+
+private:
+    Game& game_;
+    ui::Builder ui_;
+};
+
+} // namespace qm

@@ -1,0 +1,93 @@
+#include "clock/TimeManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/PlayerManager.h"
+#include "clock/TiShiManager.h"
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+#include "core/Game.h"
+#include "services/RewardManager.h"
+#include "services/SoundManager.h"
+
+namespace qm {
+
+namespace {
+// Screens that stop the clock while they are shown.
+const char* const kFreezingScreens[] = {
+    "BankManager.银行界面",          "CunDangManager.存档界面",         "DingDanManager.订单界面",
+    "TuDiManager.资源地竞拍界面",    "PlayerManager.破产界面",          "FangChanManager.房产详情界面",
+    "ShengChanManager.生产线中控界面",
+};
+} // namespace
+
+TimeManager::TimeManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
+{
+    ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
+    游戏主界面_日期显示 = ui_.Label(header, "PlayerManager.游戏主界面_日期显示");
+    游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", "切换时间速度", "游戏主界面_时间流逝速度显示");
+    游戏主界面_时间流逝状态图案显示 = ui_.Picture(header, "游戏主界面_时间流逝状态图案显示", 16, 16);
+    游戏主界面_时间流逝状态显示 = ui_.ButtonTo(header, "暂停", "控制时间流逝状态", "游戏主界面_时间流逝状态显示");
+
+    ui_.Handler("切换时间速度", [this] { 切换时间速度(); });
+    ui_.Handler("控制时间流逝状态", [this] { 控制时间流逝状态(); });
+    ui_.Handler("暂停时间流逝", [this] { 暂停时间流逝(); });
+    ui_.Handler("恢复时间流逝", [this] { 恢复时间流逝(); });
+
+    RewardManager::Instance->注册奖励效果(2, [this] {
+        PlayerData::Instance->设置时间流逝速度权限(true);
+        切换时间速度();
+        GameUIManager::Instance->弹出提示("您获取了倍速权限！");
+    });
+}
+
+bool TimeManager::是否冻结() const
+{
+    for (const char* name : kFreezingScreens)
+        if (auto* p = game_.registry().Find<ui::Panel>(name); p && p->Shown()) return true;
+    return false;
+}
+
+void TimeManager::时间流逝逻辑(float 帧时间)
+{
+    if (是否暂停状态 || 是否冻结()) return;
+    计时器 += 帧时间;
+    const float threshold = 是否两倍速状态 ? 0.5f : 1.0f;
+    if (计时器 < threshold) return;
+    计时器 = 0;
+    TimeData::Instance->前进一小时();
+    PlayerManager::Instance->完成回合逻辑();
+}
+
+void TimeManager::控制时间流逝状态()
+{
+    SoundManager::Instance->播放音效(是否暂停状态 ? 1 : 2);
+    是否暂停状态 = !是否暂停状态;
+}
+
+void TimeManager::切换时间速度()
+{
+    if (!PlayerData::Instance->获取时间流逝速度权限()) {
+        TiShiManager::Instance->打开提示("您当前未获取倍速权限，您确定要观看广告获取倍速权限吗？",
+                                         [this] { 获取时间流逝速度权限逻辑(); });
+        return;
+    }
+    SoundManager::Instance->播放音效(1);
+    是否两倍速状态 = !是否两倍速状态;
+}
+
+void TimeManager::获取时间流逝速度权限逻辑() { RewardManager::Instance->SetID(2); }
+
+void TimeManager::刷新日期显示()
+{
+    const auto& d = TimeData::Instance->日期数据.at(0);
+    auto blue = [](const std::string& s) { return "<color=blue>" + s + "</color>"; };
+    游戏主界面_日期显示->text = blue(std::to_string(d.年)) + "/" + blue(std::to_string(d.月)) + "/" +
+                                blue(std::to_string(d.日)) + " " + blue(std::to_string(d.时)) + ":" + blue("00") +
+                                "(" + blue(获取倍速名称内容(是否两倍速状态)) + ")";
+    游戏主界面_时间流逝速度显示->caption = 是否两倍速状态 ? "1.0X" : "2.0X";
+    游戏主界面_时间流逝状态图案显示->picture =
+        是否暂停状态 ? 游戏主界面_时间流逝状态流逝素材 : 游戏主界面_时间流逝状态暂停素材;
+    游戏主界面_时间流逝状态显示->caption = 是否暂停状态 ? "继续" : "暂停";
+}
+
+} // namespace qm

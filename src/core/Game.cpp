@@ -1,0 +1,59 @@
+#include "core/Game.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/GuanLiManager.h"
+#include "clock/PlayerManager.h"
+#include "clock/TiShiManager.h"
+#include "clock/TimeData.h"
+#include "clock/TimeManager.h"
+#include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
+#include "save/CunDangManager.h"
+#include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
+#include "services/ChapingAd.h"
+#include "services/MinganciManager.h"
+#include "services/RewardManager.h"
+#include "services/SoundManager.h"
+
+namespace qm {
+
+Game::Game(PlatformServices services, uint64_t seed) : services_(services), random_(seed)
+{
+    Instance = this;
+    // Data singletons.
+    Make<TimeData>();
+    Make<PlayerData>();
+    Make<TuDiData>();
+    Make<ShengChanData>();
+
+    // Services.
+    Make<SoundManager>(services_.audio);
+    Make<MinganciManager>();
+    Make<ChapingAd>(services_.ads);
+    Make<RewardManager>(services_.ads);
+    Make<TiShiManager>();
+
+    // Managers (GameUIManager first: the others put controls on its main screen).
+    Make<GameUIManager>(*this);
+    Make<TimeManager>(*this);
+    Make<PlayerManager>(*this);
+    Make<TuDiManager>(*this);
+    Make<ShengChanManager>(*this);
+    Make<CunDangManager>(*this);
+    Make<GuanLiManager>(*this);
+
+    GuanLiManager::Instance->生成导航();
+    if (services_.ads) services_.ads->Initialise();
+}
+
+Game::~Game()
+{
+    while (!singletons_.empty()) singletons_.pop_back();
+    if (Instance == this) Instance = nullptr;
+}
+
+void Game::Frame(float seconds) { GameUIManager::Instance->每帧逻辑(seconds); }
+
+} // namespace qm

@@ -1,0 +1,85 @@
+#pragma once
+// The screen: every top-level panel, their drawing order, and the system canvas with its
+// pop-ups, notices and confirmation dialogs above all panels.
+#include "core/ui/Widgets.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm::ui {
+
+class SystemCanvas {
+public:
+    static constexpr float kPopupLifetime = 2.0f;
+
+    struct Popup {
+        uint64_t id;
+        std::string text;
+        float age = 0;   // seconds of frame time since creation
+    };
+    struct Notice {
+        uint64_t id;
+        std::string name;   // "系统提示框"
+        std::string title;
+        std::string body;
+    };
+    struct Dialog {
+        uint64_t id;
+        std::string name;   // "提示对话框"
+        std::string question;
+        std::function<void()> action;
+    };
+
+    void AddPopup(const std::string& text);
+    void AddNotice(const std::string& title, const std::string& body);
+    void AddDialog(const std::string& question, std::function<void()> action);
+
+    // Confirm closes the dialog, then runs its action; cancel only closes it.
+    bool Confirm(uint64_t dialogId);
+    bool Cancel(uint64_t dialogId);
+    bool CloseNotice(uint64_t noticeId);
+
+    void Tick(float seconds);   // ages pop-ups and removes those past their lifetime
+
+    const std::deque<Popup>& Popups() const { return popups_; }
+    const std::vector<Notice>& Notices() const { return notices_; }
+    const std::vector<Dialog>& Dialogs() const { return dialogs_; }
+    // Pop-ups created since the last call, oldest first.
+    std::vector<std::string> TakeNewPopups();
+    void Clear();
+
+private:
+    uint64_t nextId_ = 1;
+    std::deque<Popup> popups_;
+    std::vector<std::string> newPopups_;
+    std::vector<Notice> notices_;
+    std::vector<Dialog> dialogs_;
+};
+
+class Screen {
+public:
+    Panel* AddPanel(std::unique_ptr<Panel> panel);
+    const std::vector<std::unique_ptr<Panel>>& Panels() const { return panels_; }
+
+    // Full-screen panels first (the main game screen at the bottom), then the visible
+    // cards in the order they were last shown, newest last.
+    std::vector<Panel*> DrawOrder() const;
+    Panel* Topmost() const;   // the panel that takes input, or null
+    SystemCanvas& Canvas() { return canvas_; }
+
+    // Row selection: set by the game to store the clicked row's id.
+    std::function<void(int)> onRowSelected;
+
+    uint64_t NextShownOrder() { return ++showCounter_; }
+    void Tick(float seconds) { canvas_.Tick(seconds); }
+
+private:
+    std::vector<std::unique_ptr<Panel>> panels_;
+    SystemCanvas canvas_;
+    uint64_t showCounter_ = 0;
+};
+
+} // namespace qm::ui

@@ -1,0 +1,289 @@
+#include "platform/headless/Driver.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TimeData.h"
+#include "clock/TimeManager.h"
+#include "core/Game.h"
+#include "platform/headless/PosixFiles.h"
+#include "save/SaveJson.h"
+#include "save/SaveMembers.h"
+
+#include <charconv>
+#include <filesystem>
+#include <sstream>
+
+namespace qm::headless {
+
+namespace {
+
+std::string Trim(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+int ParseInt(const std::string& text, const std::string& what)
+{
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty())
+        throw DriverError(what + " must be an integer, got '" + text + "'");
+    return v;
+}
+
+double ParseNumber(const std::string& text, const std::string& what)
+{
+    double v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty())
+        throw DriverError(what + " must be a number, got '" + text + "'");
+    return v;
+}
+
+// Splits "cmd rest" at the first space.
+std::pair<std::string, std::string> SplitFirst(const std::string& s)
+{
+    size_t sp = s.find(' ');
+    if (sp == std::string::npos) return {s, ""};
+    return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+void Require(bool ok, const std::string& message)
+{
+    if (!ok) throw DriverError(message);
+}
+
+} // namespace
+
+std::string EscapeLine(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+Driver::Driver(const std::string& dataDir, uint64_t seed)
+{
+    files_ = std::make_unique<PosixFiles>(std::filesystem::absolute(dataDir).lexically_normal().string());
+    PlatformServices services;
+    services.audio = &audio_;
+    services.files = files_.get();
+    services.app = &app_;
+    services.ads = &ads_;
+    services.login = &login_;
+    game_ = std::make_unique<Game>(services, seed);
+    ads_.TakeEvents();   // start-up initialisation is not an event of the run
+}
+
+Driver::~Driver() = default;
+
+void Driver::Execute(const std::string& rawLine, std::ostream& out)
+{
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') return;
+
+    // `set` and `echo` keep the rest of the line as it stands (it may be empty or spaced).
+    auto [cmd, rest] = SplitFirst(line.substr(line.find_first_not_of(" \t")));
+    if (cmd == "set") {
+        auto [name, value] = SplitFirst(rest);
+        Set(name, value);
+        return;
+    }
+    if (cmd == "echo") {
+        out << EscapeLine(rest) << "\n";
+        return;
+    }
+    rest = Trim(rest);
+    auto& canvas = game_->screen().Canvas();
+
+    if (cmd == "seed") {
+        game_->random().Seed(static_cast<uint64_t>(ParseInt(rest, "seed")));
+    } else if (cmd == "frame") {
+        double s = ParseNumber(rest, "frame seconds");
+        Require(s >= 0 && s <= 3600, "frame seconds must be between 0 and 3600");
+        game_->Frame(static_cast<float>(s));
+    } else if (cmd == "hours") {
+        Hours(ParseInt(rest, "hours"));
+    } else if (cmd == "call") {
+        auto [name, arg] = SplitFirst(rest);
+        Call(name, Trim(arg));
+    } else if (cmd == "row") {
+        auto [name, id] = SplitFirst(rest);
+        Row(name, Trim(id));
+    } else if (cmd == "confirm" || cmd == "cancel") {
+        Require(!canvas.Dialogs().empty(), "no confirmation dialog is open");
+        uint64_t id = canvas.Dialogs().back().id;
+        if (cmd == "confirm")
+            canvas.Confirm(id);
+        else
+            canvas.Cancel(id);
+    } else if (cmd == "close-notice") {
+        Require(!canvas.Notices().empty(), "no system notice is open");
+        canvas.CloseNotice(canvas.Notices().back().id);
+    } else if (cmd == "text") {
+        Text(rest, out);
+    } else if (cmd == "shown") {
+        Shown(rest, out);
+    } else if (cmd == "rows") {
+        Rows(rest, out);
+    } else if (cmd == "popups") {
+        for (const auto& p : canvas.TakeNewPopups()) out << EscapeLine(p) << "\n";
+    } else if (cmd == "notices") {
+        for (const auto& n : canvas.Notices()) out << EscapeLine(n.title) << "\t" << EscapeLine(n.body) << "\n";
+    } else if (cmd == "log") {
+        out << EscapeLine(GameUIManager::Instance->游戏界面_日志内容显示->text) << "\n";
+    } else if (cmd == "sounds") {
+        std::string joined;
+        for (int e : audio_.TakeEffects()) joined += (joined.empty() ? "" : " ") + std::to_string(e);
+        out << joined << "\n";
+    } else if (cmd == "ads") {
+        for (const auto& e : ads_.TakeEvents()) out << e << "\n";
+    } else if (cmd == "ad") {
+        AnswerAd(rest);
+    } else if (cmd == "save" || cmd == "load") {
+        int slot = ParseInt(rest, "slot");
+        Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
+        Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
+    } else if (cmd == "dump") {
+        out << SaveRecordToJson(绑定存档成员()).dump() << "\n";
+    } else if (cmd == "layout") {
+        Layout(out);
+    } else {
+        throw DriverError("unknown command '" + cmd + "'");
+    }
+}
+
+void Driver::Hours(int count)
+{
+    Require(count >= 0, "hours must not be negative");
+    for (int i = 0; i < count; ++i) {
+        const 日期属性 before = TimeData::Instance->日期数据.at(0);
+        const float step = TimeManager::Instance->是否两倍速状态 ? 0.5f : 1.0f;
+        game_->Frame(step);
+        const 日期属性& after = TimeData::Instance->日期数据.at(0);
+        Require(before.时 != after.时 || before.日 != after.日,
+                "the clock cannot advance (no game, paused, or a time-stopping screen is open)");
+    }
+}
+
+void Driver::Set(const std::string& name, const std::string& value)
+{
+    ui::Widget* w = game_->registry().FindWidget(name);
+    Require(w != nullptr, "no widget named '" + name + "'");
+    if (auto* input = dynamic_cast<ui::InputField*>(w)) {
+        input->Edit(value);
+    } else if (auto* choice = dynamic_cast<ui::Dropdown*>(w)) {
+        int v = ParseInt(Trim(value), "drop-down value");
+        Require(v >= 0 && v < static_cast<int>(choice->options.size()), "drop-down value out of range");
+        choice->Choose(v);
+    } else if (auto* slider = dynamic_cast<ui::Slider*>(w)) {
+        double v = ParseNumber(Trim(value), "slider value");
+        Require(v >= slider->min && v <= slider->max, "slider value out of range");
+        slider->Move(static_cast<float>(v));
+    } else {
+        throw DriverError("'" + name + "' is not an input field, drop-down or slider");
+    }
+}
+
+void Driver::Call(const std::string& name, const std::string& arg)
+{
+    const Registry::Handler* h = game_->registry().FindHandler(name);
+    Require(h != nullptr, "no handler named '" + name + "'");
+    if (h->takesArg) {
+        Require(!arg.empty(), "handler '" + name + "' takes an integer argument");
+        game_->registry().Call(name, ParseInt(arg, "argument"));
+    } else {
+        Require(arg.empty(), "handler '" + name + "' takes no argument");
+        game_->registry().Call(name);
+    }
+}
+
+void Driver::Row(const std::string& name, const std::string& id)
+{
+    auto* list = game_->registry().Find<ui::ListContainer>(name);
+    Require(list != nullptr, "no list named '" + name + "'");
+    int rowId = ParseInt(id, "row id");
+    Require(list->ClickRow(rowId), "list '" + name + "' has no row with id " + id);
+}
+
+void Driver::Text(const std::string& name, std::ostream& out)
+{
+    ui::Widget* w = game_->registry().FindWidget(name);
+    Require(w != nullptr, "no widget named '" + name + "'");
+    if (auto* t = dynamic_cast<ui::Text*>(w))
+        out << EscapeLine(t->text) << "\n";
+    else if (auto* i = dynamic_cast<ui::InputField*>(w))
+        out << EscapeLine(i->text) << "\n";
+    else if (auto* b = dynamic_cast<ui::Button*>(w))
+        out << EscapeLine(b->caption) << "\n";
+    else if (auto* d = dynamic_cast<ui::Dropdown*>(w))
+        out << d->value << "\n";
+    else if (auto* s = dynamic_cast<ui::Slider*>(w))
+        out << s->value << "\n";
+    else
+        throw DriverError("'" + name + "' has no text");
+}
+
+void Driver::Shown(const std::string& name, std::ostream& out)
+{
+    auto* p = game_->registry().Find<ui::Panel>(name);
+    Require(p != nullptr, "no panel named '" + name + "'");
+    out << (p->Shown() ? 1 : 0) << "\n";
+}
+
+void Driver::Rows(const std::string& name, std::ostream& out)
+{
+    auto* list = game_->registry().Find<ui::ListContainer>(name);
+    Require(list != nullptr, "no list named '" + name + "'");
+    for (const auto& r : list->rows) {
+        out << r.id;
+        for (const auto& c : r.cells) out << "\t" << EscapeLine(c);
+        out << "\n";
+    }
+}
+
+void Driver::Layout(std::ostream& out)
+{
+    std::function<void(const ui::Panel&, const std::string&)> walk = [&](const ui::Panel& p, const std::string& top) {
+        for (const auto& child : p.Children()) {
+            if (auto* b = dynamic_cast<const ui::Button*>(child.get()); b && !b->handler.empty())
+                out << top << "\t" << EscapeLine(b->caption) << "\t" << b->handler << "\n";
+            else if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
+                walk(*sub, top);
+        }
+    };
+    for (const auto& p : game_->screen().Panels()) {
+        const std::string top = p->Name().empty() ? p->title : p->Name();
+        if (p->closable) out << top << "\t关闭\t" << p->closeHandler << "\n";
+        walk(*p, top);
+    }
+}
+
+void Driver::AnswerAd(const std::string& how)
+{
+    bool ok = false;
+    if (how == "reward")
+        ok = ads_.Reward();
+    else if (how == "close")
+        ok = ads_.Close();
+    else if (how == "fail")
+        ok = ads_.Fail();
+    else
+        throw DriverError("ad takes reward, close or fail");
+    Require(ok, "no rewarded advertisement is pending");
+}
+
+} // namespace qm::headless

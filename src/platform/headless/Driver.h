@@ -1,0 +1,57 @@
+#pragma once
+// The headless command driver: one command per line, results printed one line each.
+#include "platform/headless/Recorders.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace qm {
+class Game;
+class IFiles;
+}
+
+namespace qm::headless {
+
+struct DriverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Escapes CR, LF, tab and backslash so that every result is one line.
+std::string EscapeLine(const std::string& text);
+
+class Driver {
+public:
+    Driver(const std::string& dataDir, uint64_t seed);
+    ~Driver();
+
+    // Runs one line; throws DriverError for an unknown command or name or a bad argument.
+    void Execute(const std::string& line, std::ostream& out);
+    bool QuitRequested() const { return app_.quitRequested; }
+
+    Game& game() { return *game_; }
+    RecordingAudio& audio() { return audio_; }
+    RecordingAds& ads() { return ads_; }
+    RecordingAppInfo& app() { return app_; }
+
+private:
+    void Hours(int count);
+    void Set(const std::string& name, const std::string& value);
+    void Call(const std::string& name, const std::string& arg);
+    void Row(const std::string& name, const std::string& id);
+    void Text(const std::string& name, std::ostream& out);
+    void Shown(const std::string& name, std::ostream& out);
+    void Rows(const std::string& name, std::ostream& out);
+    void Layout(std::ostream& out);
+    void AnswerAd(const std::string& how);
+
+    RecordingAudio audio_;
+    RecordingAds ads_;
+    RecordingAppInfo app_;
+    RecordingLogin login_;
+    std::unique_ptr<IFiles> files_;
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace qm::headless

@@ -1,0 +1,58 @@
+#pragma once
+#include "core/Platform.h"
+#include "core/Singleton.h"
+#include "core/ui/Builder.h"
+#include "save/SaveRecord.h"
+
+#include <string>
+
+namespace qm {
+
+class Game;
+
+// The save record: the game's record lists and the gift-push counter.
+using SaveManager = SaveRecordView;
+
+// Save and load screens and the four slot files.
+class CunDangManager : public Singleton<CunDangManager> {
+public:
+    static constexpr const char* 存档前缀 = "save_";
+    // Larger files are not read at all.
+    static constexpr size_t kMaxSaveBytes = 256u * 1024 * 1024;
+
+    explicit CunDangManager(Game& game);
+
+    int 操作档号 = 0;
+
+    SaveManager 创建存档();
+    void 设置游戏数据(SaveManager& save);
+    void 保存手动存档(int 存档号);
+    void 读取存档(int 存档号);
+    void 游戏中存档();
+    void 游戏中自动存档();
+    void 自动存档检测逻辑();
+    void 删除存档();
+    void 设置档号(int 序号) { 操作档号 = 序号; }
+    void 控制存档界面显示();
+    void 控制读档界面显示();
+    void 刷新全部存档状态();
+    void 刷新存档状态(ui::Text* 文本, int 序号);
+    bool 存档文件是否存在(int 序号) const;
+
+    std::string 存档路径(int 序号) const;
+    // Writes slot n crash-safely; false when the file could not be written.
+    bool 写入存档(int 序号);
+
+    ui::Panel* 存档界面;
+    ui::Panel* 读档界面;
+    ui::Text* 写档_存档[4];
+    ui::Text* 读档_存档[4];
+    ui::Dropdown* 自动存档选择框;
+
+private:
+    Game& game_;
+    IFiles* files_;
+    ui::Builder ui_;
+};
+
+} // namespace qm

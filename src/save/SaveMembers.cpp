@@ -1,0 +1,45 @@
+#include "save/SaveMembers.h"
+
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "production/ShengChanData.h"
+#include "services/RewardManager.h"
+
+namespace qm {
+
+namespace {
+// `required`: lists a new game fills with fixed records; a save without them is refused.
+template <class R>
+void Bind(SaveRecordView& v, const char* member, std::vector<R>& list, bool required = false)
+{
+    v.lists.push_back({member, R::Fields().Schema().className, std::make_unique<VectorRecordList<R>>(&list), required});
+}
+} // namespace
+
+SaveRecordView 绑定存档成员()
+{
+    SaveRecordView v;
+    Bind(v, "日期数据", TimeData::Instance->日期数据, true);
+    Bind(v, "公司数据", PlayerData::Instance->公司数据, true);
+    Bind(v, "土地列表", TuDiData::Instance->土地列表, true);
+    Bind(v, "城市列表", TuDiData::Instance->城市列表, true);
+    Bind(v, "企业列表", PlayerData::Instance->企业列表, true);
+    Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
+    Bind(v, "人员列表", ShengChanData::Instance->人员列表);
+    Bind(v, "物品列表", ShengChanData::Instance->物品列表, true);
+    Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
+    Bind(v, "管制列表", PlayerData::Instance->管制列表);
+    v.推送次数 = RewardManager::Instance->推送次数;
+    return v;
+}
+
+void 应用存档成员(SaveRecordView& loaded)
+{
+    SaveRecordView live = 绑定存档成员();
+    for (auto& m : live.lists)
+        if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
+    RewardManager::Instance->推送次数 = loaded.推送次数;
+}
+
+} // namespace qm

@@ -1,0 +1,136 @@
+#include "TestGame.h"
+
+#include "save/CunDangManager.h"
+
+#include <fstream>
+
+namespace qm::test {
+namespace {
+
+class SaveSlotsTest : public GameTest {
+protected:
+    std::string SlotPath(int n) { return CunDangManager::Instance->存档路径(n); }
+    void WriteSlot(int n, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(SlotPath(n)).parent_path());
+        std::ofstream(SlotPath(n), std::ios::binary) << bytes;
+    }
+    std::string ReadSlot(int n)
+    {
+        std::ifstream in(SlotPath(n), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(SaveSlotsTest, NewGameOpensTheSaveScreenWhichFreezesTheClock)
+{
+    Run("set GameUIManager.角色创建_企业名称输入框 abc\nset GameUIManager.角色创建_企业资金选择框 1\n"
+        "call GameUIManager.角色创建_完成\nconfirm");
+    EXPECT_EQ(Run("shown CunDangManager.存档界面\nsounds"), "1\n\n");
+    Run("frame 1\nframe 1");
+    EXPECT_EQ(date().时, 0);
+    Run("save 2");
+    EXPECT_EQ(Run("shown CunDangManager.存档界面"), "0\n");
+    EXPECT_EQ(CunDangManager::Instance->操作档号, 2);
+    Run("frame 1");
+    EXPECT_EQ(date().时, 1);
+}
+
+TEST_F(SaveSlotsTest, SaveThenLoadRestoresEveryListAndResumesTheClock)
+{
+    NewGame();
+    EXPECT_EQ(CunDangManager::Instance->操作档号, 0);
+    Run("hours 30");
+    player().扣除公司资金(12345, 其他支出);
+    const std::string saved = Run("save 3\ndump");
+
+    Run("hours 5\ncall TimeManager.暂停时间流逝");
+    player().增加公司资金(999, 其他收入);
+    GameUIManager::Instance->新增日志("x");
+    Run("load 3");
+    EXPECT_EQ(Run("dump"), saved);
+    EXPECT_EQ(Run("log"), std::string(GameUIManager::主界面日志默认内容) + "\n");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取成功！"});
+    EXPECT_FALSE(TimeManager::Instance->是否暂停状态);
+    Run("hours 1");
+}
+
+TEST_F(SaveSlotsTest, SlotLabelsShowWhichSlotsHoldASave)
+{
+    NewGame();
+    Run("save 2\ncall CunDangManager.控制读档界面显示");
+    EXPECT_EQ(Run("text CunDangManager.读档_存档1\ntext CunDangManager.读档_存档2\ntext CunDangManager.写档_存档2"),
+              "无存档\n已有存档\n已有存档\n");
+}
+
+TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
+{
+    NewGame();
+    Run("save 1");
+    const std::string good = ReadSlot(1);
+    ASSERT_GT(good.size(), 100u);
+    Run("hours 2");
+    const std::string before = Run("dump");
+
+    Run("load 4");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"该档位没有存档！"});
+
+    std::vector<std::string> bad = {"", "garbage that is no save at all", good.substr(0, good.size() / 2),
+                                    good.substr(0, good.size() - 1), good.substr(0, 17)};
+    for (size_t cut = 1; cut < good.size(); cut += good.size() / 37 + 1) bad.push_back(good.substr(0, cut));
+    for (const auto& bytes : bad) {
+        WriteSlot(4, bytes);
+        Run("load 4");
+        EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取失败！"}) << bytes.size();
+        EXPECT_EQ(Run("dump"), before) << bytes.size();
+    }
+}
+
+TEST_F(SaveSlotsTest, AutosaveFollowsTheSetting)
+{
+    NewGame();
+    Run("save 1");
+    std::filesystem::remove(SlotPath(1));
+    player().设置自动存档状态(0);
+    Run("hours 24");
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(1)));
+
+    player().设置自动存档状态(1);
+    Run("hours 24");
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(1)));
+    EXPECT_NE(Run("log").find("系统通知：自动存档完成！"), std::string::npos);
+
+    std::filesystem::remove(SlotPath(1));
+    player().设置自动存档状态(2);
+    Run("hours 24");   // the 4th: no monthly save
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(1)));
+    date() = {1990, 1, 31, 23};
+    Run("hours 1");
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(1)));
+    EXPECT_NE(Run("log").find("系统通知：已自动存档！"), std::string::npos);
+}
+
+TEST_F(SaveSlotsTest, InGameSaveBeforeChoosingASlotWritesSlotZero)
+{
+    NewGame();
+    Run("call CunDangManager.游戏中存档");
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(0)));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存成功！"});
+    EXPECT_NE(Run("log").find("系统通知：存档后请等待数秒再退出游戏，防止数据写入中断，导致存档损坏。"), std::string::npos);
+}
+
+TEST_F(SaveSlotsTest, AFailedWriteIsReportedNotCalledASuccess)
+{
+    NewGame();
+    Run("save 1");
+    // A folder standing where the slot file should be: the rename over it fails.
+    std::filesystem::remove(SlotPath(1));
+    std::filesystem::create_directories(SlotPath(1) + "/x");
+    Popups();
+    Run("call CunDangManager.游戏中存档");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存失败！"});
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(1) + "/x"));
+}
+
+} // namespace
+} // namespace qm::test
