@@ -28,6 +28,8 @@ int 返回每小时产量(int 生产物品, float 效率)
     return 数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
 }
 
+bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类型序号::农场 && 类型序号 <= 生产类型序号::化工类; }
+
 // The refusal of a line name, or empty when the name may be used.
 std::string 生产线名称检查(const std::string& name)
 {
@@ -37,7 +39,8 @@ std::string 生产线名称检查(const std::string& name)
 }
 } // namespace
 
-// The type options of the new-line panel and the catalogue filter: 0 = none / all.
+// Drop-down options: `首项` (none / all) at value 0, then the eleven types; without it,
+// value v stands for type v + 1 (central control).
 std::vector<std::string> ShengChanManager::返回类型选项(const std::string& 首项)
 {
     std::vector<std::string> options;
@@ -171,7 +174,7 @@ void ShengChanManager::控制新增生产线界面显示()
 
 void ShengChanManager::新增生产线_完成()
 {
-    if (新增生产线界面_类型选择框->value == 0) return 提示("请选择类型！");
+    if (!是否生产线类型(新增生产线界面_类型选择框->value)) return 提示("请选择类型！");
     if (当前土地已满()) return 提示("此地皮已达到上限！");
     TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥30万") + "新增生产线吗？", [this] { 新增生产线_完成逻辑(); });
 }
@@ -180,7 +183,7 @@ void ShengChanManager::新增生产线_完成()
 void ShengChanManager::新增生产线_完成逻辑()
 {
     const int type = 新增生产线界面_类型选择框->value;
-    if (type == 0) return;
+    if (!是否生产线类型(type)) return;
     if (当前土地已满()) return 提示("此地皮已达到上限！");
     PlayerData& player = *PlayerData::Instance;
     if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
