@@ -15,6 +15,12 @@
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
+#include "trade/ShiChangManager.h"
 
 namespace qm {
 
@@ -25,7 +31,9 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TimeData>();
     Make<PlayerData>();
     Make<TuDiData>();
+    Make<CaiGouData>();
     Make<ShengChanData>();
+    Make<DingDanData>();
 
     // Services.
     Make<SoundManager>(services_.audio);
@@ -40,6 +48,10 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<PlayerManager>(*this);
     Make<TuDiManager>(*this);
     Make<CunDangManager>(*this);
+    Make<CangKuManager>(*this);
+    Make<CaiGouManager>(*this);
+    Make<DingDanManager>(*this);
+    Make<ShiChangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
