@@ -52,7 +52,6 @@ int CangKuManager::返回出售价格上限(int 价格, int 物品类型)
 void CangKuManager::物品出售逻辑()
 {
     ShengChanData& data = *ShengChanData::Instance;
-    ShengChanData::批量查找 lookups(data);
     for (物品属性& 物品 : data.物品列表) {
         if (!物品.出售状态) continue;
         const int 需求 = Random::Instance->Range(90, 135);
