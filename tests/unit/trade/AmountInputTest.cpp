@@ -19,7 +19,7 @@ TEST(TradeInput, OnlyPlainIntegersAreNumbers)
 }
 
 // The warehouse sale and the purchase order take a target and a unit price the same way.
-struct OrderScreen {
+struct AmountScreen {
     const char* name;
     const char* targetField;
     const char* priceField;
@@ -28,29 +28,29 @@ struct OrderScreen {
     const char* priceMessage;
 };
 
-const OrderScreen kScreens[] = {
+const AmountScreen kScreens[] = {
     {"warehouse", "CangKuManager.仓库详情界面_出售数量输入框", "CangKuManager.仓库详情界面_出售价格输入框",
      "CangKuManager.仓库详情界面_开始出售", "请输入出售数量！", "请输入出售单价！"},
     {"purchase", "CaiGouManager.采购详情界面_采购数量输入框", "CaiGouManager.采购详情界面_采购价格输入框",
      "CaiGouManager.采购详情界面_开始采购", "请输入采购数量！", "请输入采购单价！"},
 };
 
-class OrderInputTest : public TradeTest {
+class AmountInputTest : public TradeTest {
 protected:
-    void Open(const OrderScreen& s)
+    void Open(const AmountScreen& s)
     {
         if (std::string(s.name) == "warehouse")
             OpenWarehouseItem(物品序号::煤炭);
         else
             OpenPurchase(1);
     }
-    bool Running(const OrderScreen& s)
+    bool Running(const AmountScreen& s)
     {
         return std::string(s.name) == "warehouse" ? item(物品序号::煤炭).出售状态 : purchase(1).采购状态;
     }
 };
 
-TEST_F(OrderInputTest, BadAmountsAreRefusedWithTheFieldsMessageAndChangeNothing)
+TEST_F(AmountInputTest, BadAmountsAreRefusedWithTheFieldsMessageAndChangeNothing)
 {
     struct Case {
         const char* target;
@@ -63,7 +63,7 @@ TEST_F(OrderInputTest, BadAmountsAreRefusedWithTheFieldsMessageAndChangeNothing)
         {"0", "", false},          {"0", "0", false},    {"100", "-70", false},      {"100", "x", false},
         {"100", "70.5", false},    {"100", "2147483648", false},                     {"5", " 70", false},
     };
-    for (const OrderScreen& s : kScreens) {
+    for (const AmountScreen& s : kScreens) {
         Open(s);
         for (const Case& c : cases) {
             Run(std::string("set ") + s.targetField + " " + c.target + "\nset " + s.priceField + " " + c.price +
@@ -78,9 +78,9 @@ TEST_F(OrderInputTest, BadAmountsAreRefusedWithTheFieldsMessageAndChangeNothing)
     EXPECT_EQ(purchase(1).采购出价, 0);
 }
 
-TEST_F(OrderInputTest, InputEditedWhileTheQuestionIsOpenIsCheckedAgain)
+TEST_F(AmountInputTest, InputEditedWhileTheQuestionIsOpenIsCheckedAgain)
 {
-    for (const OrderScreen& s : kScreens) {
+    for (const AmountScreen& s : kScreens) {
         Open(s);
         Run(std::string("set ") + s.targetField + " 0\nset " + s.priceField + " 70\ncall " + s.start);
         ASSERT_EQ(Dialogs(), 1u) << s.name;
@@ -90,9 +90,9 @@ TEST_F(OrderInputTest, InputEditedWhileTheQuestionIsOpenIsCheckedAgain)
     }
 }
 
-TEST_F(OrderInputTest, ZeroMeansNoTargetAndTheLargestNumbersAreAccepted)
+TEST_F(AmountInputTest, ZeroMeansNoTargetAndTheLargestNumbersAreAccepted)
 {
-    for (const OrderScreen& s : kScreens) {
+    for (const AmountScreen& s : kScreens) {
         Open(s);
         Run(std::string("set ") + s.targetField + " 0\nset " + s.priceField + " 2147483647\ncall " + s.start +
             "\nconfirm");
