@@ -5,6 +5,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
@@ -54,11 +55,14 @@ void PlayerManager::完成回合逻辑()
     // Every hour.
     游戏日志重置逻辑();                                   // 1
     CaiGouManager::Instance->物品采购逻辑();              // 5
+    ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     CangKuManager::Instance->物品出售逻辑();              // 9
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
     资源管制判断逻辑();                                   // 12
+    高级雇佣次数重置逻辑();                               // 13
+    ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
     CunDangManager::Instance->自动存档检测逻辑();             // 39
@@ -71,6 +75,15 @@ void PlayerManager::游戏日志重置逻辑()
     GameUIManager::Instance->设置日志内容("今天是<color=blue>" + std::to_string(t.获取年()) + "</color>年<color=blue>" +
                                           std::to_string(t.获取月()) + "</color>月<color=blue>" +
                                           std::to_string(t.获取日()) + "</color>日");
+}
+
+void PlayerManager::高级雇佣次数重置逻辑()
+{
+    if (TimeData::Instance->获取日() != 1) return;
+    PlayerData& p = *PlayerData::Instance;
+    const bool wasShort = p.获取高级雇佣次数() <= 2;
+    p.设置高级雇佣次数(3);
+    if (wasShort) GameUIManager::Instance->新增日志("系统通知：高级雇佣次数重置为<color=blue>3</color>次！");
 }
 
 std::string PlayerManager::返回破产状态名称显示(bool 破产状态) const

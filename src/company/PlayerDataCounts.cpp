@@ -8,6 +8,7 @@ namespace qm {
 
 int PlayerData::获取公司土地数量() const
 {
+    if (!TuDiData::Instance) return 0;
     int n = 0;
     for (const auto& t : TuDiData::Instance->土地列表)
         if (t.归属序号 == kPlayerEnterprise) ++n;

@@ -11,6 +11,7 @@
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
 #include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -47,6 +48,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
     Make<TuDiManager>(*this);
+    Make<ShengChanManager>(*this);
     Make<CunDangManager>(*this);
     Make<CangKuManager>(*this);
     Make<CaiGouManager>(*this);

@@ -1,6 +1,8 @@
 // Facilities standing on a plot, counted over other subsystems' lists.
 #include "land/TuDiData.h"
 
+#include "production/ShengChanData.h"
+
 namespace qm {
 
 namespace {
@@ -8,8 +10,10 @@ namespace {
 // (a plot id) against the plot. A kind whose subsystem is not built yet counts 0.
 int 获取生产线数量(int 土地序号)
 {
-    (void)土地序号;   // ShengChanData::生产线列表 joins here
-    return 0;
+    int n = 0;
+    for (const 生产线属性& l : ShengChanData::Instance->生产线列表)
+        if (l.所在地序号 == 土地序号) ++n;
+    return n;
 }
 
 int 获取房产数量(int 土地序号)

@@ -3,6 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
+#include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 
 namespace qm {
@@ -76,6 +77,19 @@ void TuDiManager::构建土地抵押按钮()
 {
     if (game_.registry().FindHandler("TuDiManager.控制土地抵押界面显示"))
         ui_.ButtonTo(地皮管理详情界面, "抵押", "控制土地抵押界面显示");
+}
+
+bool TuDiManager::名称可用(const std::string& 名称, const std::string& 空名提示)
+{
+    if (名称.empty()) {
+        GameUIManager::Instance->弹出提示(空名提示);
+        return false;
+    }
+    if (MinganciManager::Instance->是否为敏感词(名称)) {
+        GameUIManager::Instance->弹出提示("包含敏感词！");
+        return false;
+    }
+    return true;
 }
 
 void TuDiManager::注册处理函数()

@@ -4,11 +4,12 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
+#include "core/RichText.h"
 #include "land/TuDiData.h"
-#include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -31,7 +32,18 @@ std::optional<int64_t> 解析整数(const std::string& text)
     return v;
 }
 
-std::string 蓝(const std::string& s) { return "<color=blue>" + s + "</color>"; }
+// The amount typed in the donation field. Text that is no whole number is ignored; an
+// empty field or an amount of 0 or less gets the pop-up. Either way: no amount.
+std::optional<int64_t> 返回捐献金额(const std::string& text)
+{
+    const std::optional<int64_t> amount = 解析整数(text);
+    if (!text.empty() && !amount) return std::nullopt;
+    if (!amount || *amount <= 0) {
+        GameUIManager::Instance->弹出提示("请输入捐献金额！");
+        return std::nullopt;
+    }
+    return amount;
+}
 } // namespace
 
 // City list.
@@ -73,11 +85,11 @@ void TuDiManager::控制城市选择界面显示()
 std::string TuDiManager::返回城市内容(int 城市序号) const
 {
     const TuDiData& d = *TuDiData::Instance;
-    return "城市名称：" + 蓝(d.获取城市名称(城市序号)) + "\r\n城市繁荣：" +
-           蓝(std::to_string(d.获取城市繁荣度(城市序号))) + "\r\n城市人口：" +
-           蓝(std::to_string(d.获取城市人口(城市序号))) + "人\r\n人均收入：" +
-           蓝("￥" + std::to_string(d.获取城市人均收入(城市序号))) + "\r\n企业地皮：" +
-           蓝(std::to_string(d.获取企业所在地土地数量(城市序号, PlayerData::kPlayerEnterprise)));
+    return "城市名称：" + Blue(d.获取城市名称(城市序号)) + "\r\n城市繁荣：" +
+           Blue(std::to_string(d.获取城市繁荣度(城市序号))) + "\r\n城市人口：" +
+           Blue(std::to_string(d.获取城市人口(城市序号))) + "人\r\n人均收入：" +
+           Blue("￥" + std::to_string(d.获取城市人均收入(城市序号))) + "\r\n企业地皮：" +
+           Blue(std::to_string(d.获取企业所在地土地数量(城市序号, PlayerData::kPlayerEnterprise)));
 }
 
 void TuDiManager::刷新城市选择界面显示()
@@ -104,25 +116,21 @@ void TuDiManager::刷新城市捐献界面显示() { 城市捐献界面_内容�
 
 void TuDiManager::城市捐献界面_捐献()
 {
-    const std::string& text = 城市捐献界面_数额输入框->text;
-    const std::optional<int64_t> amount = 解析整数(text);
-    if (!text.empty() && !amount) return;   // not a whole number: ignored
-    if (!amount || *amount <= 0) return GameUIManager::Instance->弹出提示("请输入捐献金额！");
+    const std::optional<int64_t> amount = 返回捐献金额(城市捐献界面_数额输入框->text);
+    if (!amount) return;
 
     const int64_t gain = *amount / kDonationPerProsperity;
     const int city = 预操作城市号;
     TiShiManager::Instance->打开提示(
-        "您确定要捐献" + 蓝(PlayerData::Instance->返回资金简写(*amount)) + "吗？本次捐献可提高此城市繁荣*" +
-            蓝(std::to_string(gain)) + "！\r\n(如超出上限将不会增长)",
+        "您确定要捐献" + Blue(PlayerData::Instance->返回资金简写(*amount)) + "吗？本次捐献可提高此城市繁荣*" +
+            Blue(std::to_string(gain)) + "！\r\n(如超出上限将不会增长)",
         [this, city] { 城市捐献界面_捐献逻辑(city); });
 }
 
 void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号)
 {
-    const std::string& text = 城市捐献界面_数额输入框->text;
-    const std::optional<int64_t> amount = 解析整数(text);
-    if (!text.empty() && !amount) return;
-    if (!amount || *amount <= 0) return GameUIManager::Instance->弹出提示("请输入捐献金额！");
+    const std::optional<int64_t> amount = 返回捐献金额(城市捐献界面_数额输入框->text);
+    if (!amount) return;
 
     TuDiData& d = *TuDiData::Instance;
     if (!d.查找城市(城市序号)) return;
@@ -152,24 +160,10 @@ void TuDiManager::控制城市更名界面显示()
 }
 
 namespace {
-// The checks of a typed city name; false (after the pop-up) when it is refused.
-bool 城市名称可用(const std::string& name)
-{
-    if (name.empty()) {
-        GameUIManager::Instance->弹出提示("请输入城市名称！");
-        return false;
-    }
-    if (MinganciManager::Instance->是否为敏感词(name)) {
-        GameUIManager::Instance->弹出提示("包含敏感词！");
-        return false;
-    }
-    return true;
-}
-
 void 更改城市名称(int 城市序号, const std::string& name)
 {
-    GameUIManager::Instance->新增日志("城市通知：" + 蓝(TuDiData::Instance->获取城市名称(城市序号)) + "更名为" +
-                                      蓝(name) + "！");
+    GameUIManager::Instance->新增日志("城市通知：" + Blue(TuDiData::Instance->获取城市名称(城市序号)) + "更名为" +
+                                      Blue(name) + "！");
     TuDiData::Instance->设置城市名称(城市序号, name);
     GameUIManager::Instance->弹出提示("更名完成！");
 }
@@ -178,16 +172,16 @@ void 更改城市名称(int 城市序号, const std::string& name)
 void TuDiManager::城市更名界面_更名()
 {
     const std::string name = 城市更名界面_更名输入框->text;
-    if (!城市名称可用(name)) return;
+    if (!名称可用(name, "请输入城市名称！")) return;
     const int city = 预操作城市号;
-    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1亿</color>将城市名称更改为" + 蓝(name) + "吗？",
+    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1亿</color>将城市名称更改为" + Blue(name) + "吗？",
                                      [this, city] { 城市更名界面_更名逻辑(city); });
 }
 
 void TuDiManager::城市更名界面_更名逻辑(int 城市序号)
 {
     const std::string name = 城市更名界面_更名输入框->text;
-    if (!城市名称可用(name)) return;
+    if (!名称可用(name, "请输入城市名称！")) return;
     if (!TuDiData::Instance->查找城市(城市序号)) return;
     if (PlayerData::Instance->获取公司资金() < kRenameCost) return GameUIManager::Instance->弹出提示("资金不足！");
 
@@ -199,8 +193,8 @@ void TuDiManager::城市更名界面_更名逻辑(int 城市序号)
 void TuDiManager::城市更名界面_免费更名()
 {
     const std::string name = 城市更名界面_更名输入框->text;
-    if (!城市名称可用(name)) return;
-    TiShiManager::Instance->打开提示("您确定要观看广告将此城市免费更名为" + 蓝(name) + "吗？",
+    if (!名称可用(name, "请输入城市名称！")) return;
+    TiShiManager::Instance->打开提示("您确定要观看广告将此城市免费更名为" + Blue(name) + "吗？",
                                      [this] { 城市更名界面_免费更名逻辑(); });
 }
 
@@ -211,7 +205,7 @@ void TuDiManager::免费更名奖励()
 {
     const std::string name = 城市更名界面_更名输入框->text;
     // The field may have changed while the advertisement played.
-    if (!城市名称可用(name)) return;
+    if (!名称可用(name, "请输入城市名称！")) return;
     if (!TuDiData::Instance->查找城市(预操作城市号)) return;
     更改城市名称(预操作城市号, name);
     if (城市更名界面->Shown()) 控制城市更名界面显示();

@@ -4,9 +4,9 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
+#include "core/RichText.h"
 #include "core/Game.h"
 #include "land/TuDiData.h"
-#include "services/MinganciManager.h"
 #include "services/SoundManager.h"
 
 namespace qm {
@@ -15,7 +15,6 @@ namespace {
 constexpr int kCompany = PlayerData::kPlayerEnterprise;
 constexpr int kUseLevel = 6;
 
-std::string 蓝(const std::string& s) { return "<color=blue>" + s + "</color>"; }
 void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 
 // Whether a loan is secured on the plot (BankData::获取贷款状态 joins here with the bank).
@@ -36,18 +35,6 @@ const char* 返回土地进入界面(int 土地类型)
     }
 }
 
-bool 地皮名称可用(const std::string& name)
-{
-    if (name.empty()) {
-        提示("请输入地皮名称！");
-        return false;
-    }
-    if (MinganciManager::Instance->是否为敏感词(name)) {
-        提示("包含敏感词！");
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 bool TuDiManager::是否公司土地(int 土地序号) const
@@ -108,7 +95,7 @@ void TuDiManager::地皮管理_点击判断逻辑()
         提示("此地归属其他企业！");
     } else {
         const int plot = t->序号;
-        TiShiManager::Instance->打开提示("您确定要花费" + 蓝("￥" + std::to_string(t->价格)) + "购买此地吗？",
+        TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥" + std::to_string(t->价格)) + "购买此地吗？",
                                          [this, plot] { 地皮管理_购买土地逻辑(plot); });
     }
 }
@@ -175,9 +162,9 @@ void TuDiManager::地皮管理详情_出售()
 
     const int64_t price = d.获取土地价格(plot);
     const int64_t tax = 返回土地交易税(price);
-    TiShiManager::Instance->打开提示("您确定要出售" + 蓝(d.获取土地名称(plot)) + "吗？交易税" +
-                                         蓝("￥" + std::to_string(tax)) + "，您将获得" +
-                                         蓝("￥" + std::to_string(price - tax)) +
+    TiShiManager::Instance->打开提示("您确定要出售" + Blue(d.获取土地名称(plot)) + "吗？交易税" +
+                                         Blue("￥" + std::to_string(tax)) + "，您将获得" +
+                                         Blue("￥" + std::to_string(price - tax)) +
                                          "！\r\n(您需将此地皮的所有资产出售后方可出售地皮)",
                                      [this, plot] { 地皮管理详情_出售逻辑(plot); });
 }
@@ -217,16 +204,16 @@ void TuDiManager::控制地皮更名界面显示()
 void TuDiManager::地皮更名界面_更名()
 {
     const std::string name = 地皮更名界面_更名输入框->text;
-    if (!地皮名称可用(name)) return;
+    if (!名称可用(name, "请输入地皮名称！")) return;
     const int plot = 预操作土地号;
-    TiShiManager::Instance->打开提示("您确定将地皮名称更改为" + 蓝(name) + "吗？",
+    TiShiManager::Instance->打开提示("您确定将地皮名称更改为" + Blue(name) + "吗？",
                                      [this, plot] { 地皮更名界面_更名逻辑(plot); });
 }
 
 void TuDiManager::地皮更名界面_更名逻辑(int 土地序号)
 {
     const std::string name = 地皮更名界面_更名输入框->text;
-    if (!地皮名称可用(name)) return;
+    if (!名称可用(name, "请输入地皮名称！")) return;
     if (!是否公司土地(土地序号)) return;
     TuDiData::Instance->设置土地名称(土地序号, name);
     提示("更名完成！");

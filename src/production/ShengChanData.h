@@ -185,6 +185,7 @@ public:
     int 获取随机生产物品序号(int 生产线类型) const;
 
     // Production lines.
+    bool 存在生产线(int 序号) const { return 查找生产线(序号) != nullptr; }
     void 新增生产线(int 所在地序号, int 类型序号);
     void 新增生产线(const std::string& 名称, int 所在地序号, int 类型序号);
     void 删除生产线(int 序号);

@@ -9,6 +9,7 @@
 #include "save/SaveMembers.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace qm::headless {
@@ -74,7 +75,7 @@ std::string EscapeLine(const std::string& text)
 
 Driver::Driver(const std::string& dataDir, uint64_t seed)
 {
-    files_ = std::make_unique<PosixFiles>(dataDir);
+    files_ = std::make_unique<PosixFiles>(std::filesystem::absolute(dataDir).lexically_normal().string());
     PlatformServices services;
     services.audio = &audio_;
     services.files = files_.get();
