@@ -44,6 +44,36 @@ TEST_F(WarehouseSaleTest, AtTheCeilingItSellsAndOneAboveNothingHappens)
     }
 }
 
+TEST_F(WarehouseSaleTest, ARiceLineSellsItsOutputEveryHourAtTwelveAndNothingAtThirteen)
+{
+    // One manager and no workers: one batch of 10 an hour, made before the hour's sales.
+    items().新增生产线(0, 生产类型序号::农场);
+    items().设置生产线生产物品序号(1, 物品序号::水稻);
+    items().设置生产线管理人员(1, player().仅获取人员序号基数());
+    items().新增人员("甲乙", 1, 1, 0, 1, 2000);
+    items().设置生产线状态(1, true);
+
+    StartSale(物品序号::水稻, "0", "13");
+    Popups();
+    const std::string log = Log();
+    Run("hours 3");
+    EXPECT_EQ(item(物品序号::水稻).数量, 30);
+    EXPECT_EQ(player().获取公司资金(), 2000000);
+    EXPECT_EQ(Log(), log);
+    EXPECT_TRUE(Popups().empty());
+
+    Run("call CangKuManager.仓库详情界面_停止出售\nconfirm");
+    StartSale(物品序号::水稻, "0", "12");
+    for (int hour = 1; hour <= 4; ++hour) {
+        Run("hours 1");
+        EXPECT_EQ(item(物品序号::水稻).数量, 0) << hour;
+        EXPECT_EQ(item(物品序号::水稻).已出售数量, 30 + 10 * hour) << hour;
+    }
+    EXPECT_EQ(player().获取公司资金(), 2000000 + 12 * 70);
+    EXPECT_EQ(player().获取月生产收入(), Decimal(12 * 70));
+    EXPECT_EQ(player().获取年生产收入(), Decimal(12 * 70));
+}
+
 TEST_F(WarehouseSaleTest, SalesAreProductionIncomeOfTheMonthAndTheYear)
 {
     item(物品序号::水稻).数量 = 10000;
