@@ -77,5 +77,3 @@ BENCHMARK(BM_HourlyPurchase);
 
 } // namespace
 } // namespace qm
-
-BENCHMARK_MAIN();
