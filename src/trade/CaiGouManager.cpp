@@ -9,15 +9,11 @@
 #include "services/SoundManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/TradeInput.h"
+#include "trade/TradeText.h"
 
 #include <algorithm>
 
 namespace qm {
-
-namespace {
-std::string 蓝(const std::string& s) { return "<color=blue>" + s + "</color>"; }
-std::string 蓝(int v) { return 蓝(std::to_string(v)); }
-} // namespace
 
 CaiGouManager::CaiGouManager(Game& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
 {
@@ -71,7 +67,7 @@ void CaiGouManager::物品采购逻辑()
         if (有目标 && 采购.已采购数量 >= 采购.采购数量) {
             const int 物品序号 = 采购.采购序号;
             结束采购(采购.序号);
-            GameUIManager::Instance->新增日志("采购通知：" + 蓝(items.获取物品名称(物品序号)) + "采购完成！");
+            GameUIManager::Instance->新增日志("采购通知：" + Blue(items.获取物品名称(物品序号)) + "采购完成！");
         }
     }
 }
@@ -140,10 +136,10 @@ void CaiGouManager::刷新采购详情界面UI显示()
     const int id = 预操作采购号;
     const int 物品 = data.获取采购序号(id);
     采购详情界面_内容显示->text =
-        "物品名称:" + 蓝(items.获取物品名称(物品)) + "\r\n物品数量:" + 蓝(items.获取物品数量(物品)) +
-        "\r\n物品价格:" + 蓝(items.获取物品价格(物品)) + "\r\n采购数量:" + 蓝(data.获取采购已采购数量(id)) + "/" +
-        蓝(CaiGouData::返回采购数量名称内容(data.获取采购数量(id))) + "\r\n采购单价:" + 蓝(data.获取采购出价(id)) +
-        "\r\n采购状态:" + 蓝(CaiGouData::返回采购状态名称(data.获取采购状态(id)));
+        "物品名称:" + Blue(items.获取物品名称(物品)) + "\r\n物品数量:" + trade::蓝色数字(items.获取物品数量(物品)) +
+        "\r\n物品价格:" + trade::蓝色数字(items.获取物品价格(物品)) + "\r\n采购数量:" + trade::蓝色数字(data.获取采购已采购数量(id)) + "/" +
+        Blue(CaiGouData::返回采购数量名称内容(data.获取采购数量(id))) + "\r\n采购单价:" + trade::蓝色数字(data.获取采购出价(id)) +
+        "\r\n采购状态:" + Blue(CaiGouData::返回采购状态名称(data.获取采购状态(id)));
 }
 
 void CaiGouManager::采购详情界面_开始采购()

@@ -8,15 +8,11 @@
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 #include "trade/TradeInput.h"
+#include "trade/TradeText.h"
 
 #include <algorithm>
 
 namespace qm {
-
-namespace {
-std::string 蓝(const std::string& s) { return "<color=blue>" + s + "</color>"; }
-std::string 蓝(int v) { return 蓝(std::to_string(v)); }
-} // namespace
 
 CangKuManager::CangKuManager(Game& game) : ui_(game.registry(), game.screen(), "CangKuManager")
 {
@@ -65,7 +61,7 @@ void CangKuManager::物品出售逻辑()
         if (有目标 && 物品.已出售数量 >= 物品.出售数量) {
             const std::string 名称 = 物品.名称;
             结束出售(物品.序号);
-            GameUIManager::Instance->新增日志("仓库通知：" + 蓝(名称) + "出售完成！");
+            GameUIManager::Instance->新增日志("仓库通知：" + Blue(名称) + "出售完成！");
         }
     }
 }
@@ -128,10 +124,10 @@ void CangKuManager::刷新仓库详情界面UI显示()
     const ShengChanData& data = *ShengChanData::Instance;
     const int id = 预操作仓库号;
     仓库详情界面_内容显示->text =
-        "物品名称:" + 蓝(data.获取物品名称(id)) + "\r\n物品数量:" + 蓝(data.获取物品数量(id)) +
-        "\r\n物品价格:" + 蓝(data.获取物品价格(id)) + "\r\n出售数量:" + 蓝(data.获取出售已出售数量(id)) + "/" +
-        蓝(ShengChanData::返回出售数量名称内容(data.获取出售数量(id))) + "\r\n出售单价:" +
-        蓝(data.获取出售出价(id)) + "\r\n出售状态:" + 蓝(ShengChanData::返回出售状态名称(data.获取出售状态(id)));
+        "物品名称:" + Blue(data.获取物品名称(id)) + "\r\n物品数量:" + trade::蓝色数字(data.获取物品数量(id)) +
+        "\r\n物品价格:" + trade::蓝色数字(data.获取物品价格(id)) + "\r\n出售数量:" + trade::蓝色数字(data.获取出售已出售数量(id)) + "/" +
+        Blue(ShengChanData::返回出售数量名称内容(data.获取出售数量(id))) + "\r\n出售单价:" +
+        trade::蓝色数字(data.获取出售出价(id)) + "\r\n出售状态:" + Blue(ShengChanData::返回出售状态名称(data.获取出售状态(id)));
 }
 
 bool CangKuManager::预操作物品存在() const

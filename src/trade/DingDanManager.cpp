@@ -8,15 +8,11 @@
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 #include "trade/DingDanData.h"
+#include "trade/TradeText.h"
 
 #include <algorithm>
 
 namespace qm {
-
-namespace {
-std::string 蓝(const std::string& s) { return "<color=blue>" + s + "</color>"; }
-std::string 蓝(int v) { return 蓝(std::to_string(v)); }
-} // namespace
 
 DingDanManager::DingDanManager(Game& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
@@ -111,11 +107,11 @@ void DingDanManager::刷新订单详情界面UI显示()
     const int id = 预操作订单号;
     const int 物品 = orders.获取订单物品序号(id);
     订单详情界面_内容显示->text =
-        "订单序号:" + 蓝(id) + "\r\n订单物品:" + 蓝(items.获取物品名称(物品)) + "\r\n订单数量:" +
-        蓝(orders.获取订单数量(id)) + "\r\n订单单价:" + 蓝("￥" + std::to_string(orders.获取订单单价(id))) +
-        "\r\n订单金额:" + 蓝("￥" + std::to_string(orders.获取订单金额(id))) + "\r\n订单剩余期限:" +
-        蓝(orders.获取订单剩余期限(id)) + "天\r\n物品参考单价:" + 蓝("￥" + std::to_string(items.获取物品价格(物品))) +
-        "\r\n物品仓库数量:" + 蓝(items.获取物品数量(物品));
+        "订单序号:" + trade::蓝色数字(id) + "\r\n订单物品:" + Blue(items.获取物品名称(物品)) + "\r\n订单数量:" +
+        trade::蓝色数字(orders.获取订单数量(id)) + "\r\n订单单价:" + Blue("￥" + std::to_string(orders.获取订单单价(id))) +
+        "\r\n订单金额:" + Blue("￥" + std::to_string(orders.获取订单金额(id))) + "\r\n订单剩余期限:" +
+        trade::蓝色数字(orders.获取订单剩余期限(id)) + "天\r\n物品参考单价:" + Blue("￥" + std::to_string(items.获取物品价格(物品))) +
+        "\r\n物品仓库数量:" + trade::蓝色数字(items.获取物品数量(物品));
 }
 
 bool DingDanManager::预操作订单存在() const { return DingDanData::Instance->查找订单(预操作订单号) != nullptr; }

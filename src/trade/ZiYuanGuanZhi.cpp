@@ -5,6 +5,7 @@
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "core/Random.h"
+#include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "trade/CaiGouData.h"
 #include "trade/CaiGouManager.h"
@@ -23,8 +24,8 @@ void PlayerManager::资源管制判断逻辑()
         const int 物品 = player.随机获取未管制物品序号();
         if (物品 == 0) break;
         player.新增管制(物品);
-        GameUIManager::Instance->新增日志("管制通知：<color=blue>" + ShengChanData::Instance->获取物品名称(物品) +
-                                          "</color>开始管制，暂停采购和卖出！");
+        GameUIManager::Instance->新增日志("管制通知：" + Blue(ShengChanData::Instance->获取物品名称(物品)) +
+                                          "开始管制，暂停采购和卖出！");
         CaiGouManager::结束采购(CaiGouData::Instance->获取采购排序序号(物品));
         CangKuManager::结束出售(物品);
     }
