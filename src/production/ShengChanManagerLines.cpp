@@ -39,7 +39,8 @@ std::string 生产线名称检查(const std::string& name)
 }
 } // namespace
 
-// The type options of the new-line panel and the catalogue filter: 0 = none / all.
+// Drop-down options: `首项` (none / all) at value 0, then the eleven types; without it,
+// value v stands for type v + 1 (central control).
 std::vector<std::string> ShengChanManager::返回类型选项(const std::string& 首项)
 {
     std::vector<std::string> options;

@@ -348,5 +348,21 @@ TEST_F(LineScreensTest, ProductionScreensAreReachableFromTheMenus)
         EXPECT_NE(layout.find(entry), std::string::npos) << entry;
 }
 
+TEST_F(LineScreensTest, OutOfRangeChoicesOnTheCentralAndCatalogueScreensDoNothing)
+{
+    const int farm = AddLine(生产类型序号::农场);
+    Run("call ShengChanManager.控制生产线中控界面显示\ncall ShengChanManager.控制生产线生产介绍界面显示");
+    manager().生产线中控类型选择框->value = 11;   // type 12 does not exist
+    manager().生产线生产介绍界面_生产类型选择框->value = 12;
+    Run("call ShengChanManager.生产线中控界面_开始生产");
+    manager().生成生产线中控列表();
+    manager().生成生产线生产介绍列表();
+    EXPECT_FALSE(data().获取生产线状态(farm));
+    EXPECT_TRUE(manager().生产线中控列表父物体->rows.empty());
+    EXPECT_TRUE(manager().生产线生产介绍列表父物体->rows.empty());
+    Run("call ShengChanManager.控制生产线中控调整界面显示");
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"调整完成！", "当前生产线无需调整！"}));
+}
+
 } // namespace
 } // namespace qm::test
