@@ -9,6 +9,8 @@
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
 
 namespace qm {
 
@@ -175,7 +177,8 @@ void GameUIManager::每帧逻辑(float 帧时间)
     if (游戏主界面->Shown()) {
         TimeManager::Instance->时间流逝逻辑(帧时间);
         PlayerManager::Instance->刷新游戏界面UI显示();
-        // Live detail panels are refreshed here as their subsystems land.
+        CangKuManager::Instance->实时刷新仓库详情界面UI显示();
+        CaiGouManager::Instance->实时刷新采购详情界面UI显示();
     }
     game_.screen().Tick(帧时间);
 }

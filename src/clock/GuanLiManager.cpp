@@ -22,7 +22,7 @@ const NavEntry kManagementMenu[] = {
     {"采购", "CaiGouManager.控制采购界面显示"},
     {"订单", "DingDanManager.控制订单界面显示"},
     {"市场", "ShiChangManager.控制市场界面显示"},
-    {"管制", "ShiChangManager.控制管制界面显示"},
+    {"管制", "CaiGouManager.控制资源管制界面显示"},
     {"产品", "ShengChanManager.控制生产线生产介绍界面显示"},
     {"经营", "JingYingManager.控制经营界面显示"},
     {"房产", "FangChanManager.控制房产界面显示"},

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/Random.h"
+#include "production/ShengChanData.h"
 
 namespace qm {
 
@@ -230,6 +231,15 @@ bool PlayerData::获取管制物品状态(int 序号) const
     for (const auto& g : 管制列表)
         if (g.物品序号 == 序号) return true;
     return false;
+}
+
+int PlayerData::随机获取未管制物品序号() const
+{
+    std::vector<int> 未管制;
+    for (const 物品属性& 物品 : ShengChanData::Instance->物品列表)
+        if (物品.物品类型 == 0 && !获取管制物品状态(物品.序号)) 未管制.push_back(物品.序号);
+    if (未管制.empty()) return 0;
+    return 未管制[Random::Instance->Range(0, static_cast<int>(未管制.size()) - 1)];
 }
 
 } // namespace qm
