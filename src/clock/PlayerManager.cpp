@@ -65,7 +65,7 @@ void PlayerManager::完成回合逻辑()
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
-    CunDangManager::Instance->自动存档检测逻辑();             // 39
+    CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()
