@@ -148,7 +148,7 @@ private:
 
     // Production.
     void 生产一小时(const 生产线属性& line);
-    void 生产一批(int 生产物品);
+    void 生产批次(int 生产物品, int 批次);
     void 刷新企业界面();
 
     // Staff.
