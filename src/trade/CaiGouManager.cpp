@@ -8,6 +8,7 @@
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 #include "trade/CaiGouData.h"
+#include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
 
@@ -57,7 +58,7 @@ void CaiGouManager::物品采购逻辑()
         if (采购.采购出价 < items.获取物品价格(采购.采购序号)) continue;
 
         const bool 有目标 = 采购.采购数量 >= 1;
-        const int 数量 = 有目标 ? std::min(供应, 采购.采购数量 - 采购.已采购数量) : 供应;
+        const int 数量 = trade::返回本小时数量(供应, 采购.采购数量, 采购.已采购数量);
         if (数量 > 0) {
             // The whole delivery or nothing.
             if (PlayerData::Instance->获取公司资金() < static_cast<int64_t>(采购.采购出价) * 数量) continue;
@@ -75,7 +76,7 @@ void CaiGouManager::物品采购逻辑()
 void CaiGouManager::采购物品(采购属性& 采购, int 数量)
 {
     PlayerData::Instance->扣除公司资金(static_cast<int64_t>(采购.采购出价) * 数量, 生产支出);
-    采购.已采购数量 += 数量;
+    采购.已采购数量 = trade::饱和整数(int64_t{采购.已采购数量} + 数量);
     ShengChanData::Instance->增加物品(采购.采购序号, 数量);
 }
 

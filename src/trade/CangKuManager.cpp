@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
+#include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
 
@@ -42,7 +43,7 @@ CangKuManager::CangKuManager(Game& game) : ui_(game.registry(), game.screen(), "
 int CangKuManager::返回出售价格上限(int 价格, int 物品类型)
 {
     if (物品类型 == 0) return 价格;
-    return 价格 + static_cast<int>(static_cast<float>(价格) * 0.2f);
+    return trade::饱和整数(int64_t{价格} + static_cast<int>(static_cast<float>(价格) * 0.2f));
 }
 
 void CangKuManager::物品出售逻辑()
@@ -54,7 +55,7 @@ void CangKuManager::物品出售逻辑()
         if (物品.出售出价 > 返回出售价格上限(data.获取物品价格(物品.序号), 物品.物品类型)) continue;
 
         const bool 有目标 = 物品.出售数量 >= 1;
-        const int 欲售 = 有目标 ? std::min(需求, 物品.出售数量 - 物品.已出售数量) : 需求;
+        const int 欲售 = trade::返回本小时数量(需求, 物品.出售数量, 物品.已出售数量);
         const int 售出 = std::min(欲售, data.获取物品数量(物品.序号));
         if (售出 > 0) 出售物品(物品, 售出);
 
@@ -69,7 +70,7 @@ void CangKuManager::物品出售逻辑()
 void CangKuManager::出售物品(物品属性& 物品, int 数量)
 {
     ShengChanData::Instance->扣除物品(物品.序号, 数量);
-    物品.已出售数量 += 数量;
+    物品.已出售数量 = trade::饱和整数(int64_t{物品.已出售数量} + 数量);
     PlayerData::Instance->增加公司资金(static_cast<int64_t>(物品.出售出价) * 数量, 生产收入);
 }
 

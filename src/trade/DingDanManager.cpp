@@ -8,6 +8,7 @@
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 #include "trade/DingDanData.h"
+#include "trade/TradeCounts.h"
 #include "trade/TradeText.h"
 
 #include <algorithm>
@@ -38,13 +39,13 @@ DingDanManager::DingDanManager(Game& game) : ui_(game.registry(), game.screen(),
 void DingDanManager::订单期限检测逻辑()
 {
     auto& 订单列表 = DingDanData::Instance->订单列表;
-    for (订单属性& 订单 : 订单列表) 订单.剩余期限 -= 1;
+    for (订单属性& 订单 : 订单列表) 订单.剩余期限 = trade::饱和整数(int64_t{订单.剩余期限} - 1);
     std::erase_if(订单列表, [](const 订单属性& 订单) { return 订单.剩余期限 <= 0; });
 }
 
 int DingDanManager::返回订单单价(int 价格, float 溢价率)
 {
-    return 价格 + static_cast<int>(溢价率 * static_cast<float>(价格));
+    return trade::饱和整数(int64_t{价格} + static_cast<int>(溢价率 * static_cast<float>(价格)));
 }
 
 void DingDanManager::订单发放逻辑()
@@ -58,7 +59,7 @@ void DingDanManager::订单发放逻辑()
     const int 物品 = items.获取随机生产物品序号(类型);
     const int 批次 = items.获取物品批次生产数量(物品);
     if (批次 <= 0) return;   // a line of a type that makes nothing (only in a damaged save)
-    const int 数量 = 批次 * Random::Instance->Range(500, 1000);
+    const int 数量 = trade::饱和整数(int64_t{批次} * Random::Instance->Range(500, 1000));
     const int 单价 = 返回订单单价(items.获取物品价格(物品), Random::Instance->RangeF(0.2f, 0.4f));
     if (PlayerData::Instance->获取管制物品状态(物品)) return;
 
