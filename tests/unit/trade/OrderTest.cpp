@@ -41,6 +41,8 @@ TEST_F(OrderTest, IssuedOrdersFollowTheLineTypeTheBatchAndThePremium)
         {生产类型序号::印刷类, 0, 500, 0.4f, 物品序号::纸张, 10000, 5},
         {生产类型序号::农场, 0, 500, 0.2f, 物品序号::水稻, 5000, 12},
         {生产类型序号::农场, 6, 1000, 0.4f, 物品序号::草药, 10000, 14},
+        // r × P is 90.99999… exactly but rounds to 91 in single precision.
+        {生产类型序号::造车类, 0, 600, 0x1.b26c9ap-3f, 物品序号::轮胎, 600, 520},
     };
     for (const Case& c : cases) {
         items().生产线列表.clear();
@@ -146,10 +148,13 @@ TEST_F(OrderTest, AnOrderOfDayDShowsOneDayLeftOnDayDPlus59AndIsGoneOnDayDPlus60)
 
 TEST_F(OrderTest, TheOrderScreenStopsTheClock)
 {
-    Run("call DingDanManager.控制订单界面显示\nframe 5\nframe 5");
+    Run("frame 0.9\ncall DingDanManager.控制订单界面显示\nframe 5\nframe 5");
     EXPECT_EQ(date().时, 0);
     EXPECT_THROW(Run("hours 1"), headless::DriverError);
-    Run("call DingDanManager.控制订单界面显示\nframe 1");
+    // The timer neither ran nor was reset while the book was open.
+    Run("call DingDanManager.控制订单界面显示\nframe 0.05");
+    EXPECT_EQ(date().时, 0);
+    Run("frame 0.05");
     EXPECT_EQ(date().时, 1);
 }
 

@@ -45,6 +45,16 @@ TEST_F(PurchaseTest, ABidBelowTheReferencePriceNeverBuysAndOneAtItBuysAtTheBid)
     EXPECT_EQ(player().获取年生产支出(), Decimal(70 * bought));
 }
 
+TEST_F(PurchaseTest, EveryOpenOrderDrawsItsSupplyInListOrderEvenBelowTheReferencePrice)
+{
+    StartPurchase(2, "0", "80");   // 石油
+    StartPurchase(1, "0", "69");   // 煤炭, one below its reference price, first in the list
+    random().ScriptInts({100, 61});
+    CaiGouManager::Instance->物品采购逻辑();
+    EXPECT_EQ(item(物品序号::煤炭).数量, 0);
+    EXPECT_EQ(item(物品序号::石油).数量, 61);
+}
+
 TEST_F(PurchaseTest, NoPartialDeliveryWhenTheFundsFallShort)
 {
     StartPurchase(5, "0", "500");   // 钻石

@@ -44,6 +44,18 @@ TEST_F(WarehouseSaleTest, AtTheCeilingItSellsAndOneAboveNothingHappens)
     }
 }
 
+TEST_F(WarehouseSaleTest, EveryItemOnSaleDrawsItsDemandInListOrderEvenAboveTheCeiling)
+{
+    // 小麦 comes before 钻石 in the list; its price is one above its ceiling.
+    for (int id : {物品序号::小麦, 物品序号::钻石}) item(id).数量 = 1000;
+    StartSale(物品序号::钻石, "0", "400");
+    StartSale(物品序号::小麦, "0", "13");
+    random().ScriptInts({100, 91});
+    CangKuManager::Instance->物品出售逻辑();
+    EXPECT_EQ(item(物品序号::小麦).数量, 1000);
+    EXPECT_EQ(item(物品序号::钻石).已出售数量, 91);
+}
+
 TEST_F(WarehouseSaleTest, ARiceLineSellsItsOutputEveryHourAtTwelveAndNothingAtThirteen)
 {
     // One manager and no workers: one batch of 10 an hour, made before the hour's sales.
