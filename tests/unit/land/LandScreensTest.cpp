@@ -6,6 +6,7 @@
 #include "services/MinganciManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qm::test {
 namespace {
@@ -298,6 +299,45 @@ TEST_F(LandScreensTest, PanelTogglesSoundAndRebuildTheirLists)
     EXPECT_EQ(Run("sounds"), "2\n");
 }
 
+TEST_F(LandScreensTest, EveryToggleSoundsOneOnShowingAndTwoOnHiding)
+{
+    NewGame();
+    player().设置公司等级(10);
+    Own(1);
+    Own(2, 1);
+    const std::pair<const char*, const char*> steps[] = {
+        {"call TuDiManager.控制城市界面显示", "1"},
+        {"row TuDiManager.城市列表父物体 1", "1"},
+        {"call TuDiManager.控制城市捐献界面显示", "1"},
+        {"call TuDiManager.控制城市捐献界面显示", "2"},
+        {"call TuDiManager.控制城市更名界面显示", "1"},
+        {"call TuDiManager.控制城市更名界面显示", "2"},
+        {"call TuDiManager.控制地皮管理界面显示", "1"},
+        {"row TuDiManager.地皮管理列表父物体 1", "1"},
+        {"call TuDiManager.控制地皮更名界面显示", "1"},
+        {"call TuDiManager.控制地皮更名界面显示", "2"},
+        {"call TuDiManager.控制地皮用途选择界面显示", "2"},
+        {"row TuDiManager.地皮管理列表父物体 2", "1"},
+        {"call TuDiManager.控制地皮管理详情界面显示", "2"},
+        {"call TuDiManager.控制地皮管理界面显示", "2"},
+        {"call TuDiManager.控制城市选择界面显示", "2"},
+        {"call TuDiManager.控制城市界面显示", "2"},
+    };
+    for (const auto& [command, sounds] : steps) EXPECT_EQ(Run(std::string(command) + "\nsounds"), sounds + std::string("\n")) << command;
+
+    // A refused opening stays silent; the sale and the entry hide their panels without a sound.
+    player().设置公司等级(9);
+    OpenPlots(1);
+    Run("call TuDiManager.控制地皮管理界面显示\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.控制城市更名界面显示\nsounds"), "\n");
+    Run("call TuDiManager.控制地皮管理界面显示\nrow TuDiManager.地皮管理列表父物体 1\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.地皮管理详情_出售\nconfirm\nsounds"), "\n");
+    EXPECT_EQ(Shown("地皮用途选择界面"), "0\n");
+    Run("row TuDiManager.地皮管理列表父物体 2\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.地皮管理详情_进入\nsounds"), "1\n");   // the production line screen opens
+    EXPECT_EQ(Shown("地皮管理详情界面"), "0\n");
+}
+
 // Donation.
 
 TEST_F(LandScreensTest, BadDonationAmountsAreRefusedOrIgnoredAndChangeNothing)
@@ -345,6 +385,7 @@ TEST_F(LandScreensTest, DonationsRaiseProsperityByOnePerMillionUpTo500)
         {40, 999999, "100.0万", 0, 40},
         {40, 600000000, "6.0亿", 600, 500},
         {499, 2000000, "200.0万", 2, 500},
+        {std::numeric_limits<int>::max(), 2000000, "200.0万", 2, 500},   // a loaded figure off the scale
     };
     for (const DonationCase& c : cases) {
         land().设置城市繁荣度(1, c.繁荣度);
