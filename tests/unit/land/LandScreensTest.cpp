@@ -356,6 +356,9 @@ TEST_F(LandScreensTest, BadDonationAmountsAreRefusedOrIgnoredAndChangeNothing)
         {"1.5", {}},
         {" 5", {}},
         {"+5", {}},
+        {"   ", {}},
+        {"５", {}},   // full-width digit
+        {"5\xe3\x80\x80", {}},   // ideographic space after the number
         {"99999999999999999999", {}},
     };
     for (const auto& [text, popups] : cases) {
@@ -546,6 +549,34 @@ TEST_F(LandScreensTest, PlotRenameChecksTheNameTwice)
     EXPECT_EQ(Shown("地皮更名界面"), "0\n");
     EXPECT_EQ(manager().地皮管理列表父物体->FindRow(5)->cells[0], "工厂");
     EXPECT_EQ(player().获取公司资金(), 2000000);
+}
+
+TEST_F(LandScreensTest, TypedNamesAreTakenExactlyAsTyped)
+{
+    NewGame();
+    player().设置公司等级(10);
+    SetFunds(1000000000);
+    Own(5, 1);
+    OpenPlots(1);
+    const std::string banned = MinganciManager::Instance->词库().front();
+    const std::string names[] = {" ", "  工厂  ", banned + " ", " " + banned, "\xf0\x9f\x8f\xad", "e\xcc\x81",
+                                 "<color=red>红</color>", std::string(300, 'x')};
+    ClickPlot(5);
+    Run("call TuDiManager.控制地皮更名界面显示");
+    for (const std::string& name : names) {
+        Run("set TuDiManager.地皮更名界面_更名输入框 " + name + "\ncall TuDiManager.地皮更名界面_更名\nconfirm");
+        EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"}) << name;
+        EXPECT_EQ(land().获取土地名称(5), name);
+        Run("call TuDiManager.控制地皮更名界面显示");
+    }
+    Run("call TuDiManager.控制地皮更名界面显示\ncall TuDiManager.控制地皮管理详情界面显示\ncall TuDiManager.控制地皮管理界面显示");
+    Run("call TuDiManager.控制城市更名界面显示");
+    for (const std::string& name : names) {
+        Run("set TuDiManager.城市更名界面_更名输入框 " + name + "\ncall TuDiManager.城市更名界面_更名\nconfirm");
+        EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"}) << name;
+        EXPECT_EQ(land().获取城市名称(1), name);
+        Run("call TuDiManager.控制城市更名界面显示");
+    }
 }
 
 } // namespace
