@@ -155,6 +155,7 @@ private:
     void 抽取候选人(int 等级);
     int 选中工位序号() const;   // post of the drop-down (0 manager, 1 to 5 workers), or -1
     std::string 雇佣岗位检查() const;   // refusal for hiring into the chosen post, or empty
+    bool 选中岗位仍可雇佣() const;       // the same, again at a confirmed hire (pop-up when not)
     std::string 解雇岗位检查() const;   // refusal for firing from the chosen post, or empty
     void 雇佣到岗位(int 工位序号, const 候选人& person);
     void 高级雇佣奖励效果();

@@ -23,6 +23,7 @@ CunDangManager::CunDangManager(Game& game)
         ui::Panel* save = ui_.Area(存档界面, "写档_档位" + n);
         ui_.ButtonWithArg(save, "存档" + n, "保存手动存档", slot);
         写档_存档[slot - 1] = ui_.Label(save, "写档_存档" + n, "无存档");
+        ui_.ButtonWithArg(save, "设为当前档位", "设置档号", slot);
         ui::Panel* load = ui_.Area(读档界面, "读档_档位" + n);
         ui_.ButtonWithArg(load, "存档" + n, "读取存档", slot);
         读档_存档[slot - 1] = ui_.Label(load, "读档_存档" + n, "无存档");

@@ -1,5 +1,9 @@
 #include "ProductionTestSupport.h"
 
+#include <algorithm>
+#include <map>
+#include <sstream>
+
 namespace qm::test {
 namespace {
 
@@ -143,6 +147,33 @@ TEST_F(HourlyProductionTest, EveryRecipeConsumesItsInputsForOneBatch)
     EXPECT_TRUE(ShengChanManager::返回生产配方(物品序号::水稻).empty());
     EXPECT_TRUE(ShengChanManager::返回生产配方(物品序号::煤炭).empty());
     EXPECT_EQ(ShengChanManager::返回生产配方(物品序号::汽车).size(), 4u);
+}
+
+// The catalogue's recipe texts and the recipes of the hourly production are two tables of
+// the same recipes; each text must name exactly the inputs one batch consumes.
+TEST_F(HourlyProductionTest, EveryRecipeTextNamesTheInputsOfOneBatch)
+{
+    std::map<std::string, int> ids = {{"纸", 物品序号::纸张}, {"煤", 物品序号::煤炭}};   // short forms
+    for (const 物品属性& item : data().物品列表) ids.emplace(item.名称, item.序号);
+    int recipes = 0;
+    for (const 物品属性& item : data().物品列表) {
+        std::vector<std::pair<int, int>> named;
+        std::istringstream words(item.介绍 == "无" ? "" : item.介绍);
+        for (std::string word; words >> word;) {
+            const size_t star = word.find('*');
+            ASSERT_NE(star, std::string::npos) << item.名称 << ": " << word;
+            const auto id = ids.find(word.substr(0, star));
+            ASSERT_NE(id, ids.end()) << item.名称 << ": " << word;
+            named.emplace_back(id->second, std::stoi(word.substr(star + 1)));
+        }
+        std::vector<std::pair<int, int>> consumed;
+        for (const 配方投入& in : ShengChanManager::返回生产配方(item.序号)) consumed.emplace_back(in.物品序号, in.数量);
+        std::sort(named.begin(), named.end());
+        std::sort(consumed.begin(), consumed.end());
+        EXPECT_EQ(named, consumed) << item.名称;
+        if (!consumed.empty()) ++recipes;
+    }
+    EXPECT_EQ(recipes, 62);
 }
 
 TEST_F(HourlyProductionTest, ProductionMovesNoMoneyAndWritesNothing)

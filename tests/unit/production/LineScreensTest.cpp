@@ -348,6 +348,16 @@ TEST_F(LineScreensTest, ProductionScreensAreReachableFromTheMenus)
         EXPECT_NE(layout.find(entry), std::string::npos) << entry;
 }
 
+TEST_F(LineScreensTest, RowActionsAreHandlersCalledByName)
+{
+    OpenDetail(AddLine(生产类型序号::家居类));
+    GameUIManager::Instance->统一序号 = 物品序号::马达;
+    Run("call ShengChanManager.生产线生产管理界面_完成");
+    EXPECT_EQ(Question(), "您确定要选择生产<color=blue>马达</color>吗？");
+    Run("cancel\nset ShengChanManager.生产线中控类型选择框 8\ncall ShengChanManager.生产线中控调整_完成");
+    EXPECT_EQ(Question(), "您确定要将此类型生产线生产物品调整为<color=blue>马达</color>吗？");
+}
+
 TEST_F(LineScreensTest, OutOfRangeChoicesOnTheCentralAndCatalogueScreensDoNothing)
 {
     const int farm = AddLine(生产类型序号::农场);

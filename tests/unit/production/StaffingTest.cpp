@@ -217,6 +217,18 @@ TEST_F(StaffingTest, AClosedAdvertisementHiresNobodyAndAFilledPostIsNotOverwritt
     EXPECT_EQ(player().获取高级雇佣次数(), 3);
 }
 
+TEST_F(StaffingTest, APremiumQuestionForAPostFilledMeanwhileRequestsNoAdvertisement)
+{
+    OpenPanel(3);
+    Press("高级雇佣");
+    const int worker = Staff(line_, 2, 1);   // filled while the question is open
+    Run("confirm");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"此岗位已经有人了！"});
+    EXPECT_EQ(Run("ads"), "");
+    EXPECT_EQ(data().获取生产线工作人员2(line_), worker);
+    EXPECT_EQ(player().获取高级雇佣次数(), 3);
+}
+
 TEST_F(StaffingTest, PremiumCandidateIsKeptWhileTheAdvertisementPlays)
 {
     OpenPanel(1);
