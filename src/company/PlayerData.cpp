@@ -1,6 +1,7 @@
 #include "company/PlayerData.h"
 
 #include "core/NumberText.h"
+#include "core/Saturating.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 
@@ -119,7 +120,7 @@ void PlayerData::初始化数据(const std::string& 企业名称, const std::str
 void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 += 数额;
+    c.资金 = 饱和相加(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产收入: c.月生产收入 += d; c.年生产收入 += d; break;
@@ -133,7 +134,7 @@ void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 void PlayerData::扣除公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 -= 数额;
+    c.资金 = 饱和相加(c.资金, -数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产支出: c.月生产支出 += d; c.年生产支出 += d; break;
