@@ -131,6 +131,7 @@ void GameUIManager::角色创建_完成逻辑()
     const int option = 角色创建_企业资金选择框->value;
     if (name.empty() || option == 0 || MinganciManager::Instance->是否为敏感词(name)) return;
 
+    关闭全部界面();
     PlayerManager::Instance->初始化全部数据();
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
@@ -146,6 +147,12 @@ void GameUIManager::角色创建_完成逻辑()
         PlayerData::Instance->增加公司资金(500000, 其他收入);
     }
     PlayerManager::Instance->刷新游戏界面UI显示();
+}
+
+void GameUIManager::关闭全部界面()
+{
+    game_.screen().HideCards();
+    game_.screen().Canvas().ClearDialogs();
 }
 
 void GameUIManager::显示游戏主界面()

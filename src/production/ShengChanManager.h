@@ -62,7 +62,7 @@ public:
     void 销毁生产线列表();
     void 控制新增生产线界面显示();
     void 新增生产线_完成();
-    void 新增生产线_完成逻辑();
+    void 新增生产线_完成逻辑(int 土地号);
 
     // Line detail, product choice, rename and sale.
     void 控制生产线详情界面显示();
@@ -165,6 +165,8 @@ private:
     // Line screens.
     int 当前土地号() const;
     bool 当前土地已满() const;
+    bool 土地已满(int 土地号) const;
+    bool 是否公司生产用地(int 土地号) const;
     bool 生产线可出售(int 生产线序号) const;
     std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
     // Rebuild a list with one row per line / per catalogue item that matches, in list order.
