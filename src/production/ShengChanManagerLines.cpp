@@ -342,6 +342,7 @@ void ShengChanManager::生产线详情界面_出售()
 // otherwise be left without a line, and a line already sold would pay twice.
 void ShengChanManager::生产线详情界面_出售逻辑()
 {
+    if (!数据().存在生产线(预操作生产线序号)) return;   // sold by an earlier confirmation
     if (!生产线可出售(预操作生产线序号)) return 提示("请先解雇此生产线所有人员并停止生产！");
     数据().删除生产线(预操作生产线序号);
     PlayerData::Instance->增加公司资金(kLineSalePrice, 其他收入);
