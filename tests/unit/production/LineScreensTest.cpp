@@ -245,7 +245,7 @@ TEST_F(LineScreensTest, SellingALinePaysOneHundredThousandOnce)
     Run("call ShengChanManager.生产线详情界面_出售");
     const int64_t funds = player().获取公司资金();
     Run("confirm\nconfirm");
-    EXPECT_EQ(Popups(), (std::vector<std::string>{"出售完成！", "请先解雇此生产线所有人员并停止生产！"}));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"出售完成！"});   // the second finds no line: nothing
     EXPECT_TRUE(data().生产线列表.empty());
     EXPECT_EQ(player().获取公司资金(), funds + 100000);
     EXPECT_EQ(player().获取月其他收入(), Decimal(100000));
