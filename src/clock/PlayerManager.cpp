@@ -4,11 +4,19 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Game.h"
+#include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
 
 namespace qm {
 
@@ -30,6 +38,10 @@ void PlayerManager::初始化全部数据()
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
+    TuDiData::Instance->初始化数据();
+    CaiGouData::Instance->初始化数据();
+    ShengChanData::Instance->初始化数据();
+    DingDanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 
@@ -42,10 +54,18 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    CaiGouManager::Instance->物品采购逻辑();              // 5
+    ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
+    CangKuManager::Instance->物品出售逻辑();              // 9
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
-    CunDangManager::Instance->自动存档检测逻辑();             // 39
+    资源管制判断逻辑();                                   // 12
+    高级雇佣次数重置逻辑();                               // 13
+    ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
+    DingDanManager::Instance->订单期限检测逻辑();         // 25
+    DingDanManager::Instance->订单发放逻辑();             // 26
+    CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()
@@ -55,6 +75,15 @@ void PlayerManager::游戏日志重置逻辑()
     GameUIManager::Instance->设置日志内容("今天是<color=blue>" + std::to_string(t.获取年()) + "</color>年<color=blue>" +
                                           std::to_string(t.获取月()) + "</color>月<color=blue>" +
                                           std::to_string(t.获取日()) + "</color>日");
+}
+
+void PlayerManager::高级雇佣次数重置逻辑()
+{
+    if (TimeData::Instance->获取日() != 1) return;
+    PlayerData& p = *PlayerData::Instance;
+    const bool wasShort = p.获取高级雇佣次数() <= 2;
+    p.设置高级雇佣次数(3);
+    if (wasShort) GameUIManager::Instance->新增日志("系统通知：高级雇佣次数重置为<color=blue>3</color>次！");
 }
 
 std::string PlayerManager::返回破产状态名称显示(bool 破产状态) const

@@ -1,7 +1,9 @@
 #include "company/PlayerData.h"
 
 #include "core/NumberText.h"
+#include "core/Saturating.h"
 #include "core/Random.h"
+#include "production/ShengChanData.h"
 
 namespace qm {
 
@@ -118,7 +120,7 @@ void PlayerData::初始化数据(const std::string& 企业名称, const std::str
 void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 += 数额;
+    c.资金 = 饱和相加(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产收入: c.月生产收入 += d; c.年生产收入 += d; break;
@@ -132,7 +134,7 @@ void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 void PlayerData::扣除公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 -= 数额;
+    c.资金 = 饱和相加(c.资金, -数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产支出: c.月生产支出 += d; c.年生产支出 += d; break;
@@ -230,6 +232,15 @@ bool PlayerData::获取管制物品状态(int 序号) const
     for (const auto& g : 管制列表)
         if (g.物品序号 == 序号) return true;
     return false;
+}
+
+int PlayerData::随机获取未管制物品序号() const
+{
+    std::vector<int> 未管制;
+    for (const 物品属性& 物品 : ShengChanData::Instance->物品列表)
+        if (物品.物品类型 == 0 && !获取管制物品状态(物品.序号)) 未管制.push_back(物品.序号);
+    if (未管制.empty()) return 0;
+    return 未管制[Random::Instance->Range(0, static_cast<int>(未管制.size()) - 1)];
 }
 
 } // namespace qm

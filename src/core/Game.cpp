@@ -7,11 +7,21 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
+#include "trade/ShiChangManager.h"
 
 namespace qm {
 
@@ -21,6 +31,10 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();
+    Make<TuDiData>();
+    Make<CaiGouData>();
+    Make<ShengChanData>();
+    Make<DingDanData>();
 
     // Services.
     Make<SoundManager>(services_.audio);
@@ -33,7 +47,13 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GameUIManager>(*this);
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
+    Make<TuDiManager>(*this);
+    Make<ShengChanManager>(*this);
     Make<CunDangManager>(*this);
+    Make<CangKuManager>(*this);
+    Make<CaiGouManager>(*this);
+    Make<DingDanManager>(*this);
+    Make<ShiChangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();

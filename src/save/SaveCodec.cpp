@@ -1,10 +1,13 @@
 #include "save/SaveCodec.h"
 
+#include "core/Utf8.h"
+
 #include "save/nrbf/Reader.h"
 #include "save/nrbf/Writer.h"
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -67,7 +70,7 @@ public:
         for (const auto& m : view_.lists) {
             meta->memberNames.push_back(m.name);
             meta->memberTypes.push_back(MemberType::SystemClass(ListTypeName(m.elementClass)));
-            root.members.emplace_back(std::in_place_type<nrbf::Ref>, AddList(m));
+            root.members.emplace_back(nrbf::Ref{AddList(m)});
         }
         meta->memberNames.push_back(kPushCount);
         meta->memberTypes.push_back(MemberType::Of(PrimitiveType::Int32));
@@ -161,28 +164,32 @@ struct DecodeError : std::runtime_error {
 [[noreturn]] void Fail(const std::string& why) { throw DecodeError(why); }
 
 // A class or array object reached by reference, on the resolution chain while alive.
-struct Entered {
-    Entered(std::vector<int32_t>& chain, const nrbf::Object& o) : chain_(chain), object(o) {}
+class Entered {
+public:
+    Entered(std::vector<int32_t>& chain, const nrbf::Object& o) : chain_(chain), object_(o) {}
     ~Entered() { chain_.pop_back(); }
     Entered(const Entered&) = delete;
-    std::vector<int32_t>& chain_;
-    const nrbf::Object& object;
+
     const ClassObject& Class(const std::string& where) const
     {
-        if (const auto* c = std::get_if<ClassObject>(&object)) return *c;
+        if (const auto* c = std::get_if<ClassObject>(&object_)) return *c;
         Fail(where + ": expected a class object");
     }
     const ArrayObject& Array(const std::string& where) const
     {
-        if (const auto* a = std::get_if<ArrayObject>(&object)) return *a;
+        if (const auto* a = std::get_if<ArrayObject>(&object_)) return *a;
         Fail(where + ": expected an array");
     }
+
+private:
+    std::vector<int32_t>& chain_;
+    const nrbf::Object& object_;
 };
 
 class Decoder {
 public:
-    Decoder(const nrbf::Document& doc, SaveRecordView& into, DecodeResult& result)
-        : doc_(doc), into_(into), result_(result)
+    Decoder(const nrbf::Document& doc, size_t fileSize, SaveRecordView& into, DecodeResult& result)
+        : doc_(doc), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize)
     {
     }
 
@@ -209,15 +216,21 @@ private:
     }
 
     void List(const Value& v, RecordList& into, const std::string& where);
-    void Row(const ClassObject& row, RecordList& into, size_t index, const std::string& where);
-    FieldValue ToField(const Value& v, FieldType t, const std::string& where) const;
+    void Row(const ClassObject& row, RecordList& into, const std::string& where);
+    FieldValue ToField(const Value& v, FieldType t, const std::string& where);
+    const std::string& Text(const std::string& text, const std::string& where);
     std::string Describe(const Value& v) const;
 
     const nrbf::Document& doc_;
     SaveRecordView& into_;
     DecodeResult& result_;
     std::vector<int32_t> chain_;   // objects being resolved, root first
-    std::unordered_map<const ClassMeta*, std::vector<int>> fieldMaps_;
+    // Strings are stored once and referenced; copied into many records they could outgrow
+    // memory, so the text copied out is bounded by the file's size.
+    static constexpr size_t kTextFloor = 16u << 20, kTextPerByte = 64;
+    size_t textBudget_;
+    // For each stored class and our schema: our field index of each stored member, or -1.
+    std::map<std::pair<const ClassMeta*, const RecordSchema*>, std::vector<int>> fieldMaps_;
 };
 
 Entered Decoder::Enter(const Value& v, const std::string& where)
@@ -250,16 +263,17 @@ void Decoder::List(const Value& v, RecordList& into, const std::string& where)
         std::string at = where + "[" + std::to_string(i) + "]";
         if (i >= a.items.size() || a.items[i].first != i) Fail(at + ": null element");
         Entered row = Enter(a.items[i].second, at);
-        Row(row.Class(at), into, i, at);
+        Row(row.Class(at), into, at);
     }
 }
 
-void Decoder::Row(const ClassObject& row, RecordList& into, size_t index, const std::string& where)
+void Decoder::Row(const ClassObject& row, RecordList& into, const std::string& where)
 {
     const RecordSchema& schema = into.Schema();
-    auto [it, isNew] = fieldMaps_.try_emplace(row.meta.get());
+    auto [it, isNew] = fieldMaps_.try_emplace({row.meta.get(), &schema});
     if (isNew)
         for (const auto& name : row.meta->memberNames) it->second.push_back(schema.FieldIndex(name));
+    size_t index = into.Size();
     into.AppendDefault();
     for (size_t m = 0; m < row.members.size(); ++m) {
         int f = it->second[m];
@@ -270,13 +284,20 @@ void Decoder::Row(const ClassObject& row, RecordList& into, size_t index, const 
     }
 }
 
-FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& where) const
+const std::string& Decoder::Text(const std::string& text, const std::string& where)
+{
+    if (text.size() > textBudget_) Fail(where + ": the file's strings expand beyond the memory allowed for them");
+    textBudget_ -= text.size();
+    return text;
+}
+
+FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& where)
 {
     if (t == FieldType::String) {
         if (std::holds_alternative<nrbf::Null>(v)) return std::string();
         if (const auto* r = std::get_if<nrbf::Ref>(&v))
             if (const nrbf::Object* o = doc_.Find(r->id))
-                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return s->text;
+                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return ToValidUtf8(Text(s->text, where));   // as .NET decodes
         Fail(where + ": stored " + Describe(v) + ", expected String");
     }
     const auto* p = std::get_if<nrbf::Primitive>(&v);
@@ -322,7 +343,7 @@ DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& 
         return result;
     }
     try {
-        Decoder(read.document, into, result).Run();
+        Decoder(read.document, size, into, result).Run();
         result.ok = true;
     } catch (const DecodeError& e) {
         result.error = e.what();

@@ -27,7 +27,9 @@ std::vector<uint8_t> EncodeSaveRecord(const SaveRecordView& view);
 // Fills `into`, whose lists must be empty (see SaveRecordView::NewEmpty). Members and
 // record fields are matched by name: those the file lacks keep their defaults, those we
 // lack are skipped; a field stored with another type fails the decode. A null list or
-// string reads as empty. On failure `into` may be partly filled.
+// string reads as empty. The text copied into records is bounded by the file's size
+// (16 MiB + 64 bytes per file byte), so a string shared by very many records fails the
+// decode instead of exhausting memory. On failure `into` may be partly filled.
 DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& into);
 
 } // namespace qm

@@ -70,6 +70,11 @@ bool FieldFromJson(const OrderedJson& j, FieldType type, FieldValue& out)
 
 } // namespace
 
+std::string DumpJson(const OrderedJson& json, int indent)
+{
+    return json.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
 OrderedJson SaveRecordToJson(const SaveRecordView& view)
 {
     OrderedJson root = OrderedJson::object();

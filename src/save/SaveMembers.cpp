@@ -2,7 +2,11 @@
 
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "production/ShengChanData.h"
 #include "services/RewardManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/DingDanData.h"
 
 namespace qm {
 
@@ -20,7 +24,14 @@ SaveRecordView 绑定存档成员()
     SaveRecordView v;
     Bind(v, "日期数据", TimeData::Instance->日期数据, true);
     Bind(v, "公司数据", PlayerData::Instance->公司数据, true);
+    Bind(v, "土地列表", TuDiData::Instance->土地列表, true);
+    Bind(v, "城市列表", TuDiData::Instance->城市列表, true);
     Bind(v, "企业列表", PlayerData::Instance->企业列表, true);
+    Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
+    Bind(v, "人员列表", ShengChanData::Instance->人员列表);
+    Bind(v, "物品列表", ShengChanData::Instance->物品列表, true);
+    Bind(v, "采购列表", CaiGouData::Instance->采购列表, true);
+    Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     v.推送次数 = RewardManager::Instance->推送次数;

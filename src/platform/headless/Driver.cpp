@@ -143,6 +143,8 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         for (const auto& p : canvas.TakeNewPopups()) out << EscapeLine(p) << "\n";
     } else if (cmd == "notices") {
         for (const auto& n : canvas.Notices()) out << EscapeLine(n.title) << "\t" << EscapeLine(n.body) << "\n";
+    } else if (cmd == "dialogs") {
+        for (const auto& d : canvas.Dialogs()) out << EscapeLine(d.question) << "\n";
     } else if (cmd == "log") {
         out << EscapeLine(GameUIManager::Instance->游戏界面_日志内容显示->text) << "\n";
     } else if (cmd == "sounds") {
@@ -158,7 +160,7 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
         Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
     } else if (cmd == "dump") {
-        out << SaveRecordToJson(绑定存档成员()).dump() << "\n";
+        out << DumpJson(SaveRecordToJson(绑定存档成员())) << "\n";
     } else if (cmd == "layout") {
         Layout(out);
     } else {

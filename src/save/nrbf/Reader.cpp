@@ -166,6 +166,7 @@ std::shared_ptr<const ClassMeta> Parser::ReadClassMeta(RecordType t, int32_t& id
         int32_t metadataId = in_.I32();
         auto it = metas_.find(metadataId);
         if (it == metas_.end()) Fail("class metadata " + std::to_string(metadataId) + " is not defined before use");
+        if (!metas_.emplace(id, it->second).second) Fail("duplicate object id " + std::to_string(id));
         return it->second;
     }
     auto meta = std::make_shared<ClassMeta>();

@@ -236,7 +236,7 @@ void Layout::WriteClass(int32_t id, const ClassObject& c)
         Inconsistent("class " + meta.name + " has the wrong number of members");
     std::string key = (meta.system ? "S" : std::to_string(meta.libraryId)) + ":" + meta.name;
     auto seen = classes_.find(key);
-    if (seen != classes_.end() && *seen->second.first == meta) {
+    if (seen != classes_.end() && (seen->second.first == &meta || *seen->second.first == meta)) {
         w_.ClassWithId(id, seen->second.second);
     } else {
         ClassMeta out = meta;

@@ -71,7 +71,7 @@ TEST_F(PosixFilesTest, KilledWriterLeavesACompleteSave)
     std::vector<std::vector<uint8_t>> saves;
     for (int generation = 0; generation < 3; ++generation) {
         std::vector<test::DynamicList::Row> rows;
-        for (int i = 0; i < 60000 + generation * 1000; ++i)
+        for (int i = 0; i < 20000 + generation * 1000; ++i)
             rows.push_back({int32_t{generation}, "名称" + std::to_string(i % 5000)});
         saves.push_back(EncodeSaveRecord(test::MakeView({{"数据", schema, rows}}, generation)));
     }

@@ -204,6 +204,36 @@ struct PlotStream {
 
 const RecordSchema kPricedPlot{"地块属性", {{"序号", FieldType::Int32}, {"名称", FieldType::String}, {"价格", FieldType::Decimal}}};
 
+// One stored class read into two lists whose record types differ.
+TEST(SaveCodec, StoredClassSharedByListsOfDifferentTypes)
+{
+    RecordSchema wide{"地块属性", {{"甲", FieldType::Int64}, {"名称", FieldType::String}, {"序号", FieldType::Int32}}};
+    SaveRecordView file = MakeView({{"甲数据", kPlot, Plots(2)}, {"乙数据", kPlot, Plots(1)}});
+    SaveRecordView ours = MakeView({{"甲数据", wide, {}}, {"乙数据", {"地块属性", {{"名称", FieldType::String}}}, {}}});
+    DecodeResult r = Decode(EncodeSaveRecord(file), ours);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Rows(ours), (std::vector<std::string>{"甲数据[0] l0 s'闲置' i0", "甲数据[1] l0 s'闲置' i1", "乙数据[0] s'闲置'"}));
+}
+
+// A long string shared by many records must not be copied into each beyond reason.
+TEST(SaveCodec, SharedStringCopiesAreBounded)
+{
+    auto bytes = [](int records) {
+        SaveRecordView v = MakeView({{"地块数据", kPlot, {}}});
+        for (int i = 0; i < records; ++i) {
+            v.lists[0].list->AppendDefault();
+            v.lists[0].list->Set(i, 1, std::string(100000, 'x'));
+        }
+        return EncodeSaveRecord(v);
+    };
+    SaveRecordView into = MakeView({{"地块数据", kPlot, {}}});
+    EXPECT_TRUE(Decode(bytes(100), into).ok);
+    SaveRecordView into2 = MakeView({{"地块数据", kPlot, {}}});
+    DecodeResult r = Decode(bytes(1000), into2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("expand"), std::string::npos) << r.error;
+}
+
 TEST(SaveCodec, DecodesBinaryFormatterLayout)
 {
     SaveRecordView into = MakeView({{"地块数据", kPricedPlot, {}}});
@@ -246,12 +276,11 @@ TEST(SaveCodec, RejectsInconsistentStreams)
 // Valid but unusual: libraries before the header and between records, negative ids, an
 // element written inline, a forward reference to a string, records without member types,
 // a run of nulls as ObjectNullMultiple, a null list and a null string.
+// Records carry no member types (ClassWithMembers, SystemClassWithMembers).
 TEST(SaveCodec, DecodesUnusualButValidStream)
 {
     ClassMeta root{"SaveManager", false, 20, false, {"推送次数", "空数据", "地块数据"}, {}};
-    ClassMeta list{"System.Collections.Generic.List`1[[Plot, Other.Library]]", true, 0, true,
-                   {"_size", "_items", "_version"},
-                   {MemberType::Of(PrimitiveType::Int32), MemberType::Of(BinaryType::ObjectArray), MemberType::Of(PrimitiveType::Int32)}};
+    ClassMeta list{"System.Collections.Generic.List`1[[Plot, Other.Library]]", true, 0, false, {"_size", "_items", "_version"}, {}};
     ClassMeta plot{"Plot", false, 30, false, {"名称", "序号"}, {}};
     nrbf::RecordWriter w;
     w.Library(20, "Other.Library, Version=1.2.3.4");
@@ -272,9 +301,9 @@ TEST(SaveCodec, DecodesUnusualButValidStream)
     w.Raw().U8(static_cast<uint8_t>(nrbf::RecordType::ObjectNullMultiple));
     w.Raw().I32(4);
     w.Class(-5, list);
-    w.PrimitiveValue(Primitive::Int32(2));
+    w.PrimitiveTyped(Primitive::Int32(2));
     w.Reference(-9);
-    w.PrimitiveValue(Primitive::Int32(2));
+    w.PrimitiveTyped(Primitive::Int32(2));
     w.String(-40, "菜地");
     w.End();
     auto bytes = w.Take();

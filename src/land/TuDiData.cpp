@@ -1,0 +1,218 @@
+#include "land/TuDiData.h"
+
+#include "company/PlayerData.h"
+#include "core/Random.h"
+
+namespace qm {
+
+const RecordFields<城市属性>& 城市属性::Fields()
+{
+    using R = 城市属性;
+    static const RecordFields<R> f("城市属性", {{"序号", &R::序号},
+                                               {"名称", &R::名称},
+                                               {"人口", &R::人口},
+                                               {"繁荣度", &R::繁荣度},
+                                               {"平均收入", &R::平均收入},
+                                               {"税收优惠率", &R::税收优惠率}});
+    return f;
+}
+
+const RecordFields<土地属性>& 土地属性::Fields()
+{
+    using R = 土地属性;
+    static const RecordFields<R> f("土地属性", {{"序号", &R::序号},
+                                               {"名称", &R::名称},
+                                               {"土地类型", &R::土地类型},
+                                               {"等级", &R::等级},
+                                               {"价格", &R::价格},
+                                               {"所在地序号", &R::所在地序号},
+                                               {"归属序号", &R::归属序号}});
+    return f;
+}
+
+namespace {
+const char* const kCityNames[TuDiData::kCityCount] = {
+    "北武", "安合", "宁阳", "北庄", "甘兰", "海宁", "安夏", "南豫", "东济", "西原", "江滨",
+    "吉春", "南项", "南苏", "东州", "福津", "云明", "庆都", "广南", "南川", "杭阳",
+};
+} // namespace
+
+void TuDiData::初始化数据()
+{
+    土地列表.clear();
+    城市列表.clear();
+    // The resource-site and auction lists are cleared here too once they exist.
+
+    for (int id = 1; id <= kCityCount; ++id) {
+        const int 人口 = Random::Instance->Range(1000, 5000);
+        const int 繁荣度 = Random::Instance->Range(30, 60);
+        const int 平均收入 = Random::Instance->Range(800, 2000);
+        新增城市(id, kCityNames[id - 1], 人口, 繁荣度, 平均收入, 0);
+    }
+    // Index loop: 新增土地 reads the city list, which does not change here.
+    for (size_t i = 0; i < 城市列表.size(); ++i)
+        for (int k = 0; k < kPlotsPerCity; ++k)
+            新增土地(闲置名称, 闲置, Random::Instance->Range(7, 15), 城市列表[i].序号, 无归属);
+}
+
+void TuDiData::新增城市(int 序号, const std::string& 名称, int 人口, int 繁荣度, int 平均收入, int 税收优惠率)
+{
+    城市列表.push_back({序号, 名称, 人口, 繁荣度, 平均收入, static_cast<double>(税收优惠率)});
+}
+
+void TuDiData::新增土地(const std::string& 名称, int 土地类型, int 等级, int 所在地序号, int 归属序号)
+{
+    const int 序号 = PlayerData::Instance->获取土地序号基数();
+    const int64_t 价格 = 返回土地价格(等级, 所在地序号);
+    土地列表.push_back({序号, 名称, 土地类型, 等级, 价格, 所在地序号, 归属序号});
+}
+
+int64_t TuDiData::返回土地价格(int 等级, int 所在地序号)
+{
+    const int U = Random::Instance->Range(50000, 55000);
+    // 32-bit arithmetic, wrapping as the stored figures would in the original width.
+    const uint32_t sum = static_cast<uint32_t>(U) * static_cast<uint32_t>(等级) +
+                         static_cast<uint32_t>(获取城市繁荣度(所在地序号)) * 10000u +
+                         static_cast<uint32_t>(获取城市人口(所在地序号)) * 50u +
+                         static_cast<uint32_t>(获取城市人均收入(所在地序号)) * 100u + 100000u;
+    return static_cast<int32_t>(sum);
+}
+
+城市属性* TuDiData::查找城市(int 序号)
+{
+    for (auto& c : 城市列表)
+        if (c.序号 == 序号) return &c;
+    return nullptr;
+}
+
+const 城市属性* TuDiData::查找城市(int 序号) const { return const_cast<TuDiData*>(this)->查找城市(序号); }
+
+土地属性* TuDiData::查找土地(int 序号)
+{
+    for (auto& t : 土地列表)
+        if (t.序号 == 序号) return &t;
+    return nullptr;
+}
+
+const 土地属性* TuDiData::查找土地(int 序号) const { return const_cast<TuDiData*>(this)->查找土地(序号); }
+
+std::string TuDiData::获取城市名称(int 序号) const
+{
+    const 城市属性* c = 查找城市(序号);
+    return c ? c->名称 : "";
+}
+
+void TuDiData::设置城市名称(int 序号, const std::string& 名称)
+{
+    if (城市属性* c = 查找城市(序号)) c->名称 = 名称;
+}
+
+int TuDiData::获取城市人口(int 序号) const
+{
+    const 城市属性* c = 查找城市(序号);
+    return c ? c->人口 : 0;
+}
+
+int TuDiData::获取城市人均收入(int 序号) const
+{
+    const 城市属性* c = 查找城市(序号);
+    return c ? c->平均收入 : 0;
+}
+
+int TuDiData::获取城市繁荣度(int 序号) const
+{
+    const 城市属性* c = 查找城市(序号);
+    return c ? c->繁荣度 : 0;
+}
+
+void TuDiData::设置城市繁荣度(int 序号, int 数值)
+{
+    if (城市属性* c = 查找城市(序号)) c->繁荣度 = 数值;
+}
+
+double TuDiData::获取城市税收减免(int 序号) const
+{
+    const 城市属性* c = 查找城市(序号);
+    return c ? c->税收优惠率 : 0;
+}
+
+std::string TuDiData::获取土地名称(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->名称 : "";
+}
+
+void TuDiData::设置土地名称(int 序号, const std::string& 名称)
+{
+    if (土地属性* t = 查找土地(序号)) t->名称 = 名称;
+}
+
+int TuDiData::获取土地类型序号(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->土地类型 : 0;
+}
+
+void TuDiData::设置土地类型序号(int 序号, int 类型)
+{
+    if (土地属性* t = 查找土地(序号)) t->土地类型 = 类型;
+}
+
+int TuDiData::获取土地等级(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->等级 : 0;
+}
+
+int64_t TuDiData::获取土地价格(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->价格 : 0;
+}
+
+int TuDiData::获取土地所在地序号(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->所在地序号 : 0;
+}
+
+int TuDiData::获取土地归属序号(int 序号) const
+{
+    const 土地属性* t = 查找土地(序号);
+    return t ? t->归属序号 : 0;
+}
+
+void TuDiData::设置土地归属序号(int 序号, int 归属)
+{
+    if (土地属性* t = 查找土地(序号)) t->归属序号 = 归属;
+}
+
+std::string TuDiData::返回土地类型名称(int 序号)
+{
+    switch (序号) {
+    case 闲置: return "闲置";
+    case 生产: return "生产";
+    case 建筑: return "建筑";
+    case 经营: return "经营";
+    default: return "";
+    }
+}
+
+int TuDiData::获取企业所在地土地数量(int 所在地序号, int 归属序号) const
+{
+    int n = 0;
+    for (const auto& t : 土地列表)
+        if (t.所在地序号 == 所在地序号 && t.归属序号 == 归属序号) ++n;
+    return n;
+}
+
+int TuDiData::获取随机无归属土地序号()
+{
+    std::vector<int> free;
+    for (const auto& t : 土地列表)
+        if (t.归属序号 == 无归属) free.push_back(t.序号);
+    if (free.empty()) return 0;
+    return free[static_cast<size_t>(Random::Instance->Range(0, static_cast<int>(free.size()) - 1))];
+}
+
+} // namespace qm

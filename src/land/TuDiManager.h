@@ -1,0 +1,109 @@
+#pragma once
+#include "core/Singleton.h"
+#include "core/ui/Builder.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Game;
+
+// The city and plot screens: the city list, one city's panel with donation and renaming,
+// the city's plot list with purchase, use choice, entry, sale and plot renaming.
+class TuDiManager : public Singleton<TuDiManager> {
+public:
+    // Cells of a city row: name, population, prosperity, average income, the company's plots.
+    static inline const std::vector<std::string> 城市信息条预制体 = {"城市", "人口", "繁荣", "人均收入", "企业地皮"};
+    // Cells of a plot row: name, use, level, price, owner.
+    static inline const std::vector<std::string> 地皮管理信息条预制体 = {"名称", "用途", "等级", "价格", "归属"};
+
+    explicit TuDiManager(Game& game);
+
+    // Pending ids: the city the city panels show and the plot the plot panels act on.
+    // The production, business, housing and mortgage screens read 预操作土地号 as the
+    // current plot.
+    int 预操作城市号 = 0;
+    int 预操作土地号 = 0;
+
+    // City list.
+    void 控制城市界面显示();
+    void 生成城市列表();
+    void 销毁城市列表();
+
+    // One city.
+    void 控制城市选择界面显示();
+    void 刷新城市选择界面显示();
+
+    // Donation.
+    void 控制城市捐献界面显示();
+    void 刷新城市捐献界面显示();
+    void 城市捐献界面_捐献();
+    void 城市捐献界面_捐献逻辑(int 城市序号);
+
+    // City rename.
+    void 控制城市更名界面显示();
+    void 城市更名界面_更名();
+    void 城市更名界面_更名逻辑(int 城市序号);
+    void 城市更名界面_免费更名();
+    void 城市更名界面_免费更名逻辑();
+
+    // Plot list of the pending city.
+    void 控制地皮管理界面显示();
+    void 刷新地皮管理界面显示();
+    void 生成地皮管理列表();
+    void 销毁地皮管理列表();
+    void 地皮管理_点击判断逻辑();
+    void 地皮管理_购买土地逻辑(int 土地序号);
+
+    // An owned plot.
+    void 控制地皮用途选择界面显示();
+    void 控制地皮管理详情界面显示();
+    void 地皮用途选择界面_选择用途(int 序号);
+    void 地皮管理详情_进入();
+    void 地皮管理详情_出售();
+    void 地皮管理详情_出售逻辑(int 土地序号);
+
+    // Plot rename.
+    void 控制地皮更名界面显示();
+    void 地皮更名界面_更名();
+    void 地皮更名界面_更名逻辑(int 土地序号);
+
+    // Tax on a sale at `价格`: 15 % in single precision, truncated toward zero.
+    static int64_t 返回土地交易税(int64_t 价格);
+
+    ui::Panel* 城市界面;
+    ui::ListContainer* 城市列表父物体;
+    ui::Panel* 城市选择界面;
+    ui::Text* 城市选择界面_名称显示;
+    ui::Text* 城市选择界面_内容显示;
+    ui::Panel* 城市捐献界面;
+    ui::Text* 城市捐献界面_内容显示;
+    ui::InputField* 城市捐献界面_数额输入框;
+    ui::Panel* 城市更名界面;
+    ui::InputField* 城市更名界面_更名输入框;
+    ui::Panel* 地皮管理界面;
+    ui::Text* 地皮管理界面_名称显示;
+    ui::ListContainer* 地皮管理列表父物体;
+    ui::Panel* 地皮用途选择界面;
+    ui::Panel* 地皮管理详情界面;
+    ui::Panel* 地皮更名界面;
+    ui::InputField* 地皮更名界面_更名输入框;
+
+private:
+    void 构建城市界面();
+    void 构建地皮界面();
+    void 构建土地抵押按钮();
+    void 注册处理函数();
+    std::string 返回城市内容(int 城市序号) const;
+    bool 是否公司土地(int 土地序号) const;
+    // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
+    static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
+    void 免费更名奖励();
+
+    Game& game_;
+    ui::Builder ui_;
+};
+
+} // namespace qm

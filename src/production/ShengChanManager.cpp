@@ -1,0 +1,121 @@
+// The production manager: construction, the hourly production and the monthly wages.
+#include "production/ShengChanManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+#include "core/EmbeddedData.h"
+#include "core/Game.h"
+#include "core/Random.h"
+#include "core/RichText.h"
+#include "production/ShengChanData.h"
+#include "services/RewardManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qm {
+
+ShengChanManager::ShengChanManager(Game& game)
+    : 姓氏库(EmbeddedLines("surnames")), 男名库(EmbeddedLines("male_names")), 女名库(EmbeddedLines("female_names")),
+      game_(game), ui_(game.registry(), game.screen(), "ShengChanManager")
+{
+    构建生产线界面();
+    构建生产线详情界面();
+    构建生产线人员管理界面();
+    构建生产线中控界面();
+    构建生产线生产介绍界面();
+    RewardManager::Instance->注册奖励效果(4, [this] { 高级雇佣奖励效果(); });
+}
+
+// ---- Hourly production ----
+
+void ShengChanManager::生产线每小时生产逻辑()
+{
+    ShengChanData& data = *ShengChanData::Instance;
+    const ShengChanData::批量查找 lookups(data);   // production adds and removes no record
+    for (const 生产线属性& line : data.生产线列表) 生产一小时(line);
+    刷新企业界面();
+}
+
+void ShengChanManager::生产一小时(const 生产线属性& line)
+{
+    if (!line.状态 || line.生产物品 == 0) return;
+    const float efficiency = ShengChanData::Instance->获取生产线实际生产效率(line.序号);
+    if (efficiency < 1.0f) return;
+    生产批次(line.生产物品, static_cast<int>(efficiency));
+}
+
+// Up to `批次` batches, each all or nothing, one after the other. No recipe makes one of
+// its own inputs, so that comes to as many whole batches as the stock of every input allows,
+// taken in one step.
+void ShengChanManager::生产批次(int 生产物品, int 批次)
+{
+    ShengChanData& data = *ShengChanData::Instance;
+    const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
+    const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
+    if (!fromNothing && inputs.empty()) return;
+    int64_t batches = 批次;
+    for (const 配方投入& in : inputs) batches = std::min<int64_t>(batches, data.获取物品数量(in.物品序号) / in.数量);
+    if (batches <= 0) return;
+    for (const 配方投入& in : inputs) data.扣除物品(in.物品序号, static_cast<int>(batches * in.数量));
+    const int64_t made = batches * data.获取物品批次生产数量(生产物品);
+    data.增加物品(生产物品, static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int32_t>::max())));
+}
+
+void ShengChanManager::刷新企业界面()
+{
+    const Registry& registry = game_.registry();
+    if (auto* screen = registry.Find<ui::Panel>("GroupManager.企业界面"); screen && screen->Shown())
+        registry.Call("GroupManager.刷新企业界面UI显示");
+}
+
+// ---- Monthly wages ----
+
+void ShengChanManager::生产线人员工资发放逻辑()
+{
+    if (TimeData::Instance->获取日() != 1) return;
+    PlayerData& player = *PlayerData::Instance;
+    const int64_t total = ShengChanData::Instance->获取全体人员工资总金额();
+    player.扣除公司资金(total, 人员支出);
+    if (total > 0) GameUIManager::Instance->新增日志("企业通知：已支付全体人员薪资" + Blue("￥" + player.返回资金简写(total)) + "！");
+}
+
+// ---- Random names and candidates ----
+
+namespace {
+std::string 随机条目(const std::vector<std::string>& library)
+{
+    if (library.empty()) return "";
+    return library[static_cast<size_t>(Random::Instance->Range(0, static_cast<int>(library.size()) - 1))];
+}
+
+// Level of a draw r from 0 to 100: 50, 35, 10 and 6 chances in 101.
+int 返回抽取等级(int r)
+{
+    if (r <= 49) return 1;
+    if (r <= 84) return 2;
+    if (r <= 94) return 3;
+    return 4;
+}
+} // namespace
+
+std::string ShengChanManager::返回随机姓氏() const { return 随机条目(姓氏库); }
+std::string ShengChanManager::返回随机男名() const { return 随机条目(男名库); }
+std::string ShengChanManager::返回随机女名() const { return 随机条目(女名库); }
+
+void ShengChanManager::重置雇佣人员() { 抽取候选人(返回抽取等级(Random::Instance->Range(0, 100))); }
+
+void ShengChanManager::重置高级雇佣人员() { 抽取候选人(4); }
+
+// A candidate of the given level: a wage of the level's range, then the sex, then the name.
+void ShengChanManager::抽取候选人(int 等级)
+{
+    临时变量_雇佣人员等级 = 等级;
+    临时变量_雇佣人员工资 = ShengChanData::返回人员雇佣薪资(等级);
+    const bool female = Random::Instance->Range(0, 1) == 1;
+    const std::string surname = 返回随机姓氏();
+    临时变量_雇佣人员名称 = surname + (female ? 返回随机女名() : 返回随机男名());
+}
+
+} // namespace qm

@@ -1,0 +1,183 @@
+#pragma once
+#include "core/Singleton.h"
+#include "core/ui/Builder.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Game;
+struct 生产线属性;
+struct 物品属性;
+
+// One input of a production batch.
+struct 配方投入 {
+    int32_t 物品序号;
+    int32_t 数量;
+};
+
+// Production: the hourly production turn, the monthly wages, hiring and firing on the staff
+// panel, and the production line screens (line list of a plot, new line, line detail,
+// product choice, rename, sale, central control and the product catalogue).
+class ShengChanManager : public Singleton<ShengChanManager> {
+public:
+    explicit ShengChanManager(Game& game);
+
+    // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.
+    static std::span<const 配方投入> 返回生产配方(int 生产物品);
+
+    // Turn handlers.
+    void 生产线每小时生产逻辑();
+    void 生产线人员工资发放逻辑();
+
+    // Random names and hire candidates.
+    std::string 返回随机姓氏() const;
+    std::string 返回随机男名() const;
+    std::string 返回随机女名() const;
+    void 重置雇佣人员();
+    void 重置高级雇佣人员();
+
+    // Staff panel of the line on the detail screen.
+    void 控制生产线人员管理界面显示();
+    void 刷新生产线人员管理界面UI显示();
+    void 生产线人员管理界面_雇佣();
+    void 生产线人员管理界面_雇佣逻辑();
+    void 生产线人员管理界面_高级雇佣();
+    void 生产线人员管理界面_高级雇佣逻辑();
+    void 生产线人员管理界面_解雇();
+    void 生产线人员管理界面_解雇逻辑();
+    void 生产线人员管理界面_一键解雇();
+    void 生产线人员管理界面_一键解雇逻辑();
+    void 生产线人员管理界面_一键招募();
+    void 生产线人员管理界面_一键招募逻辑();
+
+    // Line list of the current plot and a new line on it.
+    void 控制生产线界面显示();
+    void 刷新生产线界面UI显示();
+    void 生成生产线列表();
+    void 销毁生产线列表();
+    void 控制新增生产线界面显示();
+    void 新增生产线_完成();
+    void 新增生产线_完成逻辑(int 土地号);
+
+    // Line detail, product choice, rename and sale.
+    void 控制生产线详情界面显示();
+    void 刷新生产线详情界面UI显示();
+    void 生产线详情界面_控制生产状态();
+    void 控制生产线生产管理界面显示();
+    void 生成生产线生产管理列表();
+    void 销毁生产线生产管理列表();
+    void 生产线生产管理界面_完成();
+    void 生产线生产管理界面_完成逻辑();
+    void 控制生产线更名界面显示();
+    void 生产线更名界面_更名();
+    void 生产线更名界面_更名逻辑();
+    void 生产线详情界面_出售();
+    void 生产线详情界面_出售逻辑();
+
+    // Central control: every line of one type on every plot.
+    void 控制生产线中控界面显示();
+    void 生成生产线中控列表();
+    void 销毁生产线中控列表();
+    void 生产线中控界面_开始生产();
+    void 生产线中控界面_暂停生产();
+    void 控制生产线中控调整界面显示();
+    void 生成生产线中控调整列表();
+    void 销毁生产线中控调整列表();
+    void 生产线中控调整_完成();
+    void 生产线中控调整_完成逻辑();
+
+    // Product catalogue.
+    void 控制生产线生产介绍界面显示();
+    void 生成生产线生产介绍列表();
+    void 销毁生产线生产介绍列表();
+
+    std::vector<std::string> 姓氏库;
+    std::vector<std::string> 男名库;
+    std::vector<std::string> 女名库;
+
+    int 临时变量_雇佣人员等级 = 0;
+    int 临时变量_雇佣人员工资 = 0;
+    std::string 临时变量_雇佣人员名称;
+
+    int 预操作生产线序号 = 0;
+    int 预操作生产线中控调整序号 = 0;
+    int 预操作生产线生产管理序号 = 0;
+
+    ui::Panel* 生产线界面;
+    ui::ListContainer* 生产线列表父物体;
+    ui::Text* 生产线界面_土地使用状况显示;
+    ui::Panel* 新增生产线界面;
+    ui::InputField* 新增生产线界面_名称输入框;
+    ui::Dropdown* 新增生产线界面_类型选择框;
+    ui::Panel* 生产线详情界面;
+    ui::Text* 生产线详情界面_内容显示;
+    ui::Panel* 生产线生产管理界面;
+    ui::ListContainer* 生产线生产管理列表父物体;
+    ui::Panel* 生产线更名界面;
+    ui::InputField* 生产线更名界面_更名输入框;
+    ui::Panel* 生产线人员管理界面;
+    ui::Text* 生产线人员管理界面_内容详情显示;
+    ui::Dropdown* 生产线人员管理界面_人员选择框;
+    ui::Panel* 生产线生产介绍界面;
+    ui::ListContainer* 生产线生产介绍列表父物体;
+    ui::Dropdown* 生产线生产介绍界面_生产类型选择框;
+    ui::Panel* 生产线中控界面;
+    ui::ListContainer* 生产线中控列表父物体;
+    ui::Dropdown* 生产线中控类型选择框;
+    ui::Panel* 生产线中控调整界面;
+    ui::ListContainer* 生产线中控调整列表父物体;
+
+private:
+    struct 候选人 {
+        std::string 姓名;
+        int 等级 = 0;
+        int 工资 = 0;
+    };
+
+    static std::vector<std::string> 返回类型选项(const std::string& 首项);
+    void 构建生产线界面();
+    void 构建生产线详情界面();
+    void 构建生产线人员管理界面();
+    void 构建生产线中控界面();
+    void 构建生产线生产介绍界面();
+
+    // Production.
+    void 生产一小时(const 生产线属性& line);
+    void 生产批次(int 生产物品, int 批次);
+    void 刷新企业界面();
+
+    // Staff.
+    void 抽取候选人(int 等级);
+    int 选中工位序号() const;   // post of the drop-down (0 manager, 1 to 5 workers), or -1
+    std::string 雇佣岗位检查() const;   // refusal for hiring into the chosen post, or empty
+    bool 选中岗位仍可雇佣() const;       // the same, again at a confirmed hire (pop-up when not)
+    std::string 解雇岗位检查() const;   // refusal for firing from the chosen post, or empty
+    void 雇佣到岗位(int 工位序号, const 候选人& person);
+    void 高级雇佣奖励效果();
+    std::string 返回岗位人员内容(int 人员序号) const;   // a post entry of the detail text
+    int64_t 获取生产线人员工资合计(int 生产线序号) const;
+
+    // Line screens.
+    int 当前土地号() const;
+    bool 当前土地已满() const;
+    bool 土地已满(int 土地号) const;
+    bool 是否公司生产用地(int 土地号) const;
+    bool 生产线可出售(int 生产线序号) const;
+    std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
+    // Rebuild a list with one row per line / per catalogue item that matches, in list order.
+    void 填充生产线列表(ui::ListContainer* list, const std::function<bool(const 生产线属性&)>& match) const;
+    void 填充物品列表(ui::ListContainer* list, const std::function<bool(const 物品属性&)>& match) const;
+    int 中控类型() const { return 生产线中控类型选择框->value + 1; }
+    void 设置中控类型生产状态(bool 状态);
+
+    Game& game_;
+    ui::Builder ui_;
+    候选人 高级候选人_;   // the premium candidate an advertisement was requested for
+};
+
+} // namespace qm
