@@ -48,6 +48,7 @@ TEST_F(ModelDrawingTest, EveryPanelAndEveryButtonTheLayoutListsIsDrawn)
         const std::string panelName = panel->Name().empty() ? panel->title : panel->Name();
         SCOPED_TRACE(panelName);
         ShowOnly(panel.get());
+        if (std::getenv("QM_PANEL_SHOTS")) Shot("panel_" + panelName);   // a PNG of every panel, to look at
         for (const ui::Widget* w : VisibleWidgets(*panel)) EXPECT_TRUE(Drawn().widgets.count(w)) << w->Name();
         EXPECT_EQ(Drawn().closeControls.count(panel.get()), panel->closable ? 1u : 0u);
     }

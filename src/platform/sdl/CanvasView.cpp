@@ -163,7 +163,7 @@ void ScreenRenderer::DrawBanner(ImVec2 pos, ImVec2 size)
     BeginLayer("##banner", pos, size, true);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     dl->AddRectFilled(pos, ImVec2(pos.x + size.x, pos.y + size.y), IM_COL32(0xFF, 0xF4, 0xD6, 0xFF));
-    dl->AddLine(pos, ImVec2(pos.x + size.x, pos.y), Theme::Border());
+    dl->AddRectFilled(pos, ImVec2(pos.x + size.x, pos.y + 1), Theme::Border());
     const float side = std::min(size.y * 0.8f, FrameHeight());
     dl->AddText(body_, bodySize_, ImVec2(pos.x + 12 * scale_, pos.y + (size.y - bodySize_) / 2), Theme::MutedText(), "广告");
     ImGui::SetCursorScreenPos(ImVec2(pos.x + size.x - side - 8 * scale_, pos.y + (size.y - side) / 2));

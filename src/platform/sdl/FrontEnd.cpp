@@ -32,13 +32,14 @@ void PlaceImeCandidates(int x, int y)
 // itself, and shrunk to fit the display.
 void SizeForDisplay(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options)
 {
+    if (!options.scaleForDpi) return;
     float scale = 1;
     float dpi = 0;
     int w = 0, outW = 0, h = 0, outH = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
     const bool systemScales = w > 0 && outW > w;
-    if (options.scaleForDpi && !systemScales && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    if (!systemScales && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
         scale = std::clamp(dpi / 96.0f, 1.0f, 4.0f);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)

@@ -22,7 +22,7 @@ class StandInAds;
 struct WindowOptions {
     int width = 540;          // before the display's DPI scale
     int height = 960;
-    bool scaleForDpi = true;
+    bool scaleForDpi = true;  // grow for a high-DPI display and shrink to fit the display
     bool softwareRenderer = false;
     bool vsync = true;
     std::string fontPath;     // empty: ask fontconfig

@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace qm::sdl {
@@ -205,7 +206,7 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
 {
     const float side = FrameHeight();
     const ImVec2 start = ImGui::GetCursorScreenPos();
-    const float width = ImGui::GetContentRegionAvail().x;
+    const float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
     const std::string title = StripRichText(panel.title);
     const float titleWidth = std::max(1.0f, width - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
     const RichLayout& layout = texts_.Get(&panel.title, panel.title, heading_, headingSize_, titleWidth);
@@ -234,7 +235,8 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + height + ImGui::GetStyle().ItemSpacing.y));
     }
     const ImVec2 line = ImGui::GetCursorScreenPos();
-    ImGui::GetWindowDrawList()->AddLine(line, ImVec2(line.x + width, line.y), Theme::Border(), std::max(1.0f, scale_));
+    ImGui::GetWindowDrawList()->AddRectFilled(line, ImVec2(line.x + width, line.y + std::max(1.0f, std::round(scale_))),
+                                              Theme::Border());
     ImGui::Dummy(ImVec2(width, 1));
 }
 
