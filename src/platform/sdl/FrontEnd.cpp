@@ -159,6 +159,9 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     };
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // a signal ends the process; closing the window asks
+    // Without WAYLAND_DISPLAY, libwayland only prints an error of its own before SDL moves on.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail(SDL_GetError(), true);
     if (!HasDisplay()) return fail(std::string("only SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver is available", true);
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
