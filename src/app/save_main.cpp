@@ -77,7 +77,7 @@ int main(int argc, char** argv)
 
     if (command == "dump" && argc == 3) {
         if (auto reason = Load(argv[2], record)) return Fail(*reason);
-        std::cout << qm::SaveRecordToJson(record).dump(2) << "\n";
+        std::cout << qm::SaveRecordToJson(record, 2) << "\n";
         return 0;
     }
     if (command == "check" && argc == 3) {

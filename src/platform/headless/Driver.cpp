@@ -158,7 +158,7 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
         Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
     } else if (cmd == "dump") {
-        out << SaveRecordToJson(绑定存档成员()).dump() << "\n";
+        out << SaveRecordToJson(绑定存档成员()) << "\n";
     } else if (cmd == "layout") {
         Layout(out);
     } else {
