@@ -55,7 +55,49 @@ void Require(bool ok, const std::string& message)
     if (!ok) throw DriverError(message);
 }
 
+// Well-formed UTF-8 (RFC 3629): no overlong forms, surrogates or code points past U+10FFFF.
+bool IsUtf8(const std::string& s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        unsigned char low = 0x80, high = 0xBF;   // range of the second byte
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            extra = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            extra = 2;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            extra = 3;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= extra) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
 } // namespace
+
+std::optional<uint64_t> ParseSeed(const std::string& text)
+{
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
 
 std::string EscapeLine(const std::string& text)
 {
@@ -110,7 +152,9 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
     auto& canvas = game_->screen().Canvas();
 
     if (cmd == "seed") {
-        game_->random().Seed(static_cast<uint64_t>(ParseInt(rest, "seed")));
+        auto seed = ParseSeed(rest);
+        Require(seed.has_value(), "seed must be an unsigned 64-bit integer, got '" + rest + "'");
+        game_->random().Seed(*seed);
     } else if (cmd == "frame") {
         double s = ParseNumber(rest, "frame seconds");
         Require(s >= 0 && s <= 3600, "frame seconds must be between 0 and 3600");
@@ -184,6 +228,7 @@ void Driver::Set(const std::string& name, const std::string& value)
     ui::Widget* w = game_->registry().FindWidget(name);
     Require(w != nullptr, "no widget named '" + name + "'");
     if (auto* input = dynamic_cast<ui::InputField*>(w)) {
+        Require(IsUtf8(value), "the text for '" + name + "' is not UTF-8");
         input->Edit(value);
     } else if (auto* choice = dynamic_cast<ui::Dropdown*>(w)) {
         int v = ParseInt(Trim(value), "drop-down value");

@@ -66,9 +66,18 @@ TEST_F(MessagesTest, DriverRejectsMalformedLines)
 {
     const char* bad[] = {"bogus", "frame x", "frame -1", "hours two", "call Nobody.nothing",
                          "set GameUIManager.角色创建_企业资金选择框 9", "set Nobody.x 1", "row GameUIManager.x 1",
-                         "text Nobody.x", "ad reward", "close-notice", "save 5", "call GameUIManager.加群 3"};
+                         "text Nobody.x", "ad reward", "close-notice", "save 5", "call GameUIManager.加群 3",
+                         "seed -1", "seed 18446744073709551616", "seed 1x",
+                         // Text that is no UTF-8: a stray byte, a cut character, an overlong form,
+                         // a surrogate, a code point past U+10FFFF.
+                         "set GameUIManager.角色创建_企业名称输入框 a\xff", "set GameUIManager.角色创建_企业名称输入框 \xe4\xb8",
+                         "set GameUIManager.角色创建_企业名称输入框 \xc0\xaf", "set GameUIManager.角色创建_企业名称输入框 \xed\xa0\x80",
+                         "set GameUIManager.角色创建_企业名称输入框 \xf4\x90\x80\x80"};
     for (const char* line : bad) EXPECT_THROW(Run(line), headless::DriverError) << line;
+    EXPECT_EQ(Run("text GameUIManager.角色创建_企业名称输入框"), "\n");
     EXPECT_EQ(Run("# comment\n\n   \necho  spaced  "), " spaced  \n");
+    Run("seed 18446744073709551615\nset GameUIManager.角色创建_企业名称输入框 Zürich 東京 🙂");
+    EXPECT_EQ(Run("text GameUIManager.角色创建_企业名称输入框"), "Zürich 東京 🙂\n");
 }
 
 } // namespace
