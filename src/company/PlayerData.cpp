@@ -93,6 +93,17 @@ const RecordFields<管制属性>& 管制属性::Fields()
 }
 
 namespace {
+// The game's 64-bit money and 32-bit counters wrap around on overflow, like unchecked .NET
+// arithmetic; signed overflow is never left to chance.
+int64_t WrappingAdd(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+int64_t WrappingSubtract(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
+
 const char* const kRivalNames[15] = {"东初集团", "镇易集团", "视新集团", "弗尔集团", "锦彦集团",
                                      "棣成集团", "湖舟集团", "桂利集团", "狄茂集团", "梓林集团",
                                      "福伦集团", "东绣集团", "隆舒集团", "耀梦集团", "卡鲁集团"};
@@ -118,7 +129,7 @@ void PlayerData::初始化数据(const std::string& 企业名称, const std::str
 void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 += 数额;
+    c.资金 = WrappingAdd(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产收入: c.月生产收入 += d; c.年生产收入 += d; break;
@@ -132,7 +143,7 @@ void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 void PlayerData::扣除公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 -= 数额;
+    c.资金 = WrappingSubtract(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产支出: c.月生产支出 += d; c.年生产支出 += d; break;
@@ -174,6 +185,13 @@ std::string PlayerData::返回资金简写(int64_t 数值) const
     if (v < 100000000.0f) return FormatN1(v / 10000.0f) + "万";
     if (v < 1e12f) return FormatN1(v / 100000000.0f) + "亿";
     return FormatN1(v / 1e12f) + "万亿";
+}
+
+int PlayerData::取出序号(int32_t& 基数)
+{
+    const int32_t current = 基数;
+    基数 = static_cast<int32_t>(static_cast<uint32_t>(基数) + 1u);
+    return current;
 }
 
 void PlayerData::新增企业(int 序号, const std::string& 名称, int 等级) { 企业列表.push_back({序号, 名称, 等级, true}); }
