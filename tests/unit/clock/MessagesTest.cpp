@@ -1,6 +1,8 @@
 #include "TestGame.h"
 
 #include "clock/TiShiManager.h"
+#include "platform/headless/PosixFiles.h"
+#include "save/CunDangManager.h"
 
 namespace qm::test {
 namespace {
@@ -78,6 +80,47 @@ TEST_F(MessagesTest, DriverRejectsMalformedLines)
     EXPECT_EQ(Run("# comment\n\n   \necho  spaced  "), " spaced  \n");
     Run("seed 18446744073709551615\nset GameUIManager.角色创建_企业名称输入框 Zürich 東京 🙂");
     EXPECT_EQ(Run("text GameUIManager.角色创建_企业名称输入框"), "Zürich 東京 🙂\n");
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Every file write of the automatic save at 00:00 makes a pop-up inside that frame's turn.
+class PopupOnWrite : public PosixFiles {
+public:
+    using PosixFiles::PosixFiles;
+    bool WriteFileAtomic(const std::string&, const std::vector<uint8_t>&) override
+    {
+        GameUIManager::Instance->弹出提示("written");
+        return true;
+    }
+};
+
+TEST(PopupLifetime, APopupMadeDuringAFramesTurnLivesTwoSecondsFromThen)
+{
+    headless::RecordingAudio audio;
+    headless::RecordingAppInfo app;
+    headless::RecordingAds ads;
+    PopupOnWrite files(std::filesystem::temp_directory_path().string());
+    Game game({&audio, &files, &app, &ads, nullptr}, 1);
+    auto& canvas = game.screen().Canvas();
+    GameUIManager::Instance->角色创建_企业名称输入框->Edit("abc");
+    GameUIManager::Instance->角色创建_企业资金选择框->Choose(1);
+    GameUIManager::Instance->角色创建_完成();
+    canvas.Confirm(canvas.Dialogs().back().id);
+    CunDangManager::Instance->控制存档界面显示();
+    PlayerData::Instance->设置自动存档状态(1);
+    TimeData::Instance->当前日期() = {1990, 1, 1, 23};
+
+    game.Frame(1.0f);   // the turn of 00:00 saves
+    ASSERT_EQ(canvas.Popups().size(), 1u);
+    game.Frame(1.9f);
+    EXPECT_EQ(canvas.Popups().size(), 1u);
+    game.Frame(0.1f);
+    EXPECT_TRUE(canvas.Popups().empty());
 }
 
 } // namespace
