@@ -9,6 +9,8 @@
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
 
 namespace qm {
 
@@ -129,6 +131,7 @@ void GameUIManager::角色创建_完成逻辑()
     const int option = 角色创建_企业资金选择框->value;
     if (name.empty() || option == 0 || MinganciManager::Instance->是否为敏感词(name)) return;
 
+    关闭全部界面();
     PlayerManager::Instance->初始化全部数据();
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
@@ -144,6 +147,12 @@ void GameUIManager::角色创建_完成逻辑()
         PlayerData::Instance->增加公司资金(500000, 其他收入);
     }
     PlayerManager::Instance->刷新游戏界面UI显示();
+}
+
+void GameUIManager::关闭全部界面()
+{
+    game_.screen().HideCards();
+    game_.screen().Canvas().ClearDialogs();
 }
 
 void GameUIManager::显示游戏主界面()
@@ -177,7 +186,8 @@ void GameUIManager::每帧逻辑(float 帧时间)
     if (游戏主界面->Shown()) {
         TimeManager::Instance->时间流逝逻辑(帧时间);
         PlayerManager::Instance->刷新游戏界面UI显示();
-        // Live detail panels are refreshed here as their subsystems land.
+        CangKuManager::Instance->实时刷新仓库详情界面UI显示();
+        CaiGouManager::Instance->实时刷新采购详情界面UI显示();
     }
 }
 

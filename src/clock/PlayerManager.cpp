@@ -12,6 +12,11 @@
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
 
 namespace qm {
 
@@ -34,7 +39,9 @@ void PlayerManager::初始化全部数据()
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
     TuDiData::Instance->初始化数据();
+    CaiGouData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
+    DingDanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 
@@ -47,13 +54,18 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    CaiGouManager::Instance->物品采购逻辑();              // 5
     ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
+    CangKuManager::Instance->物品出售逻辑();              // 9
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
-    CunDangManager::Instance->自动存档检测逻辑();             // 39
+    DingDanManager::Instance->订单期限检测逻辑();         // 25
+    DingDanManager::Instance->订单发放逻辑();             // 26
+    CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 
 void PlayerManager::游戏日志重置逻辑()

@@ -18,6 +18,7 @@ public:
     void 开局市场变动();   // the first move of the markets when a company is founded
     void 完成回合逻辑();
     void 游戏日志重置逻辑();
+    void 资源管制判断逻辑();
     void 高级雇佣次数重置逻辑();   // day 1: three premium hires for the month
     void 刷新游戏界面UI显示();
     std::string 返回破产状态名称显示(bool 破产状态) const;

@@ -1,7 +1,9 @@
 #include "company/PlayerData.h"
 
 #include "core/NumberText.h"
+#include "core/Saturating.h"
 #include "core/Random.h"
+#include "production/ShengChanData.h"
 
 namespace qm {
 
@@ -93,17 +95,6 @@ const RecordFields<管制属性>& 管制属性::Fields()
 }
 
 namespace {
-// The game's 64-bit money and 32-bit counters wrap around on overflow, like unchecked .NET
-// arithmetic; signed overflow is never left to chance.
-int64_t WrappingAdd(int64_t a, int64_t b)
-{
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-int64_t WrappingSubtract(int64_t a, int64_t b)
-{
-    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
-}
-
 const char* const kRivalNames[15] = {"东初集团", "镇易集团", "视新集团", "弗尔集团", "锦彦集团",
                                      "棣成集团", "湖舟集团", "桂利集团", "狄茂集团", "梓林集团",
                                      "福伦集团", "东绣集团", "隆舒集团", "耀梦集团", "卡鲁集团"};
@@ -129,7 +120,7 @@ void PlayerData::初始化数据(const std::string& 企业名称, const std::str
 void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 = WrappingAdd(c.资金, 数额);
+    c.资金 = 饱和相加(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产收入: c.月生产收入 += d; c.年生产收入 += d; break;
@@ -143,7 +134,7 @@ void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 void PlayerData::扣除公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 = WrappingSubtract(c.资金, 数额);
+    c.资金 = 饱和相减(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产支出: c.月生产支出 += d; c.年生产支出 += d; break;
@@ -187,6 +178,8 @@ std::string PlayerData::返回资金简写(int64_t 数值) const
     return FormatN1(v / 1e12f) + "万亿";
 }
 
+// A counter wraps rather than saturates: a save starting it at the int limit still gets
+// distinct ids for the next 2^32 records.
 int PlayerData::取出序号(int32_t& 基数)
 {
     const int32_t current = 基数;
@@ -248,6 +241,15 @@ bool PlayerData::获取管制物品状态(int 序号) const
     for (const auto& g : 管制列表)
         if (g.物品序号 == 序号) return true;
     return false;
+}
+
+int PlayerData::随机获取未管制物品序号() const
+{
+    std::vector<int> 未管制;
+    for (const 物品属性& 物品 : ShengChanData::Instance->物品列表)
+        if (物品.物品类型 == 0 && !获取管制物品状态(物品.序号)) 未管制.push_back(物品.序号);
+    if (未管制.empty()) return 0;
+    return 未管制[Random::Instance->Range(0, static_cast<int>(未管制.size()) - 1)];
 }
 
 } // namespace qm

@@ -183,6 +183,8 @@ public:
     // Controlled goods.
     void 新增管制(int 序号) { 管制列表.push_back({序号}); }
     bool 获取管制物品状态(int 序号) const;
+    // A raw resource not yet controlled, drawn uniformly in catalogue order (0 when none is left).
+    int 随机获取未管制物品序号() const;
 
 private:
     企业属性* 查找企业(int 序号);

@@ -16,6 +16,12 @@
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
+#include "trade/ShiChangManager.h"
 
 namespace qm {
 
@@ -26,7 +32,9 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TimeData>();
     Make<PlayerData>();
     Make<TuDiData>();
+    Make<CaiGouData>();
     Make<ShengChanData>();
+    Make<DingDanData>();
 
     // Services.
     Make<SoundManager>(services_.audio);
@@ -42,6 +50,10 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<TuDiManager>(*this);
     Make<ShengChanManager>(*this);
     Make<CunDangManager>(*this);
+    Make<CangKuManager>(*this);
+    Make<CaiGouManager>(*this);
+    Make<DingDanManager>(*this);
+    Make<ShiChangManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -13,6 +14,11 @@ class Game;
 // the city's plot list with purchase, use choice, entry, sale and plot renaming.
 class TuDiManager : public Singleton<TuDiManager> {
 public:
+    // Cells of a city row: name, population, prosperity, average income, the company's plots.
+    static inline const std::vector<std::string> 城市信息条预制体 = {"城市", "人口", "繁荣", "人均收入", "企业地皮"};
+    // Cells of a plot row: name, use, level, price, owner.
+    static inline const std::vector<std::string> 地皮管理信息条预制体 = {"名称", "用途", "等级", "价格", "归属"};
+
     explicit TuDiManager(Game& game);
 
     // Pending ids: the city the city panels show and the plot the plot panels act on.

@@ -134,13 +134,15 @@ void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号)
 
     TuDiData& d = *TuDiData::Instance;
     if (!d.查找城市(城市序号)) return;
-    const int gain = static_cast<int>(std::min<int64_t>(*amount / kDonationPerProsperity, kMaxProsperity));
+    const int64_t gain = std::min<int64_t>(*amount / kDonationPerProsperity, kMaxProsperity);
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < *amount) return GameUIManager::Instance->弹出提示("资金不足！");
 
     p.扣除公司资金(*amount, 其他支出);
     GameUIManager::Instance->弹出提示("捐献完成！");
-    d.设置城市繁荣度(城市序号, std::min(d.获取城市繁荣度(城市序号) + gain, kMaxProsperity));
+    // In 64 bits: a loaded prosperity near the int limit must not overflow.
+    const int64_t raised = std::min<int64_t>(d.获取城市繁荣度(城市序号) + gain, kMaxProsperity);
+    d.设置城市繁荣度(城市序号, static_cast<int>(raised));
     刷新城市捐献界面显示();
 }
 

@@ -1,5 +1,7 @@
 #include "production/ShengChanData.h"
 
+#include "core/Saturating.h"
+
 #include "company/PlayerData.h"
 #include "core/Random.h"
 
@@ -160,36 +162,6 @@ const 目录项 kCatalogue[] = {
 };
 
 // Stock changes saturate at the int range instead of overflowing.
-int32_t 饱和相加(int32_t a, int64_t b)
-{
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-template <class R>
-const R* 首条记录(const std::vector<R>& list, int 序号)
-{
-    for (const R& r : list)
-        if (r.序号 == 序号) return &r;
-    return nullptr;
-}
-
-template <class R>
-const R* 索引查找(const std::vector<R>& list, const std::unordered_map<int, size_t>& index, int 序号)
-{
-    auto it = index.find(序号);
-    return it == index.end() ? nullptr : &list[it->second];
-}
-
-template <class R>
-std::unordered_map<int, size_t> 建立索引(const std::vector<R>& list)
-{
-    std::unordered_map<int, size_t> index;
-    index.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].序号, i);   // keeps the first
-    return index;
-}
 
 template <class R>
 void 删除首条(std::vector<R>& list, int 序号)
@@ -202,30 +174,7 @@ void 删除首条(std::vector<R>& list, int 序号)
 
 // ---- Lookups ----
 
-const ShengChanData::索引* ShengChanData::当前索引() const
-{
-    if (批量查找层数_ == 0) return nullptr;
-    if (!索引_) 索引_ = 索引{建立索引(生产线列表), 建立索引(人员列表), 建立索引(物品列表)};
-    return &*索引_;
-}
-
-const 生产线属性* ShengChanData::查找生产线(int 序号) const
-{
-    const 索引* index = 当前索引();
-    return index ? 索引查找(生产线列表, index->生产线, 序号) : 首条记录(生产线列表, 序号);
-}
-
-const 人员属性* ShengChanData::查找人员(int 序号) const
-{
-    const 索引* index = 当前索引();
-    return index ? 索引查找(人员列表, index->人员, 序号) : 首条记录(人员列表, 序号);
-}
-
-const 物品属性* ShengChanData::查找物品(int 序号) const
-{
-    const 索引* index = 当前索引();
-    return index ? 索引查找(物品列表, index->物品, 序号) : 首条记录(物品列表, 序号);
-}
+void ShengChanData::建立索引() const { 索引_.emplace(索引{IdIndex(生产线列表), IdIndex(人员列表), IdIndex(物品列表)}); }
 
 // ---- Items and stock ----
 
@@ -262,12 +211,12 @@ void ShengChanData::新增物品列表(int 序号, const std::string& 名称, co
 
 void ShengChanData::增加物品(int 序号, int 数量)
 {
-    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和相加(item->数量, 数量);
+    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和整数(int64_t{item->数量} + 数量);
 }
 
 void ShengChanData::扣除物品(int 序号, int 数量)
 {
-    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和相加(item->数量, -static_cast<int64_t>(数量));
+    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和整数(int64_t{item->数量} - 数量);
 }
 
 int ShengChanData::获取物品数量(int 序号) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/IdIndex.h"
 #include "core/Record.h"
 #include "core/Singleton.h"
 
@@ -262,15 +263,37 @@ public:
 
 private:
     struct 索引 {
-        std::unordered_map<int, size_t> 生产线, 人员, 物品;   // id -> position of its first record
+        IdIndex 生产线, 人员, 物品;   // id -> position of its first record
     };
-    const 生产线属性* 查找生产线(int 序号) const;
-    const 人员属性* 查找人员(int 序号) const;
-    const 物品属性* 查找物品(int 序号) const;
+    const 生产线属性* 查找生产线(int 序号) const { return 查找(生产线列表, &索引::生产线, 序号); }
+    const 人员属性* 查找人员(int 序号) const { return 查找(人员列表, &索引::人员, 序号); }
+    const 物品属性* 查找物品(int 序号) const { return 查找(物品列表, &索引::物品, 序号); }
     生产线属性* 查找生产线(int 序号) { return const_cast<生产线属性*>(std::as_const(*this).查找生产线(序号)); }
     人员属性* 查找人员(int 序号) { return const_cast<人员属性*>(std::as_const(*this).查找人员(序号)); }
     物品属性* 查找物品(int 序号) { return const_cast<物品属性*>(std::as_const(*this).查找物品(序号)); }
-    const 索引* 当前索引() const;   // null unless a 批量查找 is alive
+    // Null unless a 批量查找 is alive. Lookups sit on the hourly hot path: kept inline.
+    const 索引* 当前索引() const
+    {
+        if (批量查找层数_ == 0) return nullptr;
+        if (!索引_) 建立索引();
+        return &*索引_;
+    }
+    void 建立索引() const;
+    template <class R>
+    static const R* 首条记录(const std::vector<R>& list, int 序号)
+    {
+        for (const R& r : list)
+            if (r.序号 == 序号) return &r;
+        return nullptr;
+    }
+    template <class R>
+    const R* 查找(const std::vector<R>& list, IdIndex 索引::*which, int 序号) const
+    {
+        const 索引* index = 当前索引();
+        if (!index) return 首条记录(list, 序号);
+        const size_t pos = (index->*which).Find(序号);
+        return pos == IdIndex::npos ? nullptr : &list[pos];
+    }
     void 列表已变动() { 索引_.reset(); }
 
     int 批量查找层数_ = 0;

@@ -11,6 +11,9 @@
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qm {
 
 ShengChanManager::ShengChanManager(Game& game)
@@ -40,21 +43,24 @@ void ShengChanManager::生产一小时(const 生产线属性& line)
     if (!line.状态 || line.生产物品 == 0) return;
     const float efficiency = ShengChanData::Instance->获取生产线实际生产效率(line.序号);
     if (efficiency < 1.0f) return;
-    const int batches = static_cast<int>(efficiency);
-    for (int k = 0; k < batches; ++k) 生产一批(line.生产物品);
+    生产批次(line.生产物品, static_cast<int>(efficiency));
 }
 
-// One batch: all inputs present, or nothing happens.
-void ShengChanManager::生产一批(int 生产物品)
+// Up to `批次` batches, each all or nothing, one after the other. No recipe makes one of
+// its own inputs, so that comes to as many whole batches as the stock of every input allows,
+// taken in one step.
+void ShengChanManager::生产批次(int 生产物品, int 批次)
 {
     ShengChanData& data = *ShengChanData::Instance;
     const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
     const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
     if (!fromNothing && inputs.empty()) return;
-    for (const 配方投入& in : inputs)
-        if (data.获取物品数量(in.物品序号) < in.数量) return;
-    for (const 配方投入& in : inputs) data.扣除物品(in.物品序号, in.数量);
-    data.增加物品(生产物品, data.获取物品批次生产数量(生产物品));
+    int64_t batches = 批次;
+    for (const 配方投入& in : inputs) batches = std::min<int64_t>(batches, data.获取物品数量(in.物品序号) / in.数量);
+    if (batches <= 0) return;
+    for (const 配方投入& in : inputs) data.扣除物品(in.物品序号, static_cast<int>(batches * in.数量));
+    const int64_t made = batches * data.获取物品批次生产数量(生产物品);
+    data.增加物品(生产物品, static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int32_t>::max())));
 }
 
 void ShengChanManager::刷新企业界面()

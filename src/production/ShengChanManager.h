@@ -62,7 +62,7 @@ public:
     void 销毁生产线列表();
     void 控制新增生产线界面显示();
     void 新增生产线_完成();
-    void 新增生产线_完成逻辑();
+    void 新增生产线_完成逻辑(int 土地号);
 
     // Line detail, product choice, rename and sale.
     void 控制生产线详情界面显示();
@@ -148,13 +148,14 @@ private:
 
     // Production.
     void 生产一小时(const 生产线属性& line);
-    void 生产一批(int 生产物品);
+    void 生产批次(int 生产物品, int 批次);
     void 刷新企业界面();
 
     // Staff.
     void 抽取候选人(int 等级);
     int 选中工位序号() const;   // post of the drop-down (0 manager, 1 to 5 workers), or -1
     std::string 雇佣岗位检查() const;   // refusal for hiring into the chosen post, or empty
+    bool 选中岗位仍可雇佣() const;       // the same, again at a confirmed hire (pop-up when not)
     std::string 解雇岗位检查() const;   // refusal for firing from the chosen post, or empty
     void 雇佣到岗位(int 工位序号, const 候选人& person);
     void 高级雇佣奖励效果();
@@ -164,6 +165,8 @@ private:
     // Line screens.
     int 当前土地号() const;
     bool 当前土地已满() const;
+    bool 土地已满(int 土地号) const;
+    bool 是否公司生产用地(int 土地号) const;
     bool 生产线可出售(int 生产线序号) const;
     std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
     // Rebuild a list with one row per line / per catalogue item that matches, in list order.

@@ -35,6 +35,7 @@ void ShengChanManager::构建生产线中控界面()
     ui_.Handler("生产线中控界面_开始生产", [this] { 生产线中控界面_开始生产(); });
     ui_.Handler("生产线中控界面_暂停生产", [this] { 生产线中控界面_暂停生产(); });
     ui_.Handler("控制生产线中控调整界面显示", [this] { 控制生产线中控调整界面显示(); });
+    ui_.Handler("生产线中控调整_完成", [this] { 生产线中控调整_完成(); });
 }
 
 void ShengChanManager::构建生产线生产介绍界面()

@@ -96,6 +96,16 @@ std::string ShengChanManager::解雇岗位检查() const
     return "";
 }
 
+// A confirmed hire checks the line and the post again: the post may have been filled, or
+// the line sold, since the question was asked.
+bool ShengChanManager::选中岗位仍可雇佣() const
+{
+    if (!数据().存在生产线(预操作生产线序号)) return false;
+    const std::string refusal = 雇佣岗位检查();
+    if (!refusal.empty()) 提示(refusal);
+    return refusal.empty();
+}
+
 // The post takes the id the new staff record is about to get.
 void ShengChanManager::雇佣到岗位(int 工位序号, const 候选人& person)
 {
@@ -127,11 +137,9 @@ void ShengChanManager::生产线人员管理界面_雇佣()
         [this] { 生产线人员管理界面_雇佣逻辑(); });
 }
 
-// The post may have been filled while the question was open: a post holds one person.
 void ShengChanManager::生产线人员管理界面_雇佣逻辑()
 {
-    if (!数据().存在生产线(预操作生产线序号)) return;
-    if (const std::string refusal = 雇佣岗位检查(); !refusal.empty()) return 提示(refusal);
+    if (!选中岗位仍可雇佣()) return;
     雇佣到岗位(选中工位序号(), {临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资});
     提示("雇佣完成！");
     刷新生产线人员管理界面UI显示();
@@ -150,8 +158,11 @@ void ShengChanManager::生产线人员管理界面_高级雇佣()
                                      [this] { 生产线人员管理界面_高级雇佣逻辑(); });
 }
 
+// The post is checked before the advertisement is requested: nobody watches one for a post
+// that was filled while the question was open.
 void ShengChanManager::生产线人员管理界面_高级雇佣逻辑()
 {
+    if (!选中岗位仍可雇佣()) return;
     if (PlayerData::Instance->获取高级雇佣次数() <= 0) return 提示("高级雇佣次数不足！");
     RewardManager::Instance->SetID(kPremiumHireReward);
 }
@@ -160,8 +171,7 @@ void ShengChanManager::生产线人员管理界面_高级雇佣逻辑()
 // while the advertisement played; a refused hire uses up no premium hire.
 void ShengChanManager::高级雇佣奖励效果()
 {
-    if (!数据().存在生产线(预操作生产线序号)) return;
-    if (const std::string refusal = 雇佣岗位检查(); !refusal.empty()) return 提示(refusal);
+    if (!选中岗位仍可雇佣()) return;
     PlayerData::Instance->设置高级雇佣次数(PlayerData::Instance->获取高级雇佣次数() - 1);
     雇佣到岗位(选中工位序号(), 高级候选人_);
     提示("高级雇佣完成！");

@@ -23,6 +23,7 @@ CunDangManager::CunDangManager(Game& game)
         ui::Panel* save = ui_.Area(存档界面, "写档_档位" + n);
         ui_.ButtonWithArg(save, "存档" + n, "保存手动存档", slot);
         写档_存档[slot - 1] = ui_.Label(save, "写档_存档" + n, "无存档");
+        ui_.ButtonWithArg(save, "设为当前档位", "设置档号", slot);
         ui::Panel* load = ui_.Area(读档界面, "读档_档位" + n);
         ui_.ButtonWithArg(load, "存档" + n, "读取存档", slot);
         读档_存档[slot - 1] = ui_.Label(load, "读档_存档" + n, "无存档");
@@ -75,6 +76,7 @@ void CunDangManager::读取存档(int 存档号)
     SaveManager loaded = 创建存档().NewEmpty();
     if (!bytes || 读取存档记录(*bytes, loaded)) return ui.弹出提示("存档读取失败！");
 
+    ui.关闭全部界面();
     设置游戏数据(loaded);
     ui.重置日志内容();
     ui.显示游戏主界面();

@@ -1,5 +1,7 @@
 #include "save/SaveCodec.h"
 
+#include "core/Utf8.h"
+
 #include "save/nrbf/Reader.h"
 #include "save/nrbf/Writer.h"
 
@@ -295,7 +297,7 @@ FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& wher
         if (std::holds_alternative<nrbf::Null>(v)) return std::string();
         if (const auto* r = std::get_if<nrbf::Ref>(&v))
             if (const nrbf::Object* o = doc_.Find(r->id))
-                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return Text(s->text, where);
+                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return ToValidUtf8(Text(s->text, where));   // as .NET decodes
         Fail(where + ": stored " + Describe(v) + ", expected String");
     }
     const auto* p = std::get_if<nrbf::Primitive>(&v);

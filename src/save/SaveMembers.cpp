@@ -5,6 +5,8 @@
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/DingDanData.h"
 
 namespace qm {
 
@@ -28,6 +30,8 @@ SaveRecordView 绑定存档成员()
     Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
     Bind(v, "人员列表", ShengChanData::Instance->人员列表);
     Bind(v, "物品列表", ShengChanData::Instance->物品列表, true);
+    Bind(v, "采购列表", CaiGouData::Instance->采购列表, true);
+    Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     v.推送次数 = RewardManager::Instance->推送次数;

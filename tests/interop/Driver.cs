@@ -2,7 +2,11 @@
 //   assembly     prints the full name of the assembly holding SaveManager
 //   write FILE   serialises Fixture.Fill() into FILE with BinaryFormatter
 //   read FILE    deserialises FILE and prints its canonical text
+//   bench FILE N deserialises FILE and serialises the result N times each (after one
+//                warm-up call) and prints the mean milliseconds of each and the sizes
 using System;
+using System.Collections;
+using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Runtime.Serialization.Formatters.Binary;
@@ -46,6 +50,42 @@ public static class Driver {
         using (var stdout = Console.OpenStandardOutput()) stdout.Write(b, 0, b.Length);
     }
 
+    static double MeanMilliseconds(int n, Action f) {
+        f();
+        var watch = Stopwatch.StartNew();
+        for (int i = 0; i < n; i++) f();
+        return watch.Elapsed.TotalMilliseconds / n;
+    }
+
+    static int RecordCount(SaveManager s) {
+        int n = 0;
+        foreach (var f in typeof(SaveManager).GetFields()) {
+            var list = f.GetValue(s) as ICollection;
+            if (list != null) n += list.Count;
+        }
+        return n;
+    }
+
+    static int Bench(string path, int n) {
+        byte[] file = File.ReadAllBytes(path);
+        var formatter = new BinaryFormatter();
+        SaveManager s = null;
+        byte[] written = null;
+        double read = MeanMilliseconds(n, () => { s = (SaveManager)formatter.Deserialize(new MemoryStream(file)); });
+        double write = MeanMilliseconds(n, () => {
+            var m = new MemoryStream();
+            formatter.Serialize(m, s);
+            written = m.ToArray();
+        });
+        var inv = CultureInfo.InvariantCulture;
+        Console.WriteLine("records=" + RecordCount(s).ToString(inv));
+        Console.WriteLine("deserialise_ms=" + read.ToString("F3", inv));
+        Console.WriteLine("serialise_ms=" + write.ToString("F3", inv));
+        Console.WriteLine("file_bytes=" + file.Length.ToString(inv));
+        Console.WriteLine("serialised_bytes=" + written.Length.ToString(inv));
+        return 0;
+    }
+
     public static int Main(string[] args) {
         if (args.Length == 1 && args[0] == "assembly") {
             Out(Encoding.UTF8.GetBytes(typeof(SaveManager).Assembly.FullName + "\n"));
@@ -63,7 +103,8 @@ public static class Driver {
             Out(c.ToArray());
             return 0;
         }
-        Console.Error.WriteLine("usage: Driver.exe assembly | write FILE | read FILE");
+        if (args.Length == 3 && args[0] == "bench") return Bench(args[1], int.Parse(args[2], CultureInfo.InvariantCulture));
+        Console.Error.WriteLine("usage: Driver.exe assembly | write FILE | read FILE | bench FILE N");
         return 2;
     }
 }

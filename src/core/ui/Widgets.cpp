@@ -1,6 +1,7 @@
 #include "core/ui/Widgets.h"
 
 #include "core/Registry.h"
+#include "core/Utf8.h"
 #include "core/ui/Screen.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void RunAll(const std::vector<Listener>& listeners)
 
 void InputField::Edit(const std::string& value)
 {
-    text = value;
+    text = ToValidUtf8(value);   // typed names end up in saves and texts: keep them well formed
     RunAll(onChange);
 }
 

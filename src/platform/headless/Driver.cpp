@@ -4,6 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "core/Game.h"
+#include "core/Utf8.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/SaveJson.h"
 #include "save/SaveMembers.h"
@@ -53,40 +54,6 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s)
 void Require(bool ok, const std::string& message)
 {
     if (!ok) throw DriverError(message);
-}
-
-// Well-formed UTF-8 (RFC 3629): no overlong forms, surrogates or code points past U+10FFFF.
-bool IsUtf8(const std::string& s)
-{
-    for (size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        unsigned char low = 0x80, high = 0xBF;   // range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (s.size() - i <= extra) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return false;
-        }
-        i += extra + 1;
-    }
-    return true;
 }
 
 } // namespace
@@ -187,6 +154,8 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         for (const auto& p : canvas.TakeNewPopups()) out << EscapeLine(p) << "\n";
     } else if (cmd == "notices") {
         for (const auto& n : canvas.Notices()) out << EscapeLine(n.title) << "\t" << EscapeLine(n.body) << "\n";
+    } else if (cmd == "dialogs") {
+        for (const auto& d : canvas.Dialogs()) out << EscapeLine(d.question) << "\n";
     } else if (cmd == "log") {
         out << EscapeLine(GameUIManager::Instance->游戏界面_日志内容显示->text) << "\n";
     } else if (cmd == "sounds") {
@@ -228,7 +197,7 @@ void Driver::Set(const std::string& name, const std::string& value)
     ui::Widget* w = game_->registry().FindWidget(name);
     Require(w != nullptr, "no widget named '" + name + "'");
     if (auto* input = dynamic_cast<ui::InputField*>(w)) {
-        Require(IsUtf8(value), "the text for '" + name + "' is not UTF-8");
+        Require(IsValidUtf8(value), "the text for '" + name + "' is not UTF-8");
         input->Edit(value);
     } else if (auto* choice = dynamic_cast<ui::Dropdown*>(w)) {
         int v = ParseInt(Trim(value), "drop-down value");

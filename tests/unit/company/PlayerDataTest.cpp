@@ -111,15 +111,16 @@ TEST_F(PlayerDataTest, HeaderShowsFundsNameAndLevel)
 namespace qm::test {
 namespace {
 
-// A save may hold any value; the 64-bit funds and the 32-bit counters wrap like the game's
-// unchecked arithmetic instead of overflowing.
-TEST_F(PlayerDataTest, FundsAndCountersWrapAtTheirLimits)
+// A save may hold any value: the funds saturate at the 64-bit range, the 32-bit id counters
+// wrap so that ids stay distinct.
+TEST_F(PlayerDataTest, FundsSaturateAndCountersWrapAtTheirLimits)
 {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
     const std::tuple<int64_t, int64_t, bool, int64_t> cases[] = {
-        {kMax, 1, true, kMin},
-        {kMin, 1, false, kMax},
-        {0, kMin, false, kMin},
+        {kMax, 1, true, kMax},
+        {kMin, 1, false, kMin},
+        {0, kMin, false, kMax},
+        {-1, kMax, false, kMin},
         {-200, 300, true, 100},
     };
     for (const auto& [funds, amount, credit, expected] : cases) {

@@ -36,3 +36,25 @@ TEST(RichText, StrippedTextKeepsUnknownTagsAndStrayBrackets)
 
 } // namespace
 } // namespace qm
+
+#include "core/Utf8.h"
+
+namespace qm {
+namespace {
+
+TEST(Utf8, MalformedSequencesBecomeReplacementCharacters)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc集团", "abc集团"},
+        {"\xff\xfe", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a\xE9" "b", "a\xEF\xBF\xBD" "b"},                // a lone Latin-1 byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong '/'
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},   // a surrogate
+        {"\xE9\x9B", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // cut short
+        {"\xF0\x9F\x92\xA5", "\xF0\x9F\x92\xA5"},          // a valid 4-byte character
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(ToValidUtf8(in), out);
+}
+
+} // namespace
+} // namespace qm

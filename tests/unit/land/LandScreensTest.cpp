@@ -6,6 +6,7 @@
 #include "services/MinganciManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qm::test {
 namespace {
@@ -298,6 +299,45 @@ TEST_F(LandScreensTest, PanelTogglesSoundAndRebuildTheirLists)
     EXPECT_EQ(Run("sounds"), "2\n");
 }
 
+TEST_F(LandScreensTest, EveryToggleSoundsOneOnShowingAndTwoOnHiding)
+{
+    NewGame();
+    player().设置公司等级(10);
+    Own(1);
+    Own(2, 1);
+    const std::pair<const char*, const char*> steps[] = {
+        {"call TuDiManager.控制城市界面显示", "1"},
+        {"row TuDiManager.城市列表父物体 1", "1"},
+        {"call TuDiManager.控制城市捐献界面显示", "1"},
+        {"call TuDiManager.控制城市捐献界面显示", "2"},
+        {"call TuDiManager.控制城市更名界面显示", "1"},
+        {"call TuDiManager.控制城市更名界面显示", "2"},
+        {"call TuDiManager.控制地皮管理界面显示", "1"},
+        {"row TuDiManager.地皮管理列表父物体 1", "1"},
+        {"call TuDiManager.控制地皮更名界面显示", "1"},
+        {"call TuDiManager.控制地皮更名界面显示", "2"},
+        {"call TuDiManager.控制地皮用途选择界面显示", "2"},
+        {"row TuDiManager.地皮管理列表父物体 2", "1"},
+        {"call TuDiManager.控制地皮管理详情界面显示", "2"},
+        {"call TuDiManager.控制地皮管理界面显示", "2"},
+        {"call TuDiManager.控制城市选择界面显示", "2"},
+        {"call TuDiManager.控制城市界面显示", "2"},
+    };
+    for (const auto& [command, sounds] : steps) EXPECT_EQ(Run(std::string(command) + "\nsounds"), sounds + std::string("\n")) << command;
+
+    // A refused opening stays silent; the sale and the entry hide their panels without a sound.
+    player().设置公司等级(9);
+    OpenPlots(1);
+    Run("call TuDiManager.控制地皮管理界面显示\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.控制城市更名界面显示\nsounds"), "\n");
+    Run("call TuDiManager.控制地皮管理界面显示\nrow TuDiManager.地皮管理列表父物体 1\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.地皮管理详情_出售\nconfirm\nsounds"), "\n");
+    EXPECT_EQ(Shown("地皮用途选择界面"), "0\n");
+    Run("row TuDiManager.地皮管理列表父物体 2\nsounds");
+    EXPECT_EQ(Run("call TuDiManager.地皮管理详情_进入\nsounds"), "1\n");   // the production line screen opens
+    EXPECT_EQ(Shown("地皮管理详情界面"), "0\n");
+}
+
 // Donation.
 
 TEST_F(LandScreensTest, BadDonationAmountsAreRefusedOrIgnoredAndChangeNothing)
@@ -316,6 +356,9 @@ TEST_F(LandScreensTest, BadDonationAmountsAreRefusedOrIgnoredAndChangeNothing)
         {"1.5", {}},
         {" 5", {}},
         {"+5", {}},
+        {"   ", {}},
+        {"５", {}},   // full-width digit
+        {"5\xe3\x80\x80", {}},   // ideographic space after the number
         {"99999999999999999999", {}},
     };
     for (const auto& [text, popups] : cases) {
@@ -345,6 +388,7 @@ TEST_F(LandScreensTest, DonationsRaiseProsperityByOnePerMillionUpTo500)
         {40, 999999, "100.0万", 0, 40},
         {40, 600000000, "6.0亿", 600, 500},
         {499, 2000000, "200.0万", 2, 500},
+        {std::numeric_limits<int>::max(), 2000000, "200.0万", 2, 500},   // a loaded figure off the scale
     };
     for (const DonationCase& c : cases) {
         land().设置城市繁荣度(1, c.繁荣度);
@@ -505,6 +549,34 @@ TEST_F(LandScreensTest, PlotRenameChecksTheNameTwice)
     EXPECT_EQ(Shown("地皮更名界面"), "0\n");
     EXPECT_EQ(manager().地皮管理列表父物体->FindRow(5)->cells[0], "工厂");
     EXPECT_EQ(player().获取公司资金(), 2000000);
+}
+
+TEST_F(LandScreensTest, TypedNamesAreTakenExactlyAsTyped)
+{
+    NewGame();
+    player().设置公司等级(10);
+    SetFunds(1000000000);
+    Own(5, 1);
+    OpenPlots(1);
+    const std::string banned = MinganciManager::Instance->词库().front();
+    const std::string names[] = {" ", "  工厂  ", banned + " ", " " + banned, "\xf0\x9f\x8f\xad", "e\xcc\x81",
+                                 "<color=red>红</color>", std::string(300, 'x')};
+    ClickPlot(5);
+    Run("call TuDiManager.控制地皮更名界面显示");
+    for (const std::string& name : names) {
+        Run("set TuDiManager.地皮更名界面_更名输入框 " + name + "\ncall TuDiManager.地皮更名界面_更名\nconfirm");
+        EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"}) << name;
+        EXPECT_EQ(land().获取土地名称(5), name);
+        Run("call TuDiManager.控制地皮更名界面显示");
+    }
+    Run("call TuDiManager.控制地皮更名界面显示\ncall TuDiManager.控制地皮管理详情界面显示\ncall TuDiManager.控制地皮管理界面显示");
+    Run("call TuDiManager.控制城市更名界面显示");
+    for (const std::string& name : names) {
+        Run("set TuDiManager.城市更名界面_更名输入框 " + name + "\ncall TuDiManager.城市更名界面_更名\nconfirm");
+        EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"}) << name;
+        EXPECT_EQ(land().获取城市名称(1), name);
+        Run("call TuDiManager.控制城市更名界面显示");
+    }
 }
 
 } // namespace

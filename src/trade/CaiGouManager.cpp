@@ -1,0 +1,211 @@
+#include "trade/CaiGouManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TiShiManager.h"
+#include "company/PlayerData.h"
+#include "core/Game.h"
+#include "core/Random.h"
+#include "production/ShengChanData.h"
+#include "services/SoundManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/TradeCounts.h"
+#include "trade/TradeInput.h"
+#include "trade/TradeText.h"
+
+#include <algorithm>
+
+namespace qm {
+
+CaiGouManager::CaiGouManager(Game& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
+{
+    采购界面 = ui_.Screen("采购界面", "采购", "控制采购界面显示");
+    采购列表父物体 = ui_.List(采购界面, "采购列表父物体", 采购信息条预制体);
+    采购列表父物体->rowAction = [this] { 控制采购详情界面显示(); };
+    ui_.ButtonTo(采购界面, "管制物品", "控制资源管制界面显示");
+
+    采购详情界面 = ui_.Screen("采购详情界面", "采购详情", "控制采购详情界面显示");
+    采购详情界面_内容显示 = ui_.Label(采购详情界面, "采购详情界面_内容显示");
+    ui_.Label(采购详情界面, "", "采购数量(0为不限数量)");
+    采购详情界面_采购数量输入框 = ui_.Input(采购详情界面, "采购详情界面_采购数量输入框", "请输入采购数量");
+    ui_.Label(采购详情界面, "", "采购单价");
+    采购详情界面_采购价格输入框 = ui_.Input(采购详情界面, "采购详情界面_采购价格输入框", "请输入采购单价");
+    ui::Panel* buttons = ui_.Area(采购详情界面, "采购详情界面_按钮区");
+    ui_.ButtonTo(buttons, "开始采购", "采购详情界面_开始采购");
+    ui_.ButtonTo(buttons, "停止采购", "采购详情界面_停止采购");
+
+    资源管制界面 = ui_.Screen("资源管制界面", "管制物品", "控制资源管制界面显示");
+    ui_.Label(资源管制界面, "", "以下资源本月正在管制中，暂停采购和卖出，每月10日更新。");
+    资源管制列表父物体 = ui_.List(资源管制界面, "资源管制列表父物体", 资源管制信息条预制体);
+
+    ui_.Handler("控制采购界面显示", [this] { 控制采购界面显示(); });
+    ui_.Handler("生成采购列表", [this] { 生成采购列表(); });
+    ui_.Handler("销毁采购列表", [this] { 销毁采购列表(); });
+    ui_.Handler("控制采购详情界面显示", [this] { 控制采购详情界面显示(); });
+    ui_.Handler("刷新采购详情界面UI显示", [this] { 刷新采购详情界面UI显示(); });
+    ui_.Handler("采购详情界面_开始采购", [this] { 采购详情界面_开始采购(); });
+    ui_.Handler("采购详情界面_停止采购", [this] { 采购详情界面_停止采购(); });
+    ui_.Handler("控制资源管制界面显示", [this] { 控制资源管制界面显示(); });
+    ui_.Handler("生成资源管制列表", [this] { 生成资源管制列表(); });
+    ui_.Handler("销毁资源管制列表", [this] { 销毁资源管制列表(); });
+}
+
+void CaiGouManager::物品采购逻辑()
+{
+    ShengChanData& items = *ShengChanData::Instance;
+    for (采购属性& 采购 : CaiGouData::Instance->采购列表) {
+        if (!采购.采购状态) continue;
+        const int 供应 = Random::Instance->Range(60, 120);
+        if (采购.采购出价 < items.获取物品价格(采购.采购序号)) continue;
+
+        const bool 有目标 = 采购.采购数量 >= 1;
+        const int 数量 = trade::返回本小时数量(供应, 采购.采购数量, 采购.已采购数量);
+        if (数量 > 0) {
+            // The whole delivery or nothing.
+            if (PlayerData::Instance->获取公司资金() < static_cast<int64_t>(采购.采购出价) * 数量) continue;
+            采购物品(采购, 数量);
+        }
+
+        if (有目标 && 采购.已采购数量 >= 采购.采购数量) {
+            const int 物品序号 = 采购.采购序号;
+            结束采购(采购.序号);
+            GameUIManager::Instance->新增日志("采购通知：" + Blue(items.获取物品名称(物品序号)) + "采购完成！");
+        }
+    }
+}
+
+void CaiGouManager::采购物品(采购属性& 采购, int 数量)
+{
+    PlayerData::Instance->扣除公司资金(static_cast<int64_t>(采购.采购出价) * 数量, 生产支出);
+    采购.已采购数量 = trade::饱和整数(int64_t{采购.已采购数量} + 数量);
+    ShengChanData::Instance->增加物品(采购.采购序号, 数量);
+}
+
+void CaiGouManager::结束采购(int 序号)
+{
+    CaiGouData& data = *CaiGouData::Instance;
+    data.设置采购已采购数量(序号, 0);
+    data.设置采购出价(序号, 0);
+    data.设置采购数量(序号, 0);
+    data.设置采购状态(序号, false);
+}
+
+void CaiGouManager::实时刷新采购详情界面UI显示()
+{
+    if (采购详情界面->Shown()) 刷新采购详情界面UI显示();
+}
+
+void CaiGouManager::控制采购界面显示()
+{
+    if (切换界面显示(采购界面))
+        生成采购列表();
+    else
+        销毁采购列表();
+}
+
+void CaiGouManager::生成采购列表()
+{
+    销毁采购列表();
+    const ShengChanData& items = *ShengChanData::Instance;
+    for (const 采购属性& 采购 : CaiGouData::Instance->采购列表) {
+        const int id = 采购.采购序号;
+        采购列表父物体->AddRow(采购.序号, {items.获取物品名称(id), std::to_string(items.获取物品数量(id)),
+                                           "￥" + std::to_string(items.获取物品价格(id)),
+                                           CaiGouData::返回采购状态名称(采购.采购状态)});
+    }
+}
+
+void CaiGouManager::销毁采购列表() { 采购列表父物体->Clear(); }
+
+void CaiGouManager::控制采购详情界面显示()
+{
+    if (采购详情界面->Shown()) {
+        SoundManager::Instance->播放音效(2);
+        采购详情界面->Hide();
+        生成采购列表();
+        return;
+    }
+    预操作采购号 = GameUIManager::Instance->统一序号;
+    SoundManager::Instance->播放音效(1);
+    刷新采购详情界面UI显示();
+    采购详情界面->Show();
+}
+
+void CaiGouManager::刷新采购详情界面UI显示()
+{
+    const CaiGouData& data = *CaiGouData::Instance;
+    const ShengChanData& items = *ShengChanData::Instance;
+    const int id = 预操作采购号;
+    const int 物品 = data.获取采购序号(id);
+    采购详情界面_内容显示->text =
+        "物品名称:" + Blue(items.获取物品名称(物品)) + "\r\n物品数量:" + trade::蓝色数字(items.获取物品数量(物品)) +
+        "\r\n物品价格:" + trade::蓝色数字(items.获取物品价格(物品)) + "\r\n采购数量:" + trade::蓝色数字(data.获取采购已采购数量(id)) + "/" +
+        Blue(CaiGouData::返回采购数量名称内容(data.获取采购数量(id))) + "\r\n采购单价:" + trade::蓝色数字(data.获取采购出价(id)) +
+        "\r\n采购状态:" + Blue(CaiGouData::返回采购状态名称(data.获取采购状态(id)));
+}
+
+void CaiGouManager::采购详情界面_开始采购()
+{
+    if (!CaiGouData::Instance->查找采购(预操作采购号)) return;
+    if (CaiGouData::Instance->获取采购状态(预操作采购号))
+        return GameUIManager::Instance->弹出提示("已在采购中，请先停止采购！");
+    if (!trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
+                             "请输入采购数量！", "请输入采购单价！"))
+        return;
+    TiShiManager::Instance->打开提示("您确定要开始采购吗？", [this] { 采购详情界面_开始采购逻辑(); });
+}
+
+void CaiGouManager::采购详情界面_开始采购逻辑()
+{
+    GameUIManager& ui = *GameUIManager::Instance;
+    CaiGouData& data = *CaiGouData::Instance;
+    const int id = 预操作采购号;
+    if (PlayerData::Instance->获取管制物品状态(data.获取采购序号(id))) return ui.弹出提示("此物品正在管制中！");
+    // The fields may have been edited, or a second dialog confirmed, since the question.
+    if (!data.查找采购(id)) return;
+    if (data.获取采购状态(id)) return ui.弹出提示("已在采购中，请先停止采购！");
+    const auto 输入 = trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
+                                          "请输入采购数量！", "请输入采购单价！");
+    if (!输入) return;
+
+    data.设置采购出价(id, 输入->单价);
+    data.设置采购已采购数量(id, 0);
+    data.设置采购数量(id, 输入->数量);
+    data.设置采购状态(id, true);
+    ui.弹出提示("开始采购！");
+    刷新采购详情界面UI显示();
+}
+
+void CaiGouManager::采购详情界面_停止采购()
+{
+    if (!CaiGouData::Instance->获取采购状态(预操作采购号))
+        return GameUIManager::Instance->弹出提示("未进行采购，无需停止！");
+    TiShiManager::Instance->打开提示("您确定要停止采购吗？", [this] { 采购详情界面_停止采购逻辑(); });
+}
+
+void CaiGouManager::采购详情界面_停止采购逻辑()
+{
+    // The order may have reached its target or been put under control meanwhile.
+    if (!CaiGouData::Instance->获取采购状态(预操作采购号))
+        return GameUIManager::Instance->弹出提示("未进行采购，无需停止！");
+    结束采购(预操作采购号);
+    GameUIManager::Instance->弹出提示("停止采购完成！");
+    刷新采购详情界面UI显示();
+}
+
+void CaiGouManager::控制资源管制界面显示()
+{
+    if (切换界面显示(资源管制界面)) return 生成资源管制列表();
+    销毁资源管制列表();
+    生成采购列表();
+}
+
+void CaiGouManager::生成资源管制列表()
+{
+    销毁资源管制列表();
+    for (const 管制属性& 管制 : PlayerData::Instance->管制列表)
+        资源管制列表父物体->AddRow(管制.物品序号, {ShengChanData::Instance->获取物品名称(管制.物品序号)});
+}
+
+void CaiGouManager::销毁资源管制列表() { 资源管制列表父物体->Clear(); }
+
+} // namespace qm

@@ -1,0 +1,189 @@
+#include "trade/CangKuManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TiShiManager.h"
+#include "company/PlayerData.h"
+#include "core/Game.h"
+#include "core/Random.h"
+#include "production/ShengChanData.h"
+#include "services/SoundManager.h"
+#include "trade/TradeCounts.h"
+#include "trade/TradeInput.h"
+#include "trade/TradeText.h"
+
+#include <algorithm>
+
+namespace qm {
+
+CangKuManager::CangKuManager(Game& game) : ui_(game.registry(), game.screen(), "CangKuManager")
+{
+    仓库界面 = ui_.Screen("仓库界面", "仓库", "控制仓库界面显示");
+    仓库列表父物体 = ui_.List(仓库界面, "仓库列表父物体", 仓库信息条预制体);
+    仓库列表父物体->rowAction = [this] { 控制仓库详情界面显示(); };
+
+    仓库详情界面 = ui_.Screen("仓库详情界面", "物品详情", "控制仓库详情界面显示");
+    仓库详情界面_内容显示 = ui_.Label(仓库详情界面, "仓库详情界面_内容显示");
+    ui_.Label(仓库详情界面, "", "出售数量(0为不限数量)");
+    仓库详情界面_出售数量输入框 = ui_.Input(仓库详情界面, "仓库详情界面_出售数量输入框", "请输入出售数量");
+    ui_.Label(仓库详情界面, "", "出售单价");
+    仓库详情界面_出售价格输入框 = ui_.Input(仓库详情界面, "仓库详情界面_出售价格输入框", "请输入出售单价");
+    ui::Panel* buttons = ui_.Area(仓库详情界面, "仓库详情界面_按钮区");
+    ui_.ButtonTo(buttons, "开始出售", "仓库详情界面_开始出售");
+    ui_.ButtonTo(buttons, "停止出售", "仓库详情界面_停止出售");
+
+    ui_.Handler("控制仓库界面显示", [this] { 控制仓库界面显示(); });
+    ui_.Handler("生成仓库列表", [this] { 生成仓库列表(); });
+    ui_.Handler("销毁仓库列表", [this] { 销毁仓库列表(); });
+    ui_.Handler("控制仓库详情界面显示", [this] { 控制仓库详情界面显示(); });
+    ui_.Handler("刷新仓库详情界面UI显示", [this] { 刷新仓库详情界面UI显示(); });
+    ui_.Handler("仓库详情界面_开始出售", [this] { 仓库详情界面_开始出售(); });
+    ui_.Handler("仓库详情界面_停止出售", [this] { 仓库详情界面_停止出售(); });
+}
+
+int CangKuManager::返回出售价格上限(int 价格, int 物品类型)
+{
+    if (物品类型 == 0) return 价格;
+    return trade::饱和整数(int64_t{价格} + static_cast<int>(static_cast<float>(价格) * 0.2f));
+}
+
+void CangKuManager::物品出售逻辑()
+{
+    ShengChanData& data = *ShengChanData::Instance;
+    for (物品属性& 物品 : data.物品列表) {
+        if (!物品.出售状态) continue;
+        const int 需求 = Random::Instance->Range(90, 135);
+        if (物品.出售出价 > 返回出售价格上限(data.获取物品价格(物品.序号), 物品.物品类型)) continue;
+
+        const bool 有目标 = 物品.出售数量 >= 1;
+        const int 欲售 = trade::返回本小时数量(需求, 物品.出售数量, 物品.已出售数量);
+        const int 售出 = std::min(欲售, data.获取物品数量(物品.序号));
+        if (售出 > 0) 出售物品(物品, 售出);
+
+        if (有目标 && 物品.已出售数量 >= 物品.出售数量) {
+            const std::string 名称 = 物品.名称;
+            结束出售(物品.序号);
+            GameUIManager::Instance->新增日志("仓库通知：" + Blue(名称) + "出售完成！");
+        }
+    }
+}
+
+void CangKuManager::出售物品(物品属性& 物品, int 数量)
+{
+    ShengChanData::Instance->扣除物品(物品.序号, 数量);
+    物品.已出售数量 = trade::饱和整数(int64_t{物品.已出售数量} + 数量);
+    PlayerData::Instance->增加公司资金(static_cast<int64_t>(物品.出售出价) * 数量, 生产收入);
+}
+
+void CangKuManager::结束出售(int 物品序号)
+{
+    ShengChanData& data = *ShengChanData::Instance;
+    data.设置出售已出售数量(物品序号, 0);
+    data.设置出售出价(物品序号, 0);
+    data.设置出售数量(物品序号, 0);
+    data.设置出售状态(物品序号, false);
+}
+
+void CangKuManager::实时刷新仓库详情界面UI显示()
+{
+    if (仓库详情界面->Shown()) 刷新仓库详情界面UI显示();
+}
+
+void CangKuManager::控制仓库界面显示()
+{
+    if (切换界面显示(仓库界面))
+        生成仓库列表();
+    else
+        销毁仓库列表();
+}
+
+void CangKuManager::生成仓库列表()
+{
+    销毁仓库列表();
+    for (const 物品属性& 物品 : ShengChanData::Instance->物品列表)
+        仓库列表父物体->AddRow(物品.序号, {物品.名称, std::to_string(物品.数量),
+                                           ShengChanData::返回出售状态名称(物品.出售状态)});
+}
+
+void CangKuManager::销毁仓库列表() { 仓库列表父物体->Clear(); }
+
+void CangKuManager::控制仓库详情界面显示()
+{
+    if (仓库详情界面->Shown()) {
+        SoundManager::Instance->播放音效(2);
+        仓库详情界面->Hide();
+        生成仓库列表();
+        return;
+    }
+    预操作仓库号 = GameUIManager::Instance->统一序号;
+    SoundManager::Instance->播放音效(1);
+    刷新仓库详情界面UI显示();
+    仓库详情界面->Show();
+}
+
+void CangKuManager::刷新仓库详情界面UI显示()
+{
+    const ShengChanData& data = *ShengChanData::Instance;
+    const int id = 预操作仓库号;
+    仓库详情界面_内容显示->text =
+        "物品名称:" + Blue(data.获取物品名称(id)) + "\r\n物品数量:" + trade::蓝色数字(data.获取物品数量(id)) +
+        "\r\n物品价格:" + trade::蓝色数字(data.获取物品价格(id)) + "\r\n出售数量:" + trade::蓝色数字(data.获取出售已出售数量(id)) + "/" +
+        Blue(ShengChanData::返回出售数量名称内容(data.获取出售数量(id))) + "\r\n出售单价:" +
+        trade::蓝色数字(data.获取出售出价(id)) + "\r\n出售状态:" + Blue(ShengChanData::返回出售状态名称(data.获取出售状态(id)));
+}
+
+bool CangKuManager::预操作物品存在() const
+{
+    const auto& list = ShengChanData::Instance->物品列表;
+    return std::any_of(list.begin(), list.end(), [this](const 物品属性& r) { return r.序号 == 预操作仓库号; });
+}
+
+void CangKuManager::仓库详情界面_开始出售()
+{
+    if (!预操作物品存在()) return;
+    if (ShengChanData::Instance->获取出售状态(预操作仓库号))
+        return GameUIManager::Instance->弹出提示("已在出售中，请先停止出售！");
+    if (!trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
+                             "请输入出售数量！", "请输入出售单价！"))
+        return;
+    TiShiManager::Instance->打开提示("您确定要开始出售吗？", [this] { 仓库详情界面_开始出售逻辑(); });
+}
+
+void CangKuManager::仓库详情界面_开始出售逻辑()
+{
+    GameUIManager& ui = *GameUIManager::Instance;
+    ShengChanData& data = *ShengChanData::Instance;
+    const int id = 预操作仓库号;
+    if (PlayerData::Instance->获取管制物品状态(id)) return ui.弹出提示("此物品正在管制中！");
+    // The fields may have been edited, or a second dialog confirmed, since the question.
+    if (!预操作物品存在()) return;
+    if (data.获取出售状态(id)) return ui.弹出提示("已在出售中，请先停止出售！");
+    const auto 输入 = trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
+                                          "请输入出售数量！", "请输入出售单价！");
+    if (!输入) return;
+
+    data.设置出售出价(id, 输入->单价);
+    data.设置出售已出售数量(id, 0);
+    data.设置出售数量(id, 输入->数量);
+    data.设置出售状态(id, true);
+    ui.弹出提示("开始出售！");
+    刷新仓库详情界面UI显示();
+}
+
+void CangKuManager::仓库详情界面_停止出售()
+{
+    if (!ShengChanData::Instance->获取出售状态(预操作仓库号))
+        return GameUIManager::Instance->弹出提示("未进行出售，无需停止！");
+    TiShiManager::Instance->打开提示("您确定要停止出售吗？", [this] { 仓库详情界面_停止出售逻辑(); });
+}
+
+void CangKuManager::仓库详情界面_停止出售逻辑()
+{
+    // The sale may have reached its target or been put under control meanwhile.
+    if (!ShengChanData::Instance->获取出售状态(预操作仓库号))
+        return GameUIManager::Instance->弹出提示("未进行出售，无需停止！");
+    结束出售(预操作仓库号);
+    GameUIManager::Instance->弹出提示("停止出售完成！");
+    刷新仓库详情界面UI显示();
+}
+
+} // namespace qm

@@ -1,0 +1,144 @@
+// Random play through every visible control: no sequence of clicks, typed text, list rows,
+// dialogs, advertisements and frames may crash the game or leave it unable to save and load.
+#include "TestGame.h"
+
+#include "save/CunDangManager.h"
+#include "services/MinganciManager.h"
+
+#include <random>
+
+namespace qm::test {
+namespace {
+
+class Monkey {
+public:
+    Monkey(Game& game, headless::Driver& driver, uint32_t seed) : game_(game), driver_(driver), rng_(seed) {}
+
+    void Step()
+    {
+        switch (Pick(12)) {
+        case 0: case 1: case 2: ClickButton(); break;
+        case 3: case 4: ClickRow(); break;
+        case 5: TypeText(); break;
+        case 6: ChooseOption(); break;
+        case 7: case 8: AnswerDialog(); break;
+        case 9: CloseNotice(); break;
+        case 10: AnswerAd(); break;
+        default: game_.Frame(static_cast<float>(Pick(30)) / 10.0f);
+        }
+    }
+
+private:
+    size_t Pick(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+    template <class W>
+    std::vector<W*> Visible()
+    {
+        std::vector<W*> out;
+        std::function<void(const ui::Panel&)> walk = [&](const ui::Panel& p) {
+            for (const auto& child : p.Children()) {
+                if (!child->visible) continue;
+                if (auto* w = dynamic_cast<W*>(child.get())) out.push_back(w);
+                if (auto* sub = dynamic_cast<const ui::Panel*>(child.get())) walk(*sub);
+            }
+        };
+        // Only the topmost panel takes input, as in the window.
+        if (ui::Panel* top = game_.screen().Topmost()) walk(*top);
+        return out;
+    }
+
+    void ClickButton()
+    {
+        auto buttons = Visible<ui::Button>();
+        // Quitting would end the run; everything else is fair game.
+        std::erase_if(buttons, [](ui::Button* b) { return b->handler == "GameUIManager.退出游戏"; });
+        ui::Panel* top = game_.screen().Topmost();
+        if (top && top->closable && Pick(8) == 0) {
+            game_.registry().Call(top->closeHandler);
+            return;
+        }
+        if (!buttons.empty()) buttons[Pick(buttons.size())]->Click();
+    }
+
+    void ClickRow()
+    {
+        auto lists = Visible<ui::ListContainer>();
+        if (lists.empty()) return;
+        ui::ListContainer* list = lists[Pick(lists.size())];
+        if (!list->rows.empty()) list->ClickRow(list->rows[Pick(list->rows.size())].id);
+    }
+
+    void TypeText()
+    {
+        static const std::vector<std::string> texts = {
+            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "2147483647", "2147483648", "-2147483649",
+            "99999999999999999999", "1e5", "1.5", " 5", "5 ", "+5", "abc", "１２", "名字", "abc集团", "\xff\xfe",
+            std::string(300, 'x'), "0x10", "00012"};
+        auto fields = Visible<ui::InputField>();
+        if (fields.empty()) return;
+        std::string text = texts[Pick(texts.size())];
+        if (Pick(20) == 0) text = MinganciManager::Instance->词库()[Pick(MinganciManager::Instance->词库().size())];
+        fields[Pick(fields.size())]->Edit(text);
+    }
+
+    void ChooseOption()
+    {
+        auto choices = Visible<ui::Dropdown>();
+        if (choices.empty()) return;
+        ui::Dropdown* d = choices[Pick(choices.size())];
+        d->Choose(static_cast<int>(Pick(d->options.size())));
+    }
+
+    void AnswerDialog()
+    {
+        auto& canvas = game_.screen().Canvas();
+        if (canvas.Dialogs().empty()) return;
+        const uint64_t id = canvas.Dialogs()[Pick(canvas.Dialogs().size())].id;
+        if (Pick(4) == 0)
+            canvas.Cancel(id);
+        else
+            canvas.Confirm(id);
+    }
+
+    void CloseNotice()
+    {
+        auto& canvas = game_.screen().Canvas();
+        if (!canvas.Notices().empty()) canvas.CloseNotice(canvas.Notices().back().id);
+    }
+
+    void AnswerAd()
+    {
+        switch (Pick(3)) {
+        case 0: driver_.ads().Reward(); break;
+        case 1: driver_.ads().Close(); break;
+        default: driver_.ads().Fail();
+        }
+    }
+
+    Game& game_;
+    headless::Driver& driver_;
+    std::mt19937 rng_;
+};
+
+class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
+{
+    NewGame("monkey", 2);
+    player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
+    Monkey monkey(game(), driver(), GetParam());
+    for (int step = 0; step < 10000; ++step) monkey.Step();
+
+    // Whatever state it reached still saves and loads as it was.
+    if (PlayerData::Instance->有公司()) {
+        const std::string before = Run("dump");
+        CunDangManager::Instance->保存手动存档(4);
+        CunDangManager::Instance->读取存档(4);
+        EXPECT_EQ(Run("dump"), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+} // namespace
+} // namespace qm::test
