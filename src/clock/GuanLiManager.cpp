@@ -42,10 +42,10 @@ const NavEntry kMainMenu[] = {
     {"设置", "SheZhiManager.控制设置界面显示"},
 };
 
-// Extra buttons of the start screen.
+// Extra buttons of the start screen. The settings edit the company record, so they open
+// only in a game.
 const NavEntry kStartMenu[] = {
     {"读取存档", "CunDangManager.控制读档界面显示"},
-    {"设置", "SheZhiManager.控制设置界面显示"},
 };
 
 // Shortcuts on the main screen's navigation bar.
