@@ -181,13 +181,14 @@ void GameUIManager::退出游戏逻辑()
 
 void GameUIManager::每帧逻辑(float 帧时间)
 {
+    // 帧时间 passed before this frame: pop-ups made by this frame's turn are not aged by it.
+    game_.screen().Tick(帧时间);
     if (游戏主界面->Shown()) {
         TimeManager::Instance->时间流逝逻辑(帧时间);
         PlayerManager::Instance->刷新游戏界面UI显示();
         CangKuManager::Instance->实时刷新仓库详情界面UI显示();
         CaiGouManager::Instance->实时刷新采购详情界面UI显示();
     }
-    game_.screen().Tick(帧时间);
 }
 
 } // namespace qm

@@ -45,7 +45,12 @@ public:
     void 控制生产线人员管理界面显示();
     void 刷新生产线人员管理界面UI显示();
     void 生产线人员管理界面_雇佣();
-    void 生产线人员管理界面_雇佣逻辑();
+    struct 候选人 {
+        std::string 姓名;
+        int 等级 = 0;
+        int 工资 = 0;
+    };
+    void 生产线人员管理界面_雇佣逻辑(const 候选人& candidate);
     void 生产线人员管理界面_高级雇佣();
     void 生产线人员管理界面_高级雇佣逻辑();
     void 生产线人员管理界面_解雇();
@@ -133,11 +138,6 @@ public:
     ui::ListContainer* 生产线中控调整列表父物体;
 
 private:
-    struct 候选人 {
-        std::string 姓名;
-        int 等级 = 0;
-        int 工资 = 0;
-    };
 
     static std::vector<std::string> 返回类型选项(const std::string& 首项);
     void 构建生产线界面();
