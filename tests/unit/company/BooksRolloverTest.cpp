@@ -43,16 +43,18 @@ TEST_F(BooksRolloverTest, TheFirstTurnOfAMonthClearsTheMonthAndKeepsTheYear)
 TEST_F(BooksRolloverTest, TheMonthsFirstHourBooksIntoTheNewMonthAfterTheTaxIsAssessed)
 {
     RiceOnSale();
-    player().设置月生产收入(Decimal(1000000));
-    player().设置年生产收入(Decimal(1000000));
-    At(1990, 1, 31, 23);
+    At(1990, 1, 31, 19);
+    Run("hours 4");   // rice sold at 20:00 to 23:00 of January 31
+    const Decimal january = RiceIncome();
+    ASSERT_EQ(player().获取月生产收入(), january);
+    ASSERT_GT(january, Decimal(0));
+
     Run("hours 1");
-    const Decimal sold = RiceIncome();
-    ASSERT_GT(sold, Decimal(0));
-    // January's income alone makes the tax; the sale of 2/1 0:00 is February's.
-    EXPECT_EQ(player().获取公司待缴税额(), 100000);
-    EXPECT_EQ(player().获取月生产收入(), sold);
-    EXPECT_EQ(player().获取年生产收入(), Decimal(1000000) + sold);
+    // January's sales alone make the tax; the sale of 2/1 0:00 is February's.
+    EXPECT_EQ(player().获取公司待缴税额(), january.ToInt64() / 10);
+    EXPECT_GT(RiceIncome(), january);
+    EXPECT_EQ(player().获取月生产收入(), RiceIncome() - january);
+    EXPECT_EQ(player().获取年生产收入(), RiceIncome());
     // The day's wages are booked after the clear as well.
     EXPECT_EQ(player().获取月人员支出(), Decimal(2500));
 }

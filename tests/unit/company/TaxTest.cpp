@@ -174,6 +174,17 @@ TEST_F(TaxTest, AutomaticPaymentPaysInTheAssessingTurn)
                                                   "税务通知：自动缴纳税款<color=blue>￥80000</color>！"}));
 }
 
+TEST_F(TaxTest, AutomaticPaymentOnTheLastDayComesBeforeThePenalty)
+{
+    player().设置公司自动缴纳状态(true);
+    Assess(80000, 1);
+    At(1990, 2, 14, 23);
+    Run("hours 1");
+    EXPECT_EQ(player().获取公司资金(), 2000000 - 80000);
+    EXPECT_EQ(player().获取年纳税额(), Decimal(80000));
+    EXPECT_EQ(TaxLog(), std::vector<std::string>{"税务通知：自动缴纳税款<color=blue>￥80000</color>！"});
+}
+
 TEST_F(TaxTest, AutomaticPaymentShortOfMoneyTriesAgainWhileTheDaysRun)
 {
     player().设置公司自动缴纳状态(true);
