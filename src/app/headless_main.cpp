@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,9 +35,9 @@ int main(int argc, char** argv)
         if (a == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
         } else if (a == "--seed" && i + 1 < argc) {
-            char* end = nullptr;
-            seed = std::strtoull(argv[++i], &end, 10);
-            if (!end || *end) return Usage();
+            auto parsed = qm::headless::ParseSeed(argv[++i]);
+            if (!parsed) return Usage();
+            seed = *parsed;
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else if (script.empty()) {
@@ -64,7 +65,8 @@ int main(int argc, char** argv)
         ++lineNo;
         try {
             driver.Execute(line, std::cout);
-        } catch (const qm::headless::DriverError& e) {
+        } catch (const std::exception& e) {
+            // A malformed line, or a game fault a command ran into: the run cannot go on.
             std::cout.flush();
             std::cerr << "error: line " << lineNo << ": " << e.what() << "\n";
             return 2;

@@ -6,11 +6,8 @@
 #include "save/SaveJson.h"
 #include "save/SaveMembers.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -26,17 +23,17 @@ int Fail(const std::string& reason)
     return 1;
 }
 
+// Relative paths are taken from the working directory.
+qm::PosixFiles& Files()
+{
+    static qm::PosixFiles files("");
+    return files;
+}
+
+// A regular file of at most the size of the largest save the game reads.
 std::optional<std::vector<uint8_t>> ReadAll(const std::string& path)
 {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > qm::CunDangManager::kMaxSaveBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!in) return std::nullopt;
-    return bytes;
+    return Files().ReadFile(path, qm::CunDangManager::kMaxSaveBytes);
 }
 
 // Reads and checks a slot file into `record`; the reason when it is no playable save.
@@ -49,9 +46,9 @@ std::optional<std::string> Load(const std::string& path, qm::SaveRecordView& rec
 
 int Pack(const std::string& jsonPath, const std::string& outPath, qm::SaveRecordView record)
 {
-    std::ifstream in(jsonPath);
-    if (!in) return Fail("cannot read " + jsonPath);
-    qm::OrderedJson json = qm::OrderedJson::parse(in, nullptr, false);
+    auto text = ReadAll(jsonPath);
+    if (!text) return Fail("cannot read " + jsonPath);
+    qm::OrderedJson json = qm::OrderedJson::parse(text->begin(), text->end(), nullptr, false);
     if (json.is_discarded()) return Fail(jsonPath + " is not valid JSON");
     std::string error;
     if (!qm::SaveRecordFromJson(json, record, error)) return Fail(error);
@@ -60,9 +57,8 @@ int Pack(const std::string& jsonPath, const std::string& outPath, qm::SaveRecord
     for (const auto& m : record.lists) complete.members.insert(m.name);
     if (auto reason = qm::存档不可用原因(record, complete)) return Fail(*reason);
 
-    const std::filesystem::path out = std::filesystem::absolute(outPath);
-    qm::PosixFiles files(out.parent_path().string());
-    if (!files.WriteFileAtomic(out.string(), qm::EncodeSaveRecord(record))) return Fail("cannot write " + outPath);
+    if (outPath.empty() || !Files().WriteFileAtomic(outPath, qm::EncodeSaveRecord(record)))
+        return Fail("cannot write '" + outPath + "'");
     return 0;
 }
 
@@ -77,7 +73,7 @@ int main(int argc, char** argv)
 
     if (command == "dump" && argc == 3) {
         if (auto reason = Load(argv[2], record)) return Fail(*reason);
-        std::cout << qm::DumpJson(qm::SaveRecordToJson(record), 2) << "\n";
+        std::cout << qm::SaveRecordToJson(record, 2) << "\n";
         return 0;
     }
     if (command == "check" && argc == 3) {

@@ -131,6 +131,7 @@ void GameUIManager::角色创建_完成逻辑()
     const int option = 角色创建_企业资金选择框->value;
     if (name.empty() || option == 0 || MinganciManager::Instance->是否为敏感词(name)) return;
 
+    关闭全部界面();
     PlayerManager::Instance->初始化全部数据();
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
@@ -146,6 +147,12 @@ void GameUIManager::角色创建_完成逻辑()
         PlayerData::Instance->增加公司资金(500000, 其他收入);
     }
     PlayerManager::Instance->刷新游戏界面UI显示();
+}
+
+void GameUIManager::关闭全部界面()
+{
+    game_.screen().HideCards();
+    game_.screen().Canvas().ClearDialogs();
 }
 
 void GameUIManager::显示游戏主界面()
@@ -174,13 +181,14 @@ void GameUIManager::退出游戏逻辑()
 
 void GameUIManager::每帧逻辑(float 帧时间)
 {
+    // 帧时间 passed before this frame: pop-ups made by this frame's turn are not aged by it.
+    game_.screen().Tick(帧时间);
     if (游戏主界面->Shown()) {
         TimeManager::Instance->时间流逝逻辑(帧时间);
         PlayerManager::Instance->刷新游戏界面UI显示();
         CangKuManager::Instance->实时刷新仓库详情界面UI显示();
         CaiGouManager::Instance->实时刷新采购详情界面UI显示();
     }
-    game_.screen().Tick(帧时间);
 }
 
 } // namespace qm

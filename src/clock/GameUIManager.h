@@ -40,6 +40,9 @@ public:
     // The frame callback: clock step and live refreshes while the main game screen is shown.
     void 每帧逻辑(float 帧时间);
     void 显示游戏主界面();   // shows the main game screen, hides the start screen
+    // Closes every panel and open question of the game being replaced by a new or loaded one,
+    // so that none of them acts on records of the other game.
+    void 关闭全部界面();
 
     int 统一序号 = 0;
 

@@ -14,6 +14,7 @@ struct NavEntry {
 };
 
 // The management menu, in the order shown. Entries whose handler is not registered are skipped.
+// Screens of one plot (lines, businesses, housing) open from the plot, not from here.
 const NavEntry kManagementMenu[] = {
     {"企业", "GroupManager.控制企业界面显示"},
     {"城市", "TuDiManager.控制城市界面显示"},
@@ -24,8 +25,6 @@ const NavEntry kManagementMenu[] = {
     {"市场", "ShiChangManager.控制市场界面显示"},
     {"管制", "CaiGouManager.控制资源管制界面显示"},
     {"产品", "ShengChanManager.控制生产线生产介绍界面显示"},
-    {"经营", "JingYingManager.控制经营界面显示"},
-    {"房产", "FangChanManager.控制房产界面显示"},
     {"银行", "BankManager.控制银行界面显示"},
     {"股市", "GuShiManager.控制股市界面显示"},
     {"基金", "JiJinManager.控制基金界面显示"},
@@ -40,13 +39,13 @@ const NavEntry kMainMenu[] = {
     {"选择存档位", "CunDangManager.控制存档界面显示"},
     {"读取存档", "CunDangManager.控制读档界面显示"},
     {"礼包码", "PlayerManager.控制礼包兑换界面显示"},
-    {"设置", "SettingManager.控制设置界面显示"},
+    {"设置", "SheZhiManager.控制设置界面显示"},
 };
 
-// Extra buttons of the start screen.
+// Extra buttons of the start screen. The settings edit the company record, so they open
+// only in a game.
 const NavEntry kStartMenu[] = {
     {"读取存档", "CunDangManager.控制读档界面显示"},
-    {"设置", "SettingManager.控制设置界面显示"},
 };
 
 // Shortcuts on the main screen's navigation bar.

@@ -66,6 +66,7 @@ void TimeManager::控制时间流逝状态()
 
 void TimeManager::切换时间速度()
 {
+    if (!PlayerData::Instance->有公司()) return;   // the permission belongs to a company
     if (!PlayerData::Instance->获取时间流逝速度权限()) {
         TiShiManager::Instance->打开提示("您当前未获取倍速权限，您确定要观看广告获取倍速权限吗？",
                                          [this] { 获取时间流逝速度权限逻辑(); });

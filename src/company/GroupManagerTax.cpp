@@ -7,11 +7,11 @@
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
 #include "core/RichText.h"
+#include "core/Saturating.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace qm {
 
@@ -33,13 +33,6 @@ int64_t 返回月经营利润()
     return (p.获取月生产收入().Truncate() + p.获取月经营收入().Truncate() - p.获取月生产支出().Truncate() -
             p.获取月人员支出().Truncate())
         .ToInt64();
-}
-
-// Twice the unpaid tax, kept within the 64-bit range.
-int64_t 返回双倍处罚(int64_t 待缴税额)
-{
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    return 待缴税额 > kMax / 2 ? kMax : 2 * 待缴税额;
 }
 } // namespace
 
@@ -87,7 +80,7 @@ void GroupManager::企业税收检测逻辑()
     p.设置公司待缴期限(期限);
     if (期限 >= 1) return;
     // Collected in full, whatever the funds.
-    const int64_t 处罚 = 返回双倍处罚(待缴税额);
+    const int64_t 处罚 = 饱和相加(待缴税额, 待缴税额);
     缴纳税款(处罚);
     GameUIManager::Instance->新增日志("税务通知：企业因未能及时缴纳税款，被处以双倍处罚，共" + 蓝色金额(处罚) + "！");
 }

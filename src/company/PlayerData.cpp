@@ -1,6 +1,7 @@
 #include "company/PlayerData.h"
 
 #include "core/NumberText.h"
+#include "core/Saturating.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 
@@ -119,7 +120,7 @@ void PlayerData::初始化数据(const std::string& 企业名称, const std::str
 void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 += 数额;
+    c.资金 = 饱和相加(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产收入: c.月生产收入 += d; c.年生产收入 += d; break;
@@ -133,7 +134,7 @@ void PlayerData::增加公司资金(int64_t 数额, int 类型序号)
 void PlayerData::扣除公司资金(int64_t 数额, int 类型序号)
 {
     公司属性& c = 公司();
-    c.资金 -= 数额;
+    c.资金 = 饱和相减(c.资金, 数额);
     Decimal d(数额);
     switch (类型序号) {
     case 生产支出: c.月生产支出 += d; c.年生产支出 += d; break;
@@ -175,6 +176,15 @@ std::string PlayerData::返回资金简写(int64_t 数值) const
     if (v < 100000000.0f) return FormatN1(v / 10000.0f) + "万";
     if (v < 1e12f) return FormatN1(v / 100000000.0f) + "亿";
     return FormatN1(v / 1e12f) + "万亿";
+}
+
+// A counter wraps rather than saturates: a save starting it at the int limit still gets
+// distinct ids for the next 2^32 records.
+int PlayerData::取出序号(int32_t& 基数)
+{
+    const int32_t current = 基数;
+    基数 = static_cast<int32_t>(static_cast<uint32_t>(基数) + 1u);
+    return current;
 }
 
 void PlayerData::新增企业(int 序号, const std::string& 名称, int 等级) { 企业列表.push_back({序号, 名称, 等级, true}); }

@@ -130,15 +130,15 @@ public:
     Decimal 获取企业财报总支出(int 年份) const;   // tax not included
 
     // Id counters: the current value, then one more.
-    int 获取土地序号基数() { return 公司().土地序号基数++; }
-    int 获取房产序号基数() { return 公司().房产序号基数++; }
-    int 获取生产线序号基数() { return 公司().生产线序号基数++; }
-    int 获取人员序号基数() { return 公司().人员序号基数++; }
-    int 获取经营序号基数() { return 公司().经营序号基数++; }
-    int 获取贷款序号基数() { return 公司().贷款序号基数++; }
-    int 获取订单序号基数() { return 公司().订单序号基数++; }
-    int 获取资源地序号基数() { return 公司().资源地序号基数++; }
-    int 获取资源地竞拍序号基数() { return 公司().资源地竞拍序号基数++; }
+    int 获取土地序号基数() { return 取出序号(公司().土地序号基数); }
+    int 获取房产序号基数() { return 取出序号(公司().房产序号基数); }
+    int 获取生产线序号基数() { return 取出序号(公司().生产线序号基数); }
+    int 获取人员序号基数() { return 取出序号(公司().人员序号基数); }
+    int 获取经营序号基数() { return 取出序号(公司().经营序号基数); }
+    int 获取贷款序号基数() { return 取出序号(公司().贷款序号基数); }
+    int 获取订单序号基数() { return 取出序号(公司().订单序号基数); }
+    int 获取资源地序号基数() { return 取出序号(公司().资源地序号基数); }
+    int 获取资源地竞拍序号基数() { return 取出序号(公司().资源地竞拍序号基数); }
     int 仅获取人员序号基数() const { return 公司().人员序号基数; }
 
     std::string 返回资金简写(int64_t 数值) const;
@@ -199,6 +199,7 @@ public:
 private:
     企业属性* 查找企业(int 序号);
     Decimal 企业财报字段(int 年份, Decimal 企业财报属性::*字段) const;
+    static int 取出序号(int32_t& 基数);   // the counter's value, then one more
 };
 
 } // namespace qm

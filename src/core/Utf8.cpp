@@ -47,4 +47,14 @@ std::string ToValidUtf8(std::string_view text)
     return out;
 }
 
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = SequenceLength(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "production/ShengChanData.h"
 
+#include "core/Saturating.h"
+
 #include "company/PlayerData.h"
 #include "core/Random.h"
 
@@ -160,12 +162,6 @@ const 目录项 kCatalogue[] = {
 };
 
 // Stock changes saturate at the int range instead of overflowing.
-int32_t 饱和相加(int32_t a, int64_t b)
-{
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 template <class R>
 void 删除首条(std::vector<R>& list, int 序号)
@@ -215,12 +211,12 @@ void ShengChanData::新增物品列表(int 序号, const std::string& 名称, co
 
 void ShengChanData::增加物品(int 序号, int 数量)
 {
-    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和相加(item->数量, 数量);
+    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和整数(int64_t{item->数量} + 数量);
 }
 
 void ShengChanData::扣除物品(int 序号, int 数量)
 {
-    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和相加(item->数量, -static_cast<int64_t>(数量));
+    if (物品属性* item = 查找物品(序号)) item->数量 = 饱和整数(int64_t{item->数量} - 数量);
 }
 
 int ShengChanData::获取物品数量(int 序号) const

@@ -45,7 +45,12 @@ public:
     void 控制生产线人员管理界面显示();
     void 刷新生产线人员管理界面UI显示();
     void 生产线人员管理界面_雇佣();
-    void 生产线人员管理界面_雇佣逻辑();
+    struct 候选人 {
+        std::string 姓名;
+        int 等级 = 0;
+        int 工资 = 0;
+    };
+    void 生产线人员管理界面_雇佣逻辑(const 候选人& candidate);
     void 生产线人员管理界面_高级雇佣();
     void 生产线人员管理界面_高级雇佣逻辑();
     void 生产线人员管理界面_解雇();
@@ -62,7 +67,7 @@ public:
     void 销毁生产线列表();
     void 控制新增生产线界面显示();
     void 新增生产线_完成();
-    void 新增生产线_完成逻辑();
+    void 新增生产线_完成逻辑(int 土地号);
 
     // Line detail, product choice, rename and sale.
     void 控制生产线详情界面显示();
@@ -133,11 +138,6 @@ public:
     ui::ListContainer* 生产线中控调整列表父物体;
 
 private:
-    struct 候选人 {
-        std::string 姓名;
-        int 等级 = 0;
-        int 工资 = 0;
-    };
 
     static std::vector<std::string> 返回类型选项(const std::string& 首项);
     void 构建生产线界面();
@@ -165,6 +165,8 @@ private:
     // Line screens.
     int 当前土地号() const;
     bool 当前土地已满() const;
+    bool 土地已满(int 土地号) const;
+    bool 是否公司生产用地(int 土地号) const;
     bool 生产线可出售(int 生产线序号) const;
     std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
     // Rebuild a list with one row per line / per catalogue item that matches, in list order.

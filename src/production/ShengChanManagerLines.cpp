@@ -130,11 +130,20 @@ void ShengChanManager::填充物品列表(ui::ListContainer* list, const std::fu
 
 int ShengChanManager::当前土地号() const { return TuDiManager::Instance ? TuDiManager::Instance->预操作土地号 : 0; }
 
-bool ShengChanManager::当前土地已满() const
+bool ShengChanManager::土地已满(int 土地号) const
 {
     const TuDiData& land = *TuDiData::Instance;
-    return land.获取土地等级(当前土地号()) < land.获取土地已使用数量(当前土地号(), TuDiData::生产) + 1;
+    return land.获取土地等级(土地号) < land.获取土地已使用数量(土地号, TuDiData::生产) + 1;
 }
+
+bool ShengChanManager::是否公司生产用地(int 土地号) const
+{
+    const TuDiData& land = *TuDiData::Instance;
+    return land.获取土地归属序号(土地号) == PlayerData::kPlayerEnterprise &&
+           land.获取土地类型序号(土地号) == TuDiData::生产;
+}
+
+bool ShengChanManager::当前土地已满() const { return 土地已满(当前土地号()); }
 
 void ShengChanManager::控制生产线界面显示()
 {
@@ -177,23 +186,27 @@ void ShengChanManager::新增生产线_完成()
 {
     if (!是否生产线类型(新增生产线界面_类型选择框->value)) return 提示("请选择类型！");
     if (当前土地已满()) return 提示("此地皮已达到上限！");
-    TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥30万") + "新增生产线吗？", [this] { 新增生产线_完成逻辑(); });
+    const int plot = 当前土地号();
+    TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥30万") + "新增生产线吗？",
+                                     [this, plot] { 新增生产线_完成逻辑(plot); });
 }
 
-// The plot may have been filled while the question was open: its level stays the cap.
-void ShengChanManager::新增生产线_完成逻辑()
+// The line goes on the plot the question was asked for, which may have been filled, sold
+// or left (another plot row clicked) while the question was open.
+void ShengChanManager::新增生产线_完成逻辑(int 土地号)
 {
     const int type = 新增生产线界面_类型选择框->value;
     if (!是否生产线类型(type)) return;
-    if (当前土地已满()) return 提示("此地皮已达到上限！");
+    if (!是否公司生产用地(土地号)) return;
+    if (土地已满(土地号)) return 提示("此地皮已达到上限！");
     PlayerData& player = *PlayerData::Instance;
     if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
     player.扣除公司资金(kLinePrice, 生产支出);
     const std::string& name = 新增生产线界面_名称输入框->text;
     if (name.empty())
-        数据().新增生产线(当前土地号(), type);
+        数据().新增生产线(土地号, type);
     else
-        数据().新增生产线(name, 当前土地号(), type);
+        数据().新增生产线(name, 土地号, type);
     提示("新增完成！资金-30万");
     新增生产线界面->Hide();
     生成生产线列表();
@@ -329,6 +342,7 @@ void ShengChanManager::生产线详情界面_出售()
 // otherwise be left without a line, and a line already sold would pay twice.
 void ShengChanManager::生产线详情界面_出售逻辑()
 {
+    if (!数据().存在生产线(预操作生产线序号)) return;   // sold by an earlier confirmation
     if (!生产线可出售(预操作生产线序号)) return 提示("请先解雇此生产线所有人员并停止生产！");
     数据().删除生产线(预操作生产线序号);
     PlayerData::Instance->增加公司资金(kLineSalePrice, 其他收入);

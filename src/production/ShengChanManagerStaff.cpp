@@ -130,17 +130,19 @@ void ShengChanManager::生产线人员管理界面_雇佣()
 {
     if (const std::string refusal = 雇佣岗位检查(); !refusal.empty()) return 提示(refusal);
     重置雇佣人员();
+    // The question names this candidate: a later draw (another question) must not replace it.
+    const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
     TiShiManager::Instance->打开提示(
-        "为您寻找到一名人选，姓名" + Blue(临时变量_雇佣人员名称) + "，等级" +
-            Blue(ShengChanData::返回人员等级名称(临时变量_雇佣人员等级)) + "，薪资" +
-            Blue("￥" + std::to_string(临时变量_雇佣人员工资)) + "，您确定要雇佣吗？",
-        [this] { 生产线人员管理界面_雇佣逻辑(); });
+        "为您寻找到一名人选，姓名" + Blue(candidate.姓名) + "，等级" +
+            Blue(ShengChanData::返回人员等级名称(candidate.等级)) + "，薪资" +
+            Blue("￥" + std::to_string(candidate.工资)) + "，您确定要雇佣吗？",
+        [this, candidate] { 生产线人员管理界面_雇佣逻辑(candidate); });
 }
 
-void ShengChanManager::生产线人员管理界面_雇佣逻辑()
+void ShengChanManager::生产线人员管理界面_雇佣逻辑(const 候选人& candidate)
 {
     if (!选中岗位仍可雇佣()) return;
-    雇佣到岗位(选中工位序号(), {临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资});
+    雇佣到岗位(选中工位序号(), candidate);
     提示("雇佣完成！");
     刷新生产线人员管理界面UI显示();
 }

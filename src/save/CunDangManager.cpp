@@ -76,6 +76,7 @@ void CunDangManager::读取存档(int 存档号)
     SaveManager loaded = 创建存档().NewEmpty();
     if (!bytes || 读取存档记录(*bytes, loaded)) return ui.弹出提示("存档读取失败！");
 
+    ui.关闭全部界面();
     设置游戏数据(loaded);
     ui.重置日志内容();
     ui.显示游戏主界面();

@@ -2,27 +2,86 @@
 
 #include "core/NumberText.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 
 namespace qm {
 
 namespace {
 
-OrderedJson FieldToJson(const FieldValue& v)
+std::string JsonString(const std::string& s)
+{
+    return OrderedJson(s).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+// JSON has no form for NaN and the infinities; "-0" would read back as the integer 0.
+template <class F>
+std::string JsonNumber(F v, std::string (*shortest)(F))
+{
+    if (!std::isfinite(v)) return "null";
+    if (v == 0 && std::signbit(v)) return "-0.0";
+    return shortest(v);
+}
+
+std::string FieldToJson(const FieldValue& v)
 {
     switch (static_cast<FieldType>(v.index())) {
-    case FieldType::Int32: return std::get<int32_t>(v);
-    case FieldType::Int64: return std::get<int64_t>(v);
-    case FieldType::Bool: return std::get<bool>(v);
-    case FieldType::Double: return std::get<double>(v);
-    // The float's own shortest text, read back as the double that prints the same way.
-    case FieldType::Float: return std::strtod(ShortestFloat(std::get<float>(v)).c_str(), nullptr);
-    case FieldType::Decimal: return std::get<Decimal>(v).ToString();
-    case FieldType::String: return std::get<std::string>(v);
+    case FieldType::Int32: return std::to_string(std::get<int32_t>(v));
+    case FieldType::Int64: return std::to_string(std::get<int64_t>(v));
+    case FieldType::Bool: return std::get<bool>(v) ? "true" : "false";
+    case FieldType::Double: return JsonNumber(std::get<double>(v), ShortestDouble);
+    case FieldType::Float: return JsonNumber(std::get<float>(v), ShortestFloat);
+    case FieldType::Decimal: return JsonString(std::get<Decimal>(v).ToString());
+    case FieldType::String: return JsonString(std::get<std::string>(v));
     }
-    return nullptr;
+    return "null";
 }
+
+// Writes nested objects and arrays; laid out like nlohmann's dump.
+class JsonWriter {
+public:
+    explicit JsonWriter(int indent) : indent_(indent) {}
+    void Open(char bracket)
+    {
+        out_ += bracket;
+        ++depth_;
+        empty_ = true;
+    }
+    void Close(char bracket)
+    {
+        --depth_;
+        if (!empty_) Break();
+        out_ += bracket;
+        empty_ = false;
+    }
+    void Element()
+    {
+        if (!empty_) out_ += ',';
+        Break();
+        empty_ = false;
+    }
+    void Key(const std::string& key)
+    {
+        Element();
+        out_ += JsonString(key);
+        out_ += indent_ < 0 ? ":" : ": ";
+    }
+    void Value(const std::string& text) { out_ += text; }
+    std::string Take() { return std::move(out_); }
+
+private:
+    void Break()
+    {
+        if (indent_ < 0) return;
+        out_ += '\n';
+        out_.append(static_cast<size_t>(depth_ * indent_), ' ');
+    }
+
+    int indent_;
+    int depth_ = 0;
+    bool empty_ = true;
+    std::string out_;
+};
 
 bool FieldFromJson(const OrderedJson& j, FieldType type, FieldValue& out)
 {
@@ -50,7 +109,8 @@ bool FieldFromJson(const OrderedJson& j, FieldType type, FieldValue& out)
         out = j.get<double>();
         return true;
     case FieldType::Float:
-        if (!j.is_number()) return false;
+        // Beyond FLT_MAX and half its last unit, no float is nearest.
+        if (!j.is_number() || !(std::fabs(j.get<double>()) < 0x1.ffffffp127)) return false;
         out = static_cast<float>(j.get<double>());
         return true;
     case FieldType::Decimal: {
@@ -70,26 +130,29 @@ bool FieldFromJson(const OrderedJson& j, FieldType type, FieldValue& out)
 
 } // namespace
 
-std::string DumpJson(const OrderedJson& json, int indent)
+std::string SaveRecordToJson(const SaveRecordView& view, int indent)
 {
-    return json.dump(indent, ' ', false, OrderedJson::error_handler_t::replace);
-}
-
-OrderedJson SaveRecordToJson(const SaveRecordView& view)
-{
-    OrderedJson root = OrderedJson::object();
+    JsonWriter json(indent);
+    json.Open('{');
     for (const auto& m : view.lists) {
-        OrderedJson rows = OrderedJson::array();
+        json.Key(m.name);
+        json.Open('[');
         const RecordSchema& schema = m.list->Schema();
         for (size_t r = 0; r < m.list->Size(); ++r) {
-            OrderedJson row = OrderedJson::object();
-            for (size_t f = 0; f < schema.fields.size(); ++f) row[schema.fields[f].name] = FieldToJson(m.list->Get(r, f));
-            rows.push_back(std::move(row));
+            json.Element();
+            json.Open('{');
+            for (size_t f = 0; f < schema.fields.size(); ++f) {
+                json.Key(schema.fields[f].name);
+                json.Value(FieldToJson(m.list->Get(r, f)));
+            }
+            json.Close('}');
         }
-        root[m.name] = std::move(rows);
+        json.Close(']');
     }
-    root["推送次数"] = view.推送次数;
-    return root;
+    json.Key("推送次数");
+    json.Value(std::to_string(view.推送次数));
+    json.Close('}');
+    return json.Take();
 }
 
 bool SaveRecordFromJson(const OrderedJson& json, SaveRecordView& into, std::string& error)

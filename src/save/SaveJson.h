@@ -10,9 +10,9 @@ namespace qm {
 
 using OrderedJson = nlohmann::ordered_json;
 
-OrderedJson SaveRecordToJson(const SaveRecordView& view);
-// JSON text; malformed UTF-8 in strings read from a file is replaced, never thrown on.
-std::string DumpJson(const OrderedJson& json, int indent = -1);
+// The JSON text: on one line, or with `indent` spaces per level. Numbers are written in their
+// shortest round-trip form; string bytes that are no UTF-8 become U+FFFD.
+std::string SaveRecordToJson(const SaveRecordView& view, int indent = -1);
 // Fills the (empty) lists of `into` from JSON; every member and every field must be present
 // with the right type. On failure `error` names the first problem.
 bool SaveRecordFromJson(const OrderedJson& json, SaveRecordView& into, std::string& error);

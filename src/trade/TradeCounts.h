@@ -1,17 +1,14 @@
 #pragma once
 // Counts of the hourly trade steps. Records are ints; sums of loaded values keep to the int
 // range (saturating, as stock changes do) instead of overflowing.
+#include "core/Saturating.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qm::trade {
 
-inline int32_t 饱和整数(int64_t 数值)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(数值, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using qm::饱和整数;
 
 // Units a sale or purchase order moves this hour: the hour's random quantity, capped by what
 // is left of a target (1 or more); 0 or less is no target.

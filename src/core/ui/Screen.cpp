@@ -86,6 +86,12 @@ std::vector<Panel*> Screen::DrawOrder() const
     return out;
 }
 
+void Screen::HideCards()
+{
+    for (const auto& p : panels_)
+        if (!p->fullScreen) p->Hide();
+}
+
 Panel* Screen::Topmost() const
 {
     auto order = DrawOrder();

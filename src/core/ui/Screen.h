@@ -50,6 +50,7 @@ public:
     // Pop-ups created since the last call, oldest first.
     std::vector<std::string> TakeNewPopups();
     void Clear();
+    void ClearDialogs() { dialogs_.clear(); }
 
 private:
     uint64_t nextId_ = 1;
@@ -68,6 +69,7 @@ public:
     // cards in the order they were last shown, newest last.
     std::vector<Panel*> DrawOrder() const;
     Panel* Topmost() const;   // the panel that takes input, or null
+    void HideCards();         // hides every shown panel that is not a whole screen
     SystemCanvas& Canvas() { return canvas_; }
 
     // Row selection: set by the game to store the clicked row's id.

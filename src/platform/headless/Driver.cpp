@@ -4,6 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "core/Game.h"
+#include "core/Utf8.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/SaveJson.h"
 #include "save/SaveMembers.h"
@@ -56,6 +57,14 @@ void Require(bool ok, const std::string& message)
 }
 
 } // namespace
+
+std::optional<uint64_t> ParseSeed(const std::string& text)
+{
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
 
 std::string EscapeLine(const std::string& text)
 {
@@ -110,7 +119,9 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
     auto& canvas = game_->screen().Canvas();
 
     if (cmd == "seed") {
-        game_->random().Seed(static_cast<uint64_t>(ParseInt(rest, "seed")));
+        auto seed = ParseSeed(rest);
+        Require(seed.has_value(), "seed must be an unsigned 64-bit integer, got '" + rest + "'");
+        game_->random().Seed(*seed);
     } else if (cmd == "frame") {
         double s = ParseNumber(rest, "frame seconds");
         Require(s >= 0 && s <= 3600, "frame seconds must be between 0 and 3600");
@@ -143,6 +154,8 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         for (const auto& p : canvas.TakeNewPopups()) out << EscapeLine(p) << "\n";
     } else if (cmd == "notices") {
         for (const auto& n : canvas.Notices()) out << EscapeLine(n.title) << "\t" << EscapeLine(n.body) << "\n";
+    } else if (cmd == "dialogs") {
+        for (const auto& d : canvas.Dialogs()) out << EscapeLine(d.question) << "\n";
     } else if (cmd == "log") {
         out << EscapeLine(GameUIManager::Instance->游戏界面_日志内容显示->text) << "\n";
     } else if (cmd == "sounds") {
@@ -158,7 +171,7 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
         Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
     } else if (cmd == "dump") {
-        out << DumpJson(SaveRecordToJson(绑定存档成员())) << "\n";
+        out << SaveRecordToJson(绑定存档成员()) << "\n";
     } else if (cmd == "layout") {
         Layout(out);
     } else {
@@ -184,6 +197,7 @@ void Driver::Set(const std::string& name, const std::string& value)
     ui::Widget* w = game_->registry().FindWidget(name);
     Require(w != nullptr, "no widget named '" + name + "'");
     if (auto* input = dynamic_cast<ui::InputField*>(w)) {
+        Require(IsValidUtf8(value), "the text for '" + name + "' is not UTF-8");
         input->Edit(value);
     } else if (auto* choice = dynamic_cast<ui::Dropdown*>(w)) {
         int v = ParseInt(Trim(value), "drop-down value");

@@ -3,6 +3,7 @@
 #include "platform/headless/Recorders.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@ struct DriverError : std::runtime_error {
 
 // Escapes CR, LF, tab and backslash so that every result is one line.
 std::string EscapeLine(const std::string& text);
+// A random seed: decimal digits of an unsigned 64-bit number.
+std::optional<uint64_t> ParseSeed(const std::string& text);
 
 class Driver {
 public:

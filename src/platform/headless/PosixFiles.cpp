@@ -126,7 +126,8 @@ bool PosixFiles::CreateDirectory(const std::string& path)
 
 std::optional<std::vector<uint8_t>> PosixFiles::ReadFile(const std::string& path, size_t maxBytes) const
 {
-    Fd fd(::open(Resolve(path).c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking: opening a pipe must not wait for a writer; regular files ignore the flag.
+    Fd fd(::open(Resolve(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
     if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     if (static_cast<uint64_t>(st.st_size) > maxBytes) return std::nullopt;

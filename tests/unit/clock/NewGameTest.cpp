@@ -117,3 +117,26 @@ TEST_F(NewGameTest, QuitAsksFirst)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The start screen's, header's, menus' and save screens' handlers before any company exists.
+TEST_F(NewGameTest, HandlersBeforeAnyCompanyNeverFault)
+{
+    const std::string owners[] = {"GameUIManager.", "TimeManager.", "PlayerManager.", "GuanLiManager.",
+                                  "CunDangManager."};
+    std::vector<std::pair<std::string, bool>> handlers;
+    for (const auto& [name, h] : game().registry().Handlers())
+        for (const auto& owner : owners)
+            if (name.rfind(owner, 0) == 0) handlers.emplace_back(name, h.takesArg);
+    ASSERT_GT(handlers.size(), 15u);
+    for (const auto& [name, takesArg] : handlers) {
+        EXPECT_NO_THROW(Run("call " + name + (takesArg ? " 1" : ""))) << name;
+        while (!game().screen().Canvas().Dialogs().empty()) EXPECT_NO_THROW(Run("confirm")) << name;
+    }
+    EXPECT_FALSE(PlayerData::Instance->有公司());
+}
+
+} // namespace
+} // namespace qm::test

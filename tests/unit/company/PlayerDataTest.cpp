@@ -107,3 +107,35 @@ TEST_F(PlayerDataTest, HeaderShowsFundsNameAndLevel)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// A save may hold any value: the funds saturate at the 64-bit range, the 32-bit id counters
+// wrap so that ids stay distinct.
+TEST_F(PlayerDataTest, FundsSaturateAndCountersWrapAtTheirLimits)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    const std::tuple<int64_t, int64_t, bool, int64_t> cases[] = {
+        {kMax, 1, true, kMax},
+        {kMin, 1, false, kMin},
+        {0, kMin, false, kMax},
+        {-1, kMax, false, kMin},
+        {-200, 300, true, 100},
+    };
+    for (const auto& [funds, amount, credit, expected] : cases) {
+        company().资金 = funds;
+        if (credit)
+            player().增加公司资金(amount, 其他收入);
+        else
+            player().扣除公司资金(amount, 其他支出);
+        EXPECT_EQ(company().资金, expected) << funds << (credit ? " + " : " - ") << amount;
+    }
+
+    company().订单序号基数 = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(player().获取订单序号基数(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(player().获取订单序号基数(), std::numeric_limits<int32_t>::min());
+}
+
+} // namespace
+} // namespace qm::test

@@ -97,6 +97,25 @@ TEST_F(LineScreensTest, TwoOpenQuestionsCannotOverfillAPlot)
     EXPECT_EQ(player().获取月生产支出(), Decimal(300000));
 }
 
+TEST_F(LineScreensTest, TheLineGoesOnTheAskedPlotOnlyWhileItIsStillAProductionPlot)
+{
+    const int plot = OpenNewLine(8);
+    Build(生产类型序号::农场);
+    // Another plot's row is clicked while the question is open: the asked plot still counts.
+    TuDiManager::Instance->预操作土地号 = TuDiData::Instance->土地列表.back().序号;
+    Run("confirm");
+    ASSERT_EQ(data().生产线列表.size(), 1u);
+    EXPECT_EQ(data().生产线列表[0].所在地序号, plot);
+
+    // The plot is sold (owner 0) while the next question is open: nothing is built or paid.
+    Build(生产类型序号::农场);
+    const int64_t funds = player().获取公司资金();
+    TuDiData::Instance->土地列表.front().归属序号 = 0;
+    Run("confirm");
+    EXPECT_EQ(data().生产线列表.size(), 1u);
+    EXPECT_EQ(player().获取公司资金(), funds);
+}
+
 TEST_F(LineScreensTest, OneYuanShortPassesTheQuestionThenFails)
 {
     OpenNewLine(8);
@@ -226,7 +245,7 @@ TEST_F(LineScreensTest, SellingALinePaysOneHundredThousandOnce)
     Run("call ShengChanManager.生产线详情界面_出售");
     const int64_t funds = player().获取公司资金();
     Run("confirm\nconfirm");
-    EXPECT_EQ(Popups(), (std::vector<std::string>{"出售完成！", "请先解雇此生产线所有人员并停止生产！"}));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"出售完成！"});   // the second finds no line: nothing
     EXPECT_TRUE(data().生产线列表.empty());
     EXPECT_EQ(player().获取公司资金(), funds + 100000);
     EXPECT_EQ(player().获取月其他收入(), Decimal(100000));

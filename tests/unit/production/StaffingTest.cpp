@@ -69,6 +69,19 @@ TEST_F(StaffingTest, EveryPressDrawsANewCandidateAndTheLastOneIsHired)
     EXPECT_EQ(data().人员列表.size(), 1u);
 }
 
+TEST_F(StaffingTest, AQuestionHiresTheCandidateItNamed)
+{
+    OpenPanel(1);
+    Script(0, 2000, 0, 0, 0);     // 赵承, level 1
+    Press("雇佣");
+    Script(100, 9000, 0, 3, 1);   // 李权, level 4, drawn by a second question that is cancelled
+    Press("雇佣");
+    Run("cancel\nconfirm");
+    ASSERT_EQ(data().人员列表.size(), 1u);
+    EXPECT_EQ(std::tie(data().人员列表[0].姓名, data().人员列表[0].等级, data().人员列表[0].工资),
+              std::make_tuple(std::string("赵承"), 1, 2000));
+}
+
 TEST_F(StaffingTest, RefusedPostsChangeNothing)
 {
     Staff(line_, 2, 1);

@@ -134,3 +134,20 @@ TEST_F(SaveSlotsTest, AFailedWriteIsReportedNotCalledASuccess)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(SaveSlotsTest, LoadingClosesThePanelsAndQuestionsOfTheReplacedGame)
+{
+    NewGame();
+    Run("save 1\ncall GuanLiManager.控制管理界面显示\ncall GameUIManager.退出游戏");
+    ASSERT_EQ(Run("dialogs"), "您确定要退出游戏吗？\n");
+    Run("call CunDangManager.控制读档界面显示\nload 1");
+    EXPECT_EQ(Run("dialogs\nshown GuanLiManager.管理界面\nshown CunDangManager.读档界面\nshown GameUIManager.游戏主界面"),
+              "0\n0\n1\n");
+    EXPECT_THROW(Run("confirm"), headless::DriverError);
+}
+
+} // namespace
+} // namespace qm::test

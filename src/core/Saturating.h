@@ -1,0 +1,30 @@
+#pragma once
+// Sums of values a loaded save may hold at their limits: kept in range instead of
+// overflowing.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace qm {
+
+inline int32_t 饱和整数(int64_t 数值)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(数值, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+inline int64_t 饱和相加(int64_t a, int64_t b)
+{
+    int64_t sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+inline int64_t 饱和相减(int64_t a, int64_t b)
+{
+    int64_t difference;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+} // namespace qm

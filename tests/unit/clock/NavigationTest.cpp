@@ -1,0 +1,33 @@
+#include "TestGame.h"
+
+#include "clock/GuanLiManager.h"
+
+namespace qm::test {
+namespace {
+
+class NavigationTest : public GameTest {};
+
+// Screens of later subsystems register their toggles; the menus then offer them.
+TEST_F(NavigationTest, MenusOfferScreensUnderTheirManagersNames)
+{
+    for (const char* handler : {"SheZhiManager.控制设置界面显示", "CaiGouManager.控制资源管制界面显示",
+                                "JingYingManager.控制经营界面显示", "FangChanManager.控制房产界面显示"})
+        game().registry().AddHandler(handler, [] {});
+    GuanLiManager::Instance->生成导航();
+    const std::string layout = Run("layout");
+
+    const std::pair<const char*, bool> cases[] = {
+        {"PlayerManager.管理界面\t设置\tSheZhiManager.控制设置界面显示\n", true},
+        {"GuanLiManager.管理界面\t管制\tCaiGouManager.控制资源管制界面显示\n", true},
+        {"GameUIManager.开始界面\t读取存档\tCunDangManager.控制读档界面显示\n", true},
+        // The settings edit the company record: not on the start screen, before any company.
+        {"GameUIManager.开始界面\t设置\t", false},
+        // A plot's own screens open from that plot, never from a menu.
+        {"\tJingYingManager.控制经营界面显示\n", false},
+        {"\tFangChanManager.控制房产界面显示\n", false},
+    };
+    for (const auto& [line, present] : cases) EXPECT_EQ(layout.find(line) != std::string::npos, present) << line;
+}
+
+} // namespace
+} // namespace qm::test
