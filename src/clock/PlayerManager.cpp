@@ -3,6 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
+#include "company/GroupManager.h"
 #include "company/PlayerData.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
@@ -54,6 +55,8 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    GroupManager::Instance->企业税收核发逻辑();           // 3
+    月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
     ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     CangKuManager::Instance->物品出售逻辑();              // 9
@@ -65,6 +68,8 @@ void PlayerManager::完成回合逻辑()
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
+    GroupManager::Instance->企业税收自动缴纳逻辑();       // 36
+    GroupManager::Instance->企业税收检测逻辑();           // 37
     CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 

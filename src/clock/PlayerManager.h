@@ -18,6 +18,7 @@ public:
     void 开局市场变动();   // the first move of the markets when a company is founded
     void 完成回合逻辑();
     void 游戏日志重置逻辑();
+    void 月支出转换逻辑();   // day 1: month totals cleared; in January the year's report
     void 资源管制判断逻辑();
     void 高级雇佣次数重置逻辑();   // day 1: three premium hires for the month
     void 刷新游戏界面UI显示();

@@ -119,6 +119,16 @@ public:
     QM_STAT(年纳税额)
 #undef QM_STAT
 
+    // Annual reports: a field of the first report of `年份` (0 when none has that year).
+#define QM_REPORT(F) \
+    Decimal 获取企业财报##F(int 年份) const { return 企业财报字段(年份, &企业财报属性::F); }
+    QM_REPORT(年生产支出) QM_REPORT(年投资支出) QM_REPORT(年人员支出) QM_REPORT(年其他支出)
+    QM_REPORT(年生产收入) QM_REPORT(年投资收入) QM_REPORT(年经营收入) QM_REPORT(年其他收入)
+    QM_REPORT(年纳税额)
+#undef QM_REPORT
+    Decimal 获取企业财报总收入(int 年份) const;
+    Decimal 获取企业财报总支出(int 年份) const;   // tax not included
+
     // Id counters: the current value, then one more.
     int 获取土地序号基数() { return 取出序号(公司().土地序号基数); }
     int 获取房产序号基数() { return 取出序号(公司().房产序号基数); }
@@ -188,6 +198,7 @@ public:
 
 private:
     企业属性* 查找企业(int 序号);
+    Decimal 企业财报字段(int 年份, Decimal 企业财报属性::*字段) const;
     static int 取出序号(int32_t& 基数);   // the counter's value, then one more
 };
 

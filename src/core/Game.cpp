@@ -6,6 +6,7 @@
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
+#include "company/GroupManager.h"
 #include "company/PlayerData.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
@@ -47,6 +48,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GameUIManager>(*this);
     Make<TimeManager>(*this);
     Make<PlayerManager>(*this);
+    Make<GroupManager>(*this);
     Make<TuDiManager>(*this);
     Make<ShengChanManager>(*this);
     Make<CunDangManager>(*this);

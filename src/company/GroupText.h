@@ -1,0 +1,24 @@
+#pragma once
+// Figures on the enterprise, report and tax screens.
+#include "company/PlayerData.h"
+#include "core/Decimal.h"
+#include "core/RichText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qm::group {
+
+inline std::string 蓝色数字(int64_t 数值) { return Blue(std::to_string(数值)); }
+// "￥" and the amount in plain digits, in blue.
+inline std::string 蓝色金额(int64_t 数额) { return Blue("￥" + std::to_string(数额)); }
+// "￥" and the abbreviated amount; a decimal counts by its whole-yuan part.
+inline std::string 简写金额(int64_t 数额) { return "￥" + PlayerData::Instance->返回资金简写(数额); }
+inline std::string 简写金额(const Decimal& 数额) { return 简写金额(数额.ToInt64()); }
+template <class Amount>
+std::string 蓝色简写金额(const Amount& 数额)
+{
+    return Blue(简写金额(数额));
+}
+
+} // namespace qm::group
