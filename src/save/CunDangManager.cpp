@@ -68,7 +68,6 @@ void CunDangManager::保存手动存档(int 存档号)
 
 void CunDangManager::读取存档(int 存档号)
 {
-    操作档号 = 存档号;
     GameUIManager& ui = *GameUIManager::Instance;
     if (!存档文件是否存在(存档号)) return ui.弹出提示("该档位没有存档！");
 
@@ -76,6 +75,9 @@ void CunDangManager::读取存档(int 存档号)
     SaveManager loaded = 创建存档().NewEmpty();
     if (!bytes || 读取存档记录(*bytes, loaded)) return ui.弹出提示("存档读取失败！");
 
+    // Only a game that loads takes the slot: a failed load leaves the running game, and the
+    // slot it saves into, as they were.
+    操作档号 = 存档号;
     ui.关闭全部界面();
     设置游戏数据(loaded);
     ui.重置日志内容();

@@ -74,6 +74,7 @@ TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
 
     Run("load 4");
     EXPECT_EQ(Popups(), std::vector<std::string>{"该档位没有存档！"});
+    EXPECT_EQ(CunDangManager::Instance->操作档号, 1);   // the running game still saves into its slot
 
     std::vector<std::string> bad = {"", "garbage that is no save at all", good.substr(0, good.size() / 2),
                                     good.substr(0, good.size() - 1), good.substr(0, 17)};
@@ -83,6 +84,7 @@ TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
         Run("load 4");
         EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取失败！"}) << bytes.size();
         EXPECT_EQ(Run("dump"), before) << bytes.size();
+        EXPECT_EQ(CunDangManager::Instance->操作档号, 1);
     }
 }
 
