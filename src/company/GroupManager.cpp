@@ -142,7 +142,7 @@ void GroupManager::刷新企业界面UI显示()
 std::string GroupManager::返回财务显示内容() const
 {
     const PlayerData& p = *PlayerData::Instance;
-    return "净资产:" + 蓝色简写金额(获取公司净资产()) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
+    return "净资产:" + 蓝色简写金额(p.获取公司净资产()) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
            "\r\n存款:" + 蓝色简写金额(获取银行存款()) + "\r\n负债:" + 蓝色简写金额(获取贷款总金额());
 }
 

@@ -189,6 +189,7 @@ public:
     int 获取公司经营数量() const;
     int 获取公司建筑数量() const;
     int 获取公司生产线数量() const;
+    int64_t 获取公司净资产() const;
 
     // Controlled goods.
     void 新增管制(int 序号) { 管制列表.push_back({序号}); }

@@ -46,7 +46,7 @@ TEST_F(BooksScreenTest, TheEnterpriseScreenOfANewGame)
     EXPECT_EQ(Text("GroupManager.企业界面_名称显示"), "abc集团");
     EXPECT_EQ(Text("GroupManager.企业界面_等级显示"), "企业等级:<color=blue>1</color>");
     EXPECT_EQ(Text("GroupManager.企业界面_财务显示"),
-              "净资产:<color=blue>￥0</color>\\r\\n资金:<color=blue>￥200.0万</color>\\r\\n存款:<color=blue>￥0</color>"
+              "净资产:<color=blue>￥200.0万</color>\\r\\n资金:<color=blue>￥200.0万</color>\\r\\n存款:<color=blue>￥0</color>"
               "\\r\\n负债:<color=blue>￥0</color>");
     EXPECT_EQ(Text("GroupManager.企业界面_资产显示"),
               "地皮:<color=blue>0</color>\\r\\n生产:<color=blue>0</color>\\r\\n建筑:<color=blue>0</color>"

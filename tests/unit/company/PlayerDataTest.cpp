@@ -139,3 +139,24 @@ TEST_F(PlayerDataTest, FundsSaturateAndCountersWrapAtTheirLimits)
 
 } // namespace
 } // namespace qm::test
+
+#include "land/TuDiData.h"
+#include "production/ShengChanData.h"
+
+namespace qm::test {
+namespace {
+
+TEST_F(PlayerDataTest, NetWorthCountsLinesOwnedLandAndFunds)
+{
+    company().资金 = -5000;
+    ShengChanData::Instance->新增生产线(1, 1);
+    ShengChanData::Instance->新增生产线(1, 2);
+    auto& plots = TuDiData::Instance->土地列表;
+    plots[0].归属序号 = PlayerData::kPlayerEnterprise;
+    plots[0].价格 = 1000000;
+    plots[1].归属序号 = 3;   // a rival's plot is not ours
+    EXPECT_EQ(player().获取公司净资产(), 2 * 100000 + 1000000 - 5000);
+}
+
+} // namespace
+} // namespace qm::test
