@@ -23,10 +23,11 @@ const char* const kFreezingScreens[] = {
 TimeManager::TimeManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
 {
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
-    游戏主界面_日期显示 = ui_.Label(header, "PlayerManager.游戏主界面_日期显示");
+    // The controls come first so that they keep their place while the date text grows.
     游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", "切换时间速度", "游戏主界面_时间流逝速度显示");
     游戏主界面_时间流逝状态图案显示 = ui_.Picture(header, "游戏主界面_时间流逝状态图案显示", 16, 16);
     游戏主界面_时间流逝状态显示 = ui_.ButtonTo(header, "暂停", "控制时间流逝状态", "游戏主界面_时间流逝状态显示");
+    游戏主界面_日期显示 = ui_.Label(header, "PlayerManager.游戏主界面_日期显示");
 
     ui_.Handler("切换时间速度", [this] { 切换时间速度(); });
     ui_.Handler("控制时间流逝状态", [this] { 控制时间流逝状态(); });

@@ -67,6 +67,23 @@ TEST_F(InputTest, OnlyTheTopmostPanelTakesClicks)
     EXPECT_EQ(game().screen().Canvas().Dialogs().size(), 1u);
 }
 
+TEST_F(InputTest, AListRowTakesTheFirstTapWithoutHoveringFirst)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall TuDiManager.控制城市界面显示");
+    Frames(2);
+    auto* cities = Find<ui::ListContainer>("TuDiManager.城市列表父物体");
+    ASSERT_NE(cities, nullptr);
+    const ImVec2 row = Drawn().rows.at({cities, 2}).Centre();
+    // The pointer rests on another row, then a finger lands on this one and lifts.
+    MoveTo(Drawn().rows.at({cities, 1}).Centre());
+    Frames(2);
+    MoveTo(row);
+    Tap(row);
+    Frames(2);
+    EXPECT_EQ(GameUIManager::Instance->统一序号, 2);
+}
+
 TEST_F(InputTest, TypedChineseReachesTheModelAndTheAtlas)
 {
     OpenCreationAndFocusName();

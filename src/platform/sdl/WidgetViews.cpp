@@ -237,8 +237,10 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
                 ImGui::PushID(i);
                 const ImVec2 cellStart = ImGui::GetCursorScreenPos();
                 const bool isSelected = selected != selectedRows_.end() && selected->second == row.id;
-                if (ImGui::Selectable("##row", isSelected,
-                                      ImGuiSelectableFlags_SpanAllColumns | ImGuiSelectableFlags_AllowItemOverlap,
+                // No item-overlap flag: with it a row counts as hovered only after a frame of
+                // hover, so a tap that lands straight on a row would be lost. The cells drawn
+                // over it are plain text and take no input.
+                if (ImGui::Selectable("##row", isSelected, ImGuiSelectableFlags_SpanAllColumns,
                                       ImVec2(0, rowHeight - 2 * style.CellPadding.y))) {
                     ui::ListContainer* l = &list;
                     const int id = row.id;
