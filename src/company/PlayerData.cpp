@@ -1,6 +1,7 @@
 #include "company/PlayerData.h"
 
 #include "core/NumberText.h"
+#include "core/RecordLookup.h"
 #include "core/Saturating.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
@@ -189,18 +190,12 @@ int PlayerData::取出序号(int32_t& 基数)
 
 void PlayerData::新增企业(int 序号, const std::string& 名称, int 等级) { 企业列表.push_back({序号, 名称, 等级, true}); }
 
-企业属性* PlayerData::查找企业(int 序号)
-{
-    for (auto& e : 企业列表)
-        if (e.序号 == 序号) return &e;
-    return nullptr;
-}
+企业属性* PlayerData::查找企业(int 序号) { return 首条记录(企业列表, 序号); }
 
 std::string PlayerData::获取企业名称(int 序号) const
 {
-    for (const auto& e : 企业列表)
-        if (e.序号 == 序号) return e.名称;
-    return "无";
+    const 企业属性* e = 首条记录(企业列表, 序号);
+    return e ? e->名称 : "无";
 }
 
 void PlayerData::设置企业名称(int 序号, const std::string& 名称)

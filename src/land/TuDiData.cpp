@@ -1,5 +1,7 @@
 #include "land/TuDiData.h"
 
+#include "core/RecordLookup.h"
+
 #include "company/PlayerData.h"
 #include "core/Random.h"
 
@@ -78,23 +80,11 @@ int64_t TuDiData::返回土地价格(int 等级, int 所在地序号)
     return static_cast<int32_t>(sum);
 }
 
-城市属性* TuDiData::查找城市(int 序号)
-{
-    for (auto& c : 城市列表)
-        if (c.序号 == 序号) return &c;
-    return nullptr;
-}
+城市属性* TuDiData::查找城市(int 序号) { return 首条记录(城市列表, 序号); }
+const 城市属性* TuDiData::查找城市(int 序号) const { return 首条记录(城市列表, 序号); }
 
-const 城市属性* TuDiData::查找城市(int 序号) const { return const_cast<TuDiData*>(this)->查找城市(序号); }
-
-土地属性* TuDiData::查找土地(int 序号)
-{
-    for (auto& t : 土地列表)
-        if (t.序号 == 序号) return &t;
-    return nullptr;
-}
-
-const 土地属性* TuDiData::查找土地(int 序号) const { return const_cast<TuDiData*>(this)->查找土地(序号); }
+土地属性* TuDiData::查找土地(int 序号) { return 首条记录(土地列表, 序号); }
+const 土地属性* TuDiData::查找土地(int 序号) const { return 首条记录(土地列表, 序号); }
 
 std::string TuDiData::获取城市名称(int 序号) const
 {

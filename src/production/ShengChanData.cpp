@@ -163,13 +163,6 @@ const 目录项 kCatalogue[] = {
 
 // Stock changes saturate at the int range instead of overflowing.
 
-template <class R>
-void 删除首条(std::vector<R>& list, int 序号)
-{
-    auto it = std::find_if(list.begin(), list.end(), [&](const R& r) { return r.序号 == 序号; });
-    if (it != list.end()) list.erase(it);
-}
-
 } // namespace
 
 // ---- Lookups ----

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/IdIndex.h"
 #include "core/Record.h"
+#include "core/RecordLookup.h"
 #include "core/Singleton.h"
 
 #include <cstdint>
@@ -279,13 +280,6 @@ private:
         return &*索引_;
     }
     void 建立索引() const;
-    template <class R>
-    static const R* 首条记录(const std::vector<R>& list, int 序号)
-    {
-        for (const R& r : list)
-            if (r.序号 == 序号) return &r;
-        return nullptr;
-    }
     template <class R>
     const R* 查找(const std::vector<R>& list, IdIndex 索引::*which, int 序号) const
     {

@@ -1,5 +1,7 @@
 #include "trade/CaiGouData.h"
 
+#include "core/RecordLookup.h"
+
 namespace qm {
 
 const RecordFields<采购属性>& 采购属性::Fields()
@@ -34,19 +36,8 @@ void CaiGouData::新增采购(int 序号, int 采购序号)
     采购列表.push_back(r);
 }
 
-const 采购属性* CaiGouData::查找采购(int 序号) const
-{
-    for (const auto& r : 采购列表)
-        if (r.序号 == 序号) return &r;
-    return nullptr;
-}
-
-采购属性* CaiGouData::查找采购(int 序号)
-{
-    for (auto& r : 采购列表)
-        if (r.序号 == 序号) return &r;
-    return nullptr;
-}
+const 采购属性* CaiGouData::查找采购(int 序号) const { return 首条记录(采购列表, 序号); }
+采购属性* CaiGouData::查找采购(int 序号) { return 首条记录(采购列表, 序号); }
 
 int CaiGouData::获取采购序号(int 序号) const
 {

@@ -1,5 +1,7 @@
 #include "trade/CangKuManager.h"
 
+#include "core/RecordLookup.h"
+
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
@@ -133,8 +135,7 @@ void CangKuManager::刷新仓库详情界面UI显示()
 
 bool CangKuManager::预操作物品存在() const
 {
-    const auto& list = ShengChanData::Instance->物品列表;
-    return std::any_of(list.begin(), list.end(), [this](const 物品属性& r) { return r.序号 == 预操作仓库号; });
+    return 首条记录(ShengChanData::Instance->物品列表, 预操作仓库号) != nullptr;
 }
 
 void CangKuManager::仓库详情界面_开始出售()

@@ -1,8 +1,8 @@
 #include "trade/DingDanData.h"
 
 #include "company/PlayerData.h"
+#include "core/RecordLookup.h"
 
-#include <algorithm>
 
 namespace qm {
 
@@ -22,12 +22,7 @@ void DingDanData::新增订单(int 物品序号, int 数量, int 单价, int 剩
     订单列表.push_back({PlayerData::Instance->获取订单序号基数(), 物品序号, 数量, 单价, 剩余期限});
 }
 
-const 订单属性* DingDanData::查找订单(int 序号) const
-{
-    for (const auto& r : 订单列表)
-        if (r.序号 == 序号) return &r;
-    return nullptr;
-}
+const 订单属性* DingDanData::查找订单(int 序号) const { return 首条记录(订单列表, 序号); }
 
 int DingDanData::获取订单物品序号(int 序号) const
 {
@@ -61,8 +56,7 @@ int DingDanData::获取订单金额(int 序号) const
 
 void DingDanData::删除订单(int 序号)
 {
-    auto it = std::find_if(订单列表.begin(), 订单列表.end(), [&](const 订单属性& r) { return r.序号 == 序号; });
-    if (it != 订单列表.end()) 订单列表.erase(it);
+    删除首条(订单列表, 序号);
 }
 
 } // namespace qm

@@ -1,0 +1,32 @@
+#pragma once
+// Lookups in a record list by id: the first record with the id, walking from the front.
+#include <algorithm>
+#include <vector>
+
+namespace qm {
+
+template <class R>
+const R* 首条记录(const std::vector<R>& list, int 序号)
+{
+    for (const R& r : list)
+        if (r.序号 == 序号) return &r;
+    return nullptr;
+}
+
+template <class R>
+R* 首条记录(std::vector<R>& list, int 序号)
+{
+    for (R& r : list)
+        if (r.序号 == 序号) return &r;
+    return nullptr;
+}
+
+// Removes the first record with the id; nothing if none has it.
+template <class R>
+void 删除首条(std::vector<R>& list, int 序号)
+{
+    auto it = std::find_if(list.begin(), list.end(), [&](const R& r) { return r.序号 == 序号; });
+    if (it != list.end()) list.erase(it);
+}
+
+} // namespace qm
