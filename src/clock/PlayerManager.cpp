@@ -9,6 +9,10 @@
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Context.h"
+#include "invest/GuShiData.h"
+#include "invest/GuShiManager.h"
+#include "invest/JiJinData.h"
+#include "invest/JiJinManager.h"
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
@@ -39,6 +43,8 @@ void PlayerManager::初始化全部数据()
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
     TuDiData::Instance->初始化数据();
+    GuShiData::Instance->初始化数据();
+    JiJinData::Instance->初始化数据();
     CaiGouData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
     DingDanData::Instance->初始化数据();
@@ -47,7 +53,9 @@ void PlayerManager::初始化全部数据()
 
 void PlayerManager::开局市场变动()
 {
-    // The stock and fund moves join here when the markets land.
+    // The history does not record this move.
+    GuShiManager::Instance->股市跌涨逻辑();
+    JiJinManager::Instance->基金跌涨逻辑();
 }
 
 void PlayerManager::完成回合逻辑()
@@ -64,6 +72,12 @@ void PlayerManager::完成回合逻辑()
     // Hour 0: the daily part.
     资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
+    GuShiManager::Instance->股市跌涨逻辑();               // 14
+    GuShiManager::Instance->股市价格历史数据更新逻辑();   // 15
+    GuShiManager::Instance->股市冷却天数检测逻辑();       // 16
+    GuShiManager::Instance->股市自动刷新折线图判断逻辑(); // 17
+    JiJinManager::Instance->基金跌涨逻辑();               // 21
+    JiJinManager::Instance->基金冷却天数检测逻辑();       // 22
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26

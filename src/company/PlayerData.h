@@ -189,6 +189,8 @@ public:
     int 获取公司经营数量() const;
     int 获取公司建筑数量() const;
     int 获取公司生产线数量() const;
+    int64_t 获取公司股市资产() const;
+    int64_t 获取公司基金资产() const;
     int64_t 获取公司净资产() const;
 
     // Controlled goods.

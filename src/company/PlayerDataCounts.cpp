@@ -2,6 +2,8 @@
 #include "company/PlayerData.h"
 
 #include "core/Saturating.h"
+#include "invest/GuShiData.h"
+#include "invest/JiJinData.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 
@@ -23,7 +25,25 @@ int PlayerData::获取公司生产线数量() const
     return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
 }
 
-// Lines, land and funds; businesses, housing, deposits, stocks and index funds join the sum
+// Shares held at the current price, each stock's value truncated to whole yuan.
+int64_t PlayerData::获取公司股市资产() const
+{
+    int64_t worth = 0;
+    if (GuShiData::Instance)
+        for (const auto& s : GuShiData::Instance->股市列表) worth = 饱和相加(worth, 截断为64位整数(s.价格 * s.持仓数));
+    return worth;
+}
+
+// Units held at the current value, each fund's value truncated to whole yuan.
+int64_t PlayerData::获取公司基金资产() const
+{
+    int64_t worth = 0;
+    if (JiJinData::Instance)
+        for (const auto& f : JiJinData::Instance->基金列表) worth = 饱和相加(worth, 截断为64位整数(f.净值 * f.持仓数));
+    return worth;
+}
+
+// Lines, land, funds, stocks and index funds; businesses, housing and deposits join the sum
 // as their subsystems land.
 int64_t PlayerData::获取公司净资产() const
 {
@@ -31,7 +51,9 @@ int64_t PlayerData::获取公司净资产() const
     if (TuDiData::Instance)
         for (const auto& t : TuDiData::Instance->土地列表)
             if (t.归属序号 == kPlayerEnterprise) worth = 饱和相加(worth, t.价格);
-    return 饱和相加(worth, 获取公司资金());
+    worth = 饱和相加(worth, 获取公司资金());
+    worth = 饱和相加(worth, 获取公司股市资产());
+    return 饱和相加(worth, 获取公司基金资产());
 }
 
 } // namespace qm

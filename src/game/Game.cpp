@@ -9,6 +9,10 @@
 #include "clock/TimeManager.h"
 #include "company/GroupManager.h"
 #include "company/PlayerData.h"
+#include "invest/GuShiData.h"
+#include "invest/GuShiManager.h"
+#include "invest/JiJinData.h"
+#include "invest/JiJinManager.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
@@ -35,6 +39,8 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<TimeData>();
     Make<PlayerData>();
     Make<TuDiData>();
+    Make<GuShiData>();
+    Make<JiJinData>();
     Make<CaiGouData>();
     Make<ShengChanData>();
     Make<DingDanData>();
@@ -58,6 +64,8 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<CaiGouManager>(*this);
     Make<DingDanManager>(*this);
     Make<ShiChangManager>(*this);
+    Make<GuShiManager>(*this);
+    Make<JiJinManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();

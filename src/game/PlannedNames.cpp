@@ -20,9 +20,6 @@ const std::vector<std::string_view>& PlannedNames()
         "BankManager.控制银行界面显示",
         "BankManager.银行界面",
         "TuDiManager.控制土地抵押界面显示",
-        // Stocks and funds.
-        "GuShiManager.控制股市界面显示",
-        "JiJinManager.控制基金界面显示",
         // Achievements, gift codes and the monthly gift, settings.
         "ChengJiuManager.控制成就界面显示",
         "PlayerManager.控制礼包兑换界面显示",

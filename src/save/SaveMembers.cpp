@@ -2,6 +2,8 @@
 
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "invest/GuShiData.h"
+#include "invest/JiJinData.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
@@ -24,8 +26,11 @@ SaveRecordView 绑定存档成员()
     SaveRecordView v;
     Bind(v, "日期数据", TimeData::Instance->日期数据, true);
     Bind(v, "公司数据", PlayerData::Instance->公司数据, true);
+    Bind(v, "股市列表", GuShiData::Instance->股市列表);
+    Bind(v, "基金列表", JiJinData::Instance->基金列表);
     Bind(v, "土地列表", TuDiData::Instance->土地列表, true);
     Bind(v, "城市列表", TuDiData::Instance->城市列表, true);
+    Bind(v, "股市历史数据", GuShiData::Instance->股市历史数据);
     Bind(v, "企业列表", PlayerData::Instance->企业列表, true);
     Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
     Bind(v, "人员列表", ShengChanData::Instance->人员列表);
@@ -44,6 +49,9 @@ void 应用存档成员(SaveRecordView& loaded)
     for (auto& m : live.lists)
         if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
     RewardManager::Instance->推送次数 = loaded.推送次数;
+    // Saves written before the markets existed: the markets start as in a new game.
+    GuShiData::Instance->补全数据();
+    JiJinData::Instance->补全数据();
 }
 
 } // namespace qm

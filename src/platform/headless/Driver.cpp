@@ -151,6 +151,8 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Shown(rest, out);
     } else if (cmd == "rows") {
         Rows(rest, out);
+    } else if (cmd == "image") {
+        PrintImage(rest, out);
     } else if (cmd == "popups") {
         for (const auto& p : canvas.TakeNewPopups()) out << EscapeLine(p) << "\n";
     } else if (cmd == "notices") {
@@ -281,6 +283,23 @@ void Driver::Rows(const std::string& name, std::ostream& out)
         out << r.id;
         for (const auto& c : r.cells) out << "\t" << EscapeLine(c);
         out << "\n";
+    }
+}
+
+// The top row first: '#' opaque black, '.' opaque white, '+' any other colour.
+void Driver::PrintImage(const std::string& name, std::ostream& out)
+{
+    auto* image = game_->registry().Find<ui::Image>(name);
+    Require(image != nullptr, "no image named '" + name + "'");
+    out << image->width << " " << image->height << "\n";
+    std::string line;
+    for (int y = 0; y < image->height; ++y) {
+        line.clear();
+        for (int x = 0; x < image->width; ++x) {
+            const uint32_t rgba = image->pixels[static_cast<size_t>(y) * image->width + x];
+            line += rgba == 0x000000FFu ? '#' : rgba == 0xFFFFFFFFu ? '.' : '+';
+        }
+        out << line << "\n";
     }
 }
 

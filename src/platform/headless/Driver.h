@@ -46,6 +46,7 @@ private:
     void Text(const std::string& name, std::ostream& out);
     void Shown(const std::string& name, std::ostream& out);
     void Rows(const std::string& name, std::ostream& out);
+    void PrintImage(const std::string& name, std::ostream& out);
     void Layout(std::ostream& out);
     void Bindings(std::ostream& out);
     void AnswerAd(const std::string& how);

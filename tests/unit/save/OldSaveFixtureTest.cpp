@@ -5,6 +5,7 @@
 #include "save/CunDangManager.h"
 #include "save/SaveJson.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -20,12 +21,69 @@ std::string ReadFile(const std::filesystem::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The markets a new game creates: ids from 1 in this order, each at its base price plus a
+// whole 1 to 5, nothing held.
+struct Listed {
+    const char* name;
+    double base;
+};
+const std::vector<Listed> kNewGameStocks = {
+    {"东初集团", 50.65}, {"镇易集团", 46.18}, {"视新集团", 49.19}, {"弗尔集团", 46.75}, {"锦彦集团", 47.38},
+    {"棣成集团", 47.85}, {"湖舟集团", 48.75}, {"桂利集团", 44.68}, {"狄茂集团", 43.17}, {"梓林集团", 43.55},
+    {"福伦集团", 41.61}, {"东绣集团", 36.82}, {"隆舒集团", 38.75}, {"耀梦集团", 54.82}, {"卡鲁集团", 56.98}};
+const std::vector<Listed> kNewGameFunds = {
+    {"航空指数", 50.31}, {"建筑指数", 50.62}, {"石油指数", 50.66}, {"化学指数", 50.64}, {"机械指数", 50.20},
+    {"食品饮料指数", 50.55}, {"家电指数", 50.45}, {"纺织服装指数", 50.65}, {"有色金属指数", 50.55},
+    {"地产指数", 50.25}, {"银行指数", 50.72}, {"保险指数", 50.62}, {"化工指数", 50.42}, {"汽车指数", 50.60},
+    {"环保指数", 50.20}, {"医药指数", 50.18}, {"电力指数", 50.75}, {"建材指数", 50.61}, {"钢铁指数", 50.51},
+    {"电子指数", 50.62}};
+
+void ExpectStartingPrice(double price, const Listed& listed)
+{
+    const double offset = price - listed.base;
+    EXPECT_NEAR(offset, std::round(offset), 1e-9) << listed.name;
+    EXPECT_GE(std::round(offset), 1) << listed.name;
+    EXPECT_LE(std::round(offset), 5) << listed.name;
+}
+
+void ExpectNewGameMarket(const OrderedJson& list, const std::vector<Listed>& listed, const char* price,
+                         const char* lastPrice)
+{
+    ASSERT_EQ(list.size(), listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const OrderedJson& r = list[i];
+        EXPECT_EQ(r["序号"], i + 1);
+        EXPECT_EQ(r["名称"], listed[i].name);
+        ExpectStartingPrice(r[price].get<double>(), listed[i]);
+        EXPECT_EQ(r[lastPrice], 0);
+        EXPECT_EQ(r["跌涨率"], 0);
+        EXPECT_EQ(r["持仓均价"], "0");
+        EXPECT_EQ(r["总成本"], "0");
+        EXPECT_EQ(r["持仓数"], 0);
+        EXPECT_EQ(r["冷却天数"], 0);
+    }
+}
+
 // Members a fixture may lack, and what a load must leave in them. A member that the save
 // record gains joins this table in the same change.
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
-    static const std::map<std::string, MemberCheck> table = {};
+    static const std::map<std::string, MemberCheck> table = {
+        {"股市列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameStocks, "价格", "上次价格"); }},
+        {"基金列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameFunds, "净值", "上次净值"); }},
+        // Two points a stock, in stock order: 0, then the starting price.
+        {"股市历史数据",
+         [](const OrderedJson& v) {
+             ASSERT_EQ(v.size(), 2 * kNewGameStocks.size());
+             for (size_t i = 0; i < kNewGameStocks.size(); ++i) {
+                 EXPECT_EQ(v[2 * i]["序号"], i + 1);
+                 EXPECT_EQ(v[2 * i]["数值"], 0);
+                 EXPECT_EQ(v[2 * i + 1]["序号"], i + 1);
+                 ExpectStartingPrice(v[2 * i + 1]["数值"].get<double>(), kNewGameStocks[i]);
+             }
+         }},
+    };
     return table;
 }
 

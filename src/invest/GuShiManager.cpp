@@ -1,0 +1,238 @@
+#include "invest/GuShiManager.h"
+
+#include "clock/GameUIManager.h"
+#include "clock/TiShiManager.h"
+#include "company/PlayerData.h"
+#include "core/Context.h"
+#include "core/RichText.h"
+#include "invest/GuShiData.h"
+#include "invest/InvestRules.h"
+#include "services/SoundManager.h"
+
+namespace qm {
+
+namespace {
+void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
+GuShiData& 数据() { return *GuShiData::Instance; }
+bool 已开户() { return PlayerData::Instance->获取公司股市开户状态(); }
+} // namespace
+
+GuShiManager::GuShiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GuShiManager")
+{
+    股市界面 = ui_.Screen("股市界面", "股市", QM_HANDLER(控制股市界面显示));
+    // The account box stands over the list until an account is opened.
+    股市开户界面 = ui_.Area(股市界面, "股市开户界面", "股票账户");
+    ui_.Label(股市开户界面, "", "开户后即可买卖股票，开户费用" + Blue("￥100万") + "。");
+    ui_.ButtonTo(股市开户界面, "开户", QM_HANDLER(股市开户_开户));
+    股市列表父物体 = ui_.List(股市界面, "股市列表父物体", 股市信息条预制体);
+    股市列表父物体->rowAction = [this] { 控制股市详情界面显示(); };
+
+    股市详情界面 = ui_.Screen("股市详情界面", "股票详情", QM_HANDLER(控制股市详情界面显示));
+    股市详情界面_内容显示 = ui_.Label(股市详情界面, "股市详情界面_内容显示");
+    股市详情界面折线框 = ui_.Picture(股市详情界面, "股市详情界面折线框", static_cast<int>(chartWidth),
+                                     static_cast<int>(chartHeight));
+    股市详情界面_股票输入框 = ui_.Input(股市详情界面, "股市详情界面_股票输入框", "请输入股数");
+    ui::Panel* buttons = ui_.Area(股市详情界面, "股市详情界面_按钮区");
+    ui_.ButtonTo(buttons, "买入", QM_HANDLER(股市详情_购买));
+    ui_.ButtonTo(buttons, "抛售", QM_HANDLER(股市详情_抛售));
+
+    ui_.Handler(QM_HANDLER(生成股市列表));
+    ui_.Handler(QM_HANDLER(销毁股市列表));
+    ui_.Handler(QM_HANDLER(刷新股市详情界面UI显示));
+    ui_.Handler(QM_HANDLER(刷新股市折线图));
+}
+
+// ---- Daily handlers ----
+
+void GuShiManager::股市跌涨逻辑()
+{
+    for (股市属性& s : 数据().股市列表) {
+        const invest::价格变动 move = invest::返回每日变动(s.价格, game_.random());
+        s.上次价格 = move.上次价格;
+        s.跌涨率 = move.跌涨率;
+        s.价格 = move.价格;
+    }
+    if (股市界面->Shown()) {
+        生成股市列表();
+        if (股市详情界面->Shown()) 刷新股市详情界面UI显示();
+    }
+}
+
+void GuShiManager::股市价格历史数据更新逻辑()
+{
+    GuShiData& d = 数据();
+    for (const 股市属性& s : d.股市列表) {
+        if (d.获取股市历史数据数量(s.序号) >= GuShiData::kHistoryPoints) d.移除股市历史数据(s.序号);
+        d.新增股市历史数据(s.序号, s.价格);
+    }
+}
+
+void GuShiManager::股市冷却天数检测逻辑()
+{
+    for (股市属性& s : 数据().股市列表)
+        if (s.冷却天数 > 0) --s.冷却天数;
+}
+
+void GuShiManager::股市自动刷新折线图判断逻辑()
+{
+    if (股市详情界面->Shown()) 刷新股市折线图();
+}
+
+// ---- Stock list and account ----
+
+void GuShiManager::控制股市界面显示()
+{
+    if (!股市界面->Shown()) {
+        股市开户界面->visible = !已开户();
+        切换界面显示(股市界面);
+        生成股市列表();
+    } else {
+        切换界面显示(股市界面);
+        销毁股市列表();
+    }
+}
+
+void GuShiManager::生成股市列表()
+{
+    销毁股市列表();
+    for (const 股市属性& s : 数据().股市列表)
+        股市列表父物体->AddRow(s.序号, {s.名称, invest::返回数值显示(s.价格),
+                                        invest::返回跌涨率显示(s.价格, s.上次价格, s.跌涨率),
+                                        invest::返回均价显示(s.持仓均价), std::to_string(s.持仓数)});
+}
+
+void GuShiManager::销毁股市列表() { 股市列表父物体->Clear(); }
+
+void GuShiManager::股市开户_开户()
+{
+    TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 股市开户_开户逻辑(); });
+}
+
+void GuShiManager::股市开户_开户逻辑()
+{
+    PlayerData& p = *PlayerData::Instance;
+    if (p.获取公司股市开户状态()) return 提示("无需重复开户！");
+    if (p.获取公司资金() < invest::kAccountFee) return 提示("资金不足！");
+    p.扣除公司资金(invest::kAccountFee, 投资支出);
+    p.设置公司股市开户状态(true);
+    股市开户界面->visible = false;
+    提示("开户成功！资金-￥100万！");
+}
+
+// ---- Stock detail ----
+
+void GuShiManager::控制股市详情界面显示()
+{
+    if (!股市详情界面->Shown()) {
+        chartWidth = 417;
+        chartHeight = 200;
+        预操作股市号 = GameUIManager::Instance->统一序号;
+        切换界面显示(股市详情界面);
+        刷新股市详情界面UI显示();
+        刷新股市折线图();
+    } else {
+        切换界面显示(股市详情界面);
+        生成股市列表();
+    }
+}
+
+void GuShiManager::刷新股市详情界面UI显示()
+{
+    const GuShiData& d = 数据();
+    const int id = 预操作股市号;
+    const int h = d.获取股市持仓数(id);
+    const Decimal a = d.获取股市持仓均价(id);
+    const double p = d.获取股市价格(id);
+    const Decimal gross(截断为64位整数(p * h));
+    const Decimal fee(截断为64位整数(p * h * 0.03));
+    const int64_t profit = (gross - Decimal(h) * a - fee).ToInt64();
+    const std::string amount = "￥" + std::to_string(profit);
+    const std::string profitText = profit >= 1 ? Red(amount) : profit == 0 ? Blue(amount) : Green(amount);
+    股市详情界面_内容显示->text =
+        "企业名称\r\n" + Blue(d.获取股市名称(id)) + "\r\n股价\r\n" + Blue("￥" + invest::返回数值显示(p)) +
+        "\r\n跌涨率\r\n" + Blue(invest::返回跌涨率显示(p, d.获取股市上次价格(id), d.获取股市跌涨率(id))) +
+        "\r\n持仓均价\r\n" + Blue("￥" + invest::返回均价显示(a)) + "\r\n持仓数\r\n" + Blue(std::to_string(h)) +
+        "\r\n预估收益(已扣除手续费3%)\r\n" + profitText;
+}
+
+// ---- Trading ----
+// A question names the stock and the quantity typed when it opened; the confirmed trade
+// acts on those, at the price of the moment, after checking again what may have changed.
+
+std::string GuShiManager::购买检查(int 股市序号, int 数量) const
+{
+    if (!已开户()) return "请先开户！";
+    if (数量 < invest::kMinimumLot) return "最低买入100股！";
+    if (!invest::未超持仓上限(数据().获取股市持仓数(股市序号), 数量)) return "最多持有20亿股！";
+    return "";
+}
+
+std::string GuShiManager::抛售检查(int 股市序号, int 数量) const
+{
+    (void)股市序号;
+    if (!已开户()) return "请先开户！";
+    if (数量 <= 0) return "请输入股数！";
+    return "";
+}
+
+void GuShiManager::股市详情_购买()
+{
+    const std::string& typed = 股市详情界面_股票输入框->text;
+    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    if (!q) return;
+    const int id = 预操作股市号;
+    if (!数据().查找股市(id)) return;
+    if (const std::string refusal = 购买检查(id, *q); !refusal.empty()) return 提示(refusal);
+    const int quantity = *q;
+    const double price = 数据().获取股市价格(id);
+    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(price * quantity)) + "的价格买入" +
+                                         Blue(std::to_string(quantity)) + "股吗？\r\n(请以实际交易时的股价为准)",
+                                     [this, id, quantity] { 股市详情_购买逻辑(id, quantity); });
+}
+
+void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
+{
+    const 股市属性* s = 数据().查找股市(股市序号);
+    if (!s) return;
+    if (const std::string refusal = 购买检查(股市序号, 数量); !refusal.empty()) return 提示(refusal);
+    const double price = s->价格;
+    const int64_t cost = invest::返回成交金额(price, 数量);
+    PlayerData& p = *PlayerData::Instance;
+    if (p.获取公司资金() < cost) return 提示("资金不足！");
+    p.扣除公司资金(cost, 投资支出);
+    数据().计算股市持仓均价(股市序号, price, 数量);
+    刷新股市详情界面UI显示();
+    提示("买入完成！");
+}
+
+void GuShiManager::股市详情_抛售()
+{
+    const std::string& typed = 股市详情界面_股票输入框->text;
+    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    if (!q) return;
+    const int id = 预操作股市号;
+    if (!数据().查找股市(id)) return;
+    if (const std::string refusal = 抛售检查(id, *q); !refusal.empty()) return 提示(refusal);
+    const int quantity = *q;
+    const invest::卖出金额 sale = invest::返回卖出金额(数据().获取股市价格(id), quantity);
+    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出" +
+                                         Blue(std::to_string(quantity)) + "股吗？\r\n(请以实际交易时的股价为准)",
+                                     [this, id, quantity] { 股市详情_抛售逻辑(id, quantity); });
+}
+
+void GuShiManager::股市详情_抛售逻辑(int 股市序号, int 数量)
+{
+    const 股市属性* s = 数据().查找股市(股市序号);
+    if (!s) return;
+    if (const std::string refusal = 抛售检查(股市序号, 数量); !refusal.empty()) return 提示(refusal);
+    if (s->冷却天数 > 0) return 提示("还有" + std::to_string(s->冷却天数) + "天可抛售！");
+    const double price = s->价格;
+    const invest::卖出金额 sale = invest::返回卖出金额(price, 数量);
+    if (s->持仓数 < 数量) return 提示("持仓数不足！");
+    PlayerData::Instance->增加公司资金(sale.净额, 投资收入);
+    数据().计算股市持仓均价(股市序号, price, -数量);
+    刷新股市详情界面UI显示();
+    提示("抛售完成！资金+" + std::to_string(sale.净额));
+}
+
+} // namespace qm
