@@ -1,10 +1,14 @@
 // Writing and reading the save of a late-game state: 2000 plots, 600 staffed production
-// lines with their 3600 staff, and 30 annual reports.
+// lines with their 3600 staff, 30 annual reports, and holdings in every stock and fund after
+// a year of market history.
 //   quillmont_bench --write-late-game-save FILE   writes that save into FILE, prints its
 //                                                 record count and exits
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "game/Game.h"
+#include "invest/GuShiData.h"
+#include "invest/GuShiManager.h"
+#include "invest/JiJinData.h"
 #include "land/TuDiData.h"
 #include "platform/headless/Driver.h"
 #include "production/ShengChanData.h"
@@ -131,6 +135,26 @@ void FillReports()
     date.年 += kYears;
 }
 
+// Both accounts open; every stock and fund held, bought at several prices (a basis with
+// decimals), some still cooling down; a full seven-point history for every stock.
+void FillMarkets()
+{
+    PlayerData::Instance->设置公司股市开户状态(true);
+    PlayerData::Instance->设置公司基金开户状态(true);
+    for (int day = 0; day < 365; ++day) {
+        GuShiManager::Instance->股市跌涨逻辑();
+        GuShiManager::Instance->股市价格历史数据更新逻辑();
+    }
+    for (int id = 1; id <= 15; ++id) {
+        GuShiData::Instance->计算股市持仓均价(id, 33.33 + id, 1500 * id);
+        GuShiData::Instance->计算股市持仓均价(id, 41.07, 250);
+    }
+    for (int id = 1; id <= 20; ++id) {
+        JiJinData::Instance->计算基金持仓均价(id, 50.01 + id, 700 * id);
+        if (id % 2 == 0) JiJinData::Instance->计算基金持仓均价(id, 50.01, -300);
+    }
+}
+
 // A headless game started through the creation screen, then grown to the late game.
 class LateGame {
 public:
@@ -145,6 +169,7 @@ public:
         FillPlots();
         FillLines();
         FillReports();
+        FillMarkets();
     }
     ~LateGame()
     {

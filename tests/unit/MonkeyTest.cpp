@@ -3,8 +3,10 @@
 #include "TestGame.h"
 
 #include "save/CunDangManager.h"
+#include "save/SaveJson.h"
 #include "services/MinganciManager.h"
 
+#include <map>
 #include <random>
 
 namespace qm::test {
@@ -120,6 +122,32 @@ private:
     std::mt19937 rng_;
 };
 
+// What no play may break, read from the dump.
+void ExpectInvariants(const OrderedJson& state)
+{
+    // Markets: prices within the band the daily rules allow (a step carries a price at most
+    // from 25.01 down to 23.01 or from 64.99 up to 67.49), holdings never negative,
+    // cooldowns within a purchase's days, at most seven history points a stock.
+    auto market = [](const OrderedJson& list, const char* price, size_t size, int cooldown) {
+        ASSERT_EQ(list.size(), size);
+        for (const auto& r : list) {
+            EXPECT_GE(r[price].get<double>(), 23.0) << r.dump();
+            EXPECT_LE(r[price].get<double>(), 67.5) << r.dump();
+            EXPECT_GE(r["持仓数"].get<int>(), 0) << r.dump();
+            EXPECT_LE(r["持仓数"].get<int64_t>(), 2000000000) << r.dump();
+            EXPECT_GE(r["冷却天数"].get<int>(), 0) << r.dump();
+            EXPECT_LE(r["冷却天数"].get<int>(), cooldown) << r.dump();
+            if (r["持仓数"] == 0) EXPECT_EQ(r["总成本"], "0") << r.dump();
+        }
+    };
+    market(state["股市列表"], "价格", 15, 7);
+    market(state["基金列表"], "净值", 20, 5);
+    std::map<int, int> points;
+    for (const auto& p : state["股市历史数据"]) ++points[p["序号"].get<int>()];
+    EXPECT_EQ(points.size(), 15u);
+    for (const auto& [stock, n] : points) EXPECT_LE(n, 7) << stock;
+}
+
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
@@ -127,7 +155,10 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
     NewGame("monkey", 2);
     player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
     Monkey monkey(game(), driver(), GetParam());
-    for (int step = 0; step < 10000; ++step) monkey.Step();
+    for (int step = 0; step < 10000; ++step) {
+        monkey.Step();
+        if (step % 1000 == 999 && PlayerData::Instance->有公司()) ExpectInvariants(OrderedJson::parse(Run("dump")));
+    }
 
     // Whatever state it reached still saves and loads as it was.
     if (PlayerData::Instance->有公司()) {
