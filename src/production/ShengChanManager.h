@@ -95,7 +95,7 @@ public:
     void 生成生产线中控调整列表();
     void 销毁生产线中控调整列表();
     void 生产线中控调整_完成();
-    void 生产线中控调整_完成逻辑();
+    void 生产线中控调整_完成逻辑(int 类型, int 物品序号);
 
     // Product catalogue.
     void 控制生产线生产介绍界面显示();
@@ -172,6 +172,7 @@ private:
     // Shared by each line handler and its confirmed action.
     拒绝原因 新增生产线检查(int 土地号, int 类型) const;
     static 拒绝原因 生产物品检查(int 生产线序号, int 物品序号);
+    static bool 是否类型物品(int 物品序号, int 类型);
     static 拒绝原因 出售生产线检查(int 生产线序号);
     std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
     // Rebuild a list with one row per line / per catalogue item that matches, in list order.

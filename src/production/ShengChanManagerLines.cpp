@@ -285,11 +285,16 @@ void ShengChanManager::销毁生产线生产管理列表() { 生产线生产管�
 {
     const ShengChanData& d = 数据();
     if (!d.存在生产线(生产线序号)) return 拒绝();
-    const int type = d.获取生产线类型序号(生产线序号);
-    const bool ofType = std::any_of(d.物品列表.begin(), d.物品列表.end(), [&](const 物品属性& item) {
-        return item.序号 == 物品序号 && item.物品类型 == type;
-    });
-    return ofType ? 可以 : 拒绝();
+    return 是否类型物品(物品序号, d.获取生产线类型序号(生产线序号)) ? 可以 : 拒绝();
+}
+
+// Whether the item is a product of the production type.
+bool ShengChanManager::是否类型物品(int 物品序号, int 类型)
+{
+    const auto& items = 数据().物品列表;
+    return 类型 != 0 && std::any_of(items.begin(), items.end(), [&](const 物品属性& item) {
+               return item.序号 == 物品序号 && item.物品类型 == 类型;
+           });
 }
 
 void ShengChanManager::生产线生产管理界面_完成()
