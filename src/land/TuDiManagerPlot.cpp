@@ -207,15 +207,14 @@ void TuDiManager::地皮更名界面_更名()
     if (!名称可用(name, "请输入地皮名称！")) return;
     const int plot = 预操作土地号;
     TiShiManager::Instance->打开提示("您确定将地皮名称更改为" + Blue(name) + "吗？",
-                                     [this, plot] { 地皮更名界面_更名逻辑(plot); });
+                                     [this, plot, name] { 地皮更名界面_更名逻辑(plot, name); });
 }
 
-void TuDiManager::地皮更名界面_更名逻辑(int 土地序号)
+void TuDiManager::地皮更名界面_更名逻辑(int 土地序号, const std::string& 名称)
 {
-    const std::string name = 地皮更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入地皮名称！")) return;
+    if (!名称可用(名称, "请输入地皮名称！")) return;
     if (!是否公司土地(土地序号)) return;
-    TuDiData::Instance->设置土地名称(土地序号, name);
+    TuDiData::Instance->设置土地名称(土地序号, 名称);
     提示("更名完成！");
     if (地皮更名界面->Shown()) 控制地皮更名界面显示();
 }
