@@ -159,20 +159,21 @@ void GuShiManager::刷新股市详情界面UI显示()
 // A question names the stock and the quantity typed when it opened; the confirmed trade
 // acts on those, at the price of the moment, after checking again what may have changed.
 
-std::string GuShiManager::购买检查(int 股市序号, int 数量) const
+拒绝原因 GuShiManager::购买检查(int 股市序号, int 数量) const
 {
-    if (!已开户()) return "请先开户！";
-    if (数量 < invest::kMinimumLot) return "最低买入100股！";
-    if (!invest::未超持仓上限(数据().获取股市持仓数(股市序号), 数量)) return "最多持有20亿股！";
-    return "";
+    if (!数据().查找股市(股市序号)) return 拒绝();
+    if (!已开户()) return 拒绝("请先开户！");
+    if (数量 < invest::kMinimumLot) return 拒绝("最低买入100股！");
+    if (!invest::未超持仓上限(数据().获取股市持仓数(股市序号), 数量)) return 拒绝("最多持有20亿股！");
+    return 可以;
 }
 
-std::string GuShiManager::抛售检查(int 股市序号, int 数量) const
+拒绝原因 GuShiManager::抛售检查(int 股市序号, int 数量) const
 {
-    (void)股市序号;
-    if (!已开户()) return "请先开户！";
-    if (数量 <= 0) return "请输入股数！";
-    return "";
+    if (!数据().查找股市(股市序号)) return 拒绝();
+    if (!已开户()) return 拒绝("请先开户！");
+    if (数量 <= 0) return 拒绝("请输入股数！");
+    return 可以;
 }
 
 void GuShiManager::股市详情_购买()
@@ -181,8 +182,7 @@ void GuShiManager::股市详情_购买()
     const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
     if (!q) return;
     const int id = 预操作股市号;
-    if (!数据().查找股市(id)) return;
-    if (const std::string refusal = 购买检查(id, *q); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
     const int quantity = *q;
     const double price = 数据().获取股市价格(id);
     TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(price * quantity)) + "的价格买入" +
@@ -192,9 +192,8 @@ void GuShiManager::股市详情_购买()
 
 void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
 {
+    if (GameUIManager::Instance->是否拒绝(购买检查(股市序号, 数量))) return;
     const 股市属性* s = 数据().查找股市(股市序号);
-    if (!s) return;
-    if (const std::string refusal = 购买检查(股市序号, 数量); !refusal.empty()) return 提示(refusal);
     const double price = s->价格;
     const int64_t cost = invest::返回成交金额(price, 数量);
     PlayerData& p = *PlayerData::Instance;
@@ -211,8 +210,7 @@ void GuShiManager::股市详情_抛售()
     const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
     if (!q) return;
     const int id = 预操作股市号;
-    if (!数据().查找股市(id)) return;
-    if (const std::string refusal = 抛售检查(id, *q); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
     const int quantity = *q;
     const invest::卖出金额 sale = invest::返回卖出金额(数据().获取股市价格(id), quantity);
     TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出" +
@@ -222,9 +220,8 @@ void GuShiManager::股市详情_抛售()
 
 void GuShiManager::股市详情_抛售逻辑(int 股市序号, int 数量)
 {
+    if (GameUIManager::Instance->是否拒绝(抛售检查(股市序号, 数量))) return;
     const 股市属性* s = 数据().查找股市(股市序号);
-    if (!s) return;
-    if (const std::string refusal = 抛售检查(股市序号, 数量); !refusal.empty()) return 提示(refusal);
     if (s->冷却天数 > 0) return 提示("还有" + std::to_string(s->冷却天数) + "天可抛售！");
     const double price = s->价格;
     const invest::卖出金额 sale = invest::返回卖出金额(price, 数量);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -62,9 +63,9 @@ public:
     float minPrice = 0;
 
 private:
-    // Refusal texts ("" = the trade may go on), shared by a button and its confirmed action.
-    std::string 购买检查(int 股市序号, int 数量) const;
-    std::string 抛售检查(int 股市序号, int 数量) const;
+    // Why a trade may not go on, shared by a button and its confirmed action.
+    拒绝原因 购买检查(int 股市序号, int 数量) const;
+    拒绝原因 抛售检查(int 股市序号, int 数量) const;
     void 绘制点(ui::Image& image, float x, float y) const;
     void 设置像素(ui::Image& image, int x, int y) const;
 

@@ -160,20 +160,21 @@ void JiJinManager::刷新基金详情界面UI显示()
 // A question names the fund and the quantity typed when it opened; the confirmed trade
 // acts on those, at the value of the moment, after checking again what may have changed.
 
-std::string JiJinManager::购买检查(int 基金序号, int 数量) const
+拒绝原因 JiJinManager::购买检查(int 基金序号, int 数量) const
 {
-    if (!已开户()) return "请先开户！";
-    if (数量 < invest::kMinimumLot) return "最低买入100！";
-    if (!invest::未超持仓上限(数据().获取基金持仓数(基金序号), 数量)) return "最多持有20亿！";
-    return "";
+    if (!数据().查找基金(基金序号)) return 拒绝();
+    if (!已开户()) return 拒绝("请先开户！");
+    if (数量 < invest::kMinimumLot) return 拒绝("最低买入100！");
+    if (!invest::未超持仓上限(数据().获取基金持仓数(基金序号), 数量)) return 拒绝("最多持有20亿！");
+    return 可以;
 }
 
-std::string JiJinManager::抛售检查(int 基金序号, int 数量) const
+拒绝原因 JiJinManager::抛售检查(int 基金序号, int 数量) const
 {
-    (void)基金序号;
-    if (!已开户()) return "请先开户！";
-    if (数量 <= 0) return "请输入基金数！";
-    return "";
+    if (!数据().查找基金(基金序号)) return 拒绝();
+    if (!已开户()) return 拒绝("请先开户！");
+    if (数量 <= 0) return 拒绝("请输入基金数！");
+    return 可以;
 }
 
 void JiJinManager::基金详情_购买()
@@ -182,8 +183,7 @@ void JiJinManager::基金详情_购买()
     const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
     if (!q) return;
     const int id = 预操作基金号;
-    if (!数据().查找基金(id)) return;
-    if (const std::string refusal = 购买检查(id, *q); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
     const int quantity = *q;
     const double value = 数据().获取基金净值(id);
     TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(value * quantity)) +
@@ -194,9 +194,8 @@ void JiJinManager::基金详情_购买()
 
 void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
 {
+    if (GameUIManager::Instance->是否拒绝(购买检查(基金序号, 数量))) return;
     const 基金属性* f = 数据().查找基金(基金序号);
-    if (!f) return;
-    if (const std::string refusal = 购买检查(基金序号, 数量); !refusal.empty()) return 提示(refusal);
     const double value = f->净值;
     const int64_t cost = invest::返回成交金额(value, 数量);
     PlayerData& p = *PlayerData::Instance;
@@ -213,8 +212,7 @@ void JiJinManager::基金详情_抛售()
     const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
     if (!q) return;
     const int id = 预操作基金号;
-    if (!数据().查找基金(id)) return;
-    if (const std::string refusal = 抛售检查(id, *q); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
     const int quantity = *q;
     const invest::卖出金额 sale = invest::返回卖出金额(数据().获取基金净值(id), quantity);
     TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出基金*" +
@@ -224,9 +222,8 @@ void JiJinManager::基金详情_抛售()
 
 void JiJinManager::基金详情_抛售逻辑(int 基金序号, int 数量)
 {
+    if (GameUIManager::Instance->是否拒绝(抛售检查(基金序号, 数量))) return;
     const 基金属性* f = 数据().查找基金(基金序号);
-    if (!f) return;
-    if (const std::string refusal = 抛售检查(基金序号, 数量); !refusal.empty()) return 提示(refusal);
     if (f->冷却天数 > 0) return 提示("还有" + std::to_string(f->冷却天数) + "天可卖出！");
     const double value = f->净值;
     const invest::卖出金额 sale = invest::返回卖出金额(value, 数量);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -47,9 +48,9 @@ public:
     ui::InputField* 基金详情界面_基金输入框;
 
 private:
-    // Refusal texts ("" = the trade may go on), shared by a button and its confirmed action.
-    std::string 购买检查(int 基金序号, int 数量) const;
-    std::string 抛售检查(int 基金序号, int 数量) const;
+    // Why a trade may not go on, shared by a button and its confirmed action.
+    拒绝原因 购买检查(int 基金序号, int 数量) const;
+    拒绝原因 抛售检查(int 基金序号, int 数量) const;
 
     GameContext& game_;
     ui::Builder ui_;
