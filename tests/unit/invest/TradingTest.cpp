@@ -299,6 +299,32 @@ TEST_F(TradingTest, FundsTradeLikeStocksWithTheirOwnTextsAndAFiveDayCooldown)
               std::string::npos);
 }
 
+TEST_F(TradingTest, TheFundGainRoundsHalfAwayFromZeroAndIsBlueAtZero)
+{
+    NewGame();
+    struct Case {
+        const char* average;
+        double value;
+        int units;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"50.01", 50.02, 50, "<color=red>1</color>"},     // +0.5
+        {"50.02", 50.01, 50, "<color=green>-1</color>"},  // -0.5
+        {"50.02", 50.01, 40, "<color=blue>0</color>"},    // -0.4
+        {"50.00", 50.00, 10, "<color=blue>0</color>"},
+        {"10", 12.5, 3, "<color=red>8</color>"},          // 7.5
+    };
+    for (const Case& c : cases) {
+        fund(1).持仓数 = c.units;
+        fund(1).持仓均价 = *Decimal::Parse(c.average);
+        fund(1).净值 = c.value;
+        Run("call JiJinManager.控制基金界面显示");
+        EXPECT_EQ(Cells("JiJinManager.基金列表父物体", 1).at(4), c.cell) << c.average << " " << c.value;
+        Run("call JiJinManager.控制基金界面显示");
+    }
+}
+
 TEST_F(TradingTest, NetWorthCountsSharesAndUnitsAtTheirPrices)
 {
     NewGame();
