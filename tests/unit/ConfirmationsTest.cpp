@@ -3,6 +3,10 @@
 #include "production/ProductionTestSupport.h"
 
 #include "clock/GameUIManager.h"
+#include "invest/GuShiData.h"
+#include "invest/GuShiManager.h"
+#include "invest/JiJinData.h"
+#include "invest/JiJinManager.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "trade/CaiGouData.h"
@@ -263,6 +267,68 @@ const std::vector<Case>& ConfirmationsTest::Cases()
          EXPECT_EQ(t.Stock(1), 0);
          EXPECT_EQ(t.Stock(2), 5);
      }},
+    {"stock purchase",
+     [](ConfirmationsTest& t) {
+         t.player().设置公司股市开户状态(true);
+         GuShiManager::Instance->预操作股市号 = 1;
+         t.Run("set GuShiManager.股市详情界面_股票输入框 100\ncall GuShiManager.股市详情_购买");
+     },
+     [](ConfirmationsTest& t) {
+         GuShiManager::Instance->预操作股市号 = 2;
+         t.Run("set GuShiManager.股市详情界面_股票输入框 -5000");
+     },
+     [](ConfirmationsTest& t) {
+         (void)t;
+         EXPECT_EQ(GuShiData::Instance->获取股市持仓数(1), 100);
+         EXPECT_EQ(GuShiData::Instance->获取股市持仓数(2), 0);
+     }},
+    {"stock sale",
+     [](ConfirmationsTest& t) {
+         t.player().设置公司股市开户状态(true);
+         for (int id : {1, 2}) GuShiData::Instance->设置股市持仓数(id, 300);
+         GuShiManager::Instance->预操作股市号 = 1;
+         t.Run("set GuShiManager.股市详情界面_股票输入框 100\ncall GuShiManager.股市详情_抛售");
+     },
+     [](ConfirmationsTest& t) {
+         GuShiManager::Instance->预操作股市号 = 2;
+         t.Run("set GuShiManager.股市详情界面_股票输入框 300");
+     },
+     [](ConfirmationsTest& t) {
+         (void)t;
+         EXPECT_EQ(GuShiData::Instance->获取股市持仓数(1), 200);
+         EXPECT_EQ(GuShiData::Instance->获取股市持仓数(2), 300);
+     }},
+    {"fund purchase",
+     [](ConfirmationsTest& t) {
+         t.player().设置公司基金开户状态(true);
+         JiJinManager::Instance->预操作基金号 = 1;
+         t.Run("set JiJinManager.基金详情界面_基金输入框 100\ncall JiJinManager.基金详情_购买");
+     },
+     [](ConfirmationsTest& t) {
+         JiJinManager::Instance->预操作基金号 = 2;
+         t.Run("set JiJinManager.基金详情界面_基金输入框 2147483647");
+     },
+     [](ConfirmationsTest& t) {
+         (void)t;
+         EXPECT_EQ(JiJinData::Instance->获取基金持仓数(1), 100);
+         EXPECT_EQ(JiJinData::Instance->获取基金持仓数(2), 0);
+     }},
+    {"fund sale",
+     [](ConfirmationsTest& t) {
+         t.player().设置公司基金开户状态(true);
+         for (int id : {1, 2}) JiJinData::Instance->查找基金(id)->持仓数 = 300;
+         JiJinManager::Instance->预操作基金号 = 1;
+         t.Run("set JiJinManager.基金详情界面_基金输入框 100\ncall JiJinManager.基金详情_抛售");
+     },
+     [](ConfirmationsTest& t) {
+         JiJinManager::Instance->预操作基金号 = 2;
+         t.Run("set JiJinManager.基金详情界面_基金输入框 -300");
+     },
+     [](ConfirmationsTest& t) {
+         (void)t;
+         EXPECT_EQ(JiJinData::Instance->获取基金持仓数(1), 200);
+         EXPECT_EQ(JiJinData::Instance->获取基金持仓数(2), 300);
+     }},
     {"company creation",
      [](ConfirmationsTest& t) {
          t.Run("set GameUIManager.角色创建_企业名称输入框 甲\nset GameUIManager.角色创建_企业资金选择框 1\n"
@@ -318,6 +384,25 @@ TEST_F(ConfirmationsTest, StackedQuestionsNeverPassACapNorPayTwice)
     EXPECT_EQ(askTwice("call GroupManager.企业税务界面_缴纳"),
               (std::vector<std::string>{"缴纳完成！", "当前无待缴税款！"}));
     EXPECT_EQ(player().获取公司资金(), funds - 1000);
+
+    // Shares up to the cap, two purchases; a holding sold twice; the account opened twice.
+    player().设置公司股市开户状态(true);
+    GuShiManager::Instance->预操作股市号 = 3;
+    GuShiData::Instance->设置股市持仓数(3, 1999999850);
+    Run("set GuShiManager.股市详情界面_股票输入框 100");
+    EXPECT_EQ(askTwice("call GuShiManager.股市详情_购买"), (std::vector<std::string>{"买入完成！", "最多持有20亿股！"}));
+    EXPECT_EQ(GuShiData::Instance->获取股市持仓数(3), 1999999950);
+    player().设置公司基金开户状态(true);
+    JiJinManager::Instance->预操作基金号 = 3;
+    JiJinData::Instance->查找基金(3)->持仓数 = 100;
+    Run("set JiJinManager.基金详情界面_基金输入框 100");
+    EXPECT_EQ(askTwice("call JiJinManager.基金详情_抛售").at(1), "持仓数不足！");
+    EXPECT_EQ(JiJinData::Instance->获取基金持仓数(3), 0);
+    player().设置公司股市开户状态(false);
+    const int64_t beforeAccount = player().获取公司资金();
+    EXPECT_EQ(askTwice("call GuShiManager.股市开户_开户"),
+              (std::vector<std::string>{"开户成功！资金-￥100万！", "无需重复开户！"}));
+    EXPECT_EQ(player().获取公司资金(), beforeAccount - 1000000);
 
     // The line sold once, paid once.
     manager().预操作生产线序号 = ranch;
