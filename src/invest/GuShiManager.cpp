@@ -161,7 +161,7 @@ void GuShiManager::刷新股市详情界面UI显示()
 
 拒绝原因 GuShiManager::购买检查(int 股市序号, int 数量) const
 {
-    if (!数据().查找股市(股市序号)) return 拒绝();
+    if (!数据().查找股市(股市序号) || !invest::可交易价格(数据().获取股市价格(股市序号))) return 拒绝();
     if (!已开户()) return 拒绝("请先开户！");
     if (数量 < invest::kMinimumLot) return 拒绝("最低买入100股！");
     if (!invest::未超持仓上限(数据().获取股市持仓数(股市序号), 数量)) return 拒绝("最多持有20亿股！");
@@ -170,7 +170,7 @@ void GuShiManager::刷新股市详情界面UI显示()
 
 拒绝原因 GuShiManager::抛售检查(int 股市序号, int 数量) const
 {
-    if (!数据().查找股市(股市序号)) return 拒绝();
+    if (!数据().查找股市(股市序号) || !invest::可交易价格(数据().获取股市价格(股市序号))) return 拒绝();
     if (!已开户()) return 拒绝("请先开户！");
     if (数量 <= 0) return 拒绝("请输入股数！");
     return 可以;

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/Saturating.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ struct 价格变动 {
 // One daily move of price p: a step from -2.0 to 2.5, drawn even when a reset replaces it;
 // at or below 25 the price resets into 25 to 28, at or above 65 into 55 to 60.
 价格变动 返回每日变动(double p, Random& random);
+
+// Whether shares or units may change hands at this price: a price a damaged save left at 0,
+// below 0 or at no number trades nothing until the next daily move repairs it.
+inline bool 可交易价格(double 价格) { return 价格 > 0 && std::isfinite(价格); }
 
 // p × q in double precision, truncated to whole yuan.
 int64_t 返回成交金额(double 价格, int 数量);

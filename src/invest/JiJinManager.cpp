@@ -162,7 +162,7 @@ void JiJinManager::刷新基金详情界面UI显示()
 
 拒绝原因 JiJinManager::购买检查(int 基金序号, int 数量) const
 {
-    if (!数据().查找基金(基金序号)) return 拒绝();
+    if (!数据().查找基金(基金序号) || !invest::可交易价格(数据().获取基金净值(基金序号))) return 拒绝();
     if (!已开户()) return 拒绝("请先开户！");
     if (数量 < invest::kMinimumLot) return 拒绝("最低买入100！");
     if (!invest::未超持仓上限(数据().获取基金持仓数(基金序号), 数量)) return 拒绝("最多持有20亿！");
@@ -171,7 +171,7 @@ void JiJinManager::刷新基金详情界面UI显示()
 
 拒绝原因 JiJinManager::抛售检查(int 基金序号, int 数量) const
 {
-    if (!数据().查找基金(基金序号)) return 拒绝();
+    if (!数据().查找基金(基金序号) || !invest::可交易价格(数据().获取基金净值(基金序号))) return 拒绝();
     if (!已开户()) return 拒绝("请先开户！");
     if (数量 <= 0) return 拒绝("请输入基金数！");
     return 可以;

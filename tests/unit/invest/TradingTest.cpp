@@ -162,6 +162,21 @@ TEST_F(TradingTest, TheQuestionsNameThePriceAndTheQuantity)
                           "(请以实际交易时的股价为准)");
 }
 
+TEST_F(TradingTest, APriceADamagedSaveLeftAtZeroOrBelowTradesNothing)
+{
+    OpenStock(1, 50);
+    SetFunds(100000);
+    stock(1).持仓数 = 100;
+    for (double price : {0.0, -10.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        stock(1).价格 = price;
+        EXPECT_EQ(BuyStock(100), "") << price;
+        EXPECT_EQ(SellStock(100), "") << price;
+        EXPECT_EQ(Question(), "") << price;
+    }
+    EXPECT_EQ(player().获取公司资金(), 100000);
+    EXPECT_EQ(stock(1).持仓数, 100);
+}
+
 TEST_F(TradingTest, TheHoldingCapIsTwoBillionSharesComparedIn64Bits)
 {
     OpenStock(1, 1);
