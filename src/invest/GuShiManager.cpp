@@ -178,8 +178,7 @@ void GuShiManager::刷新股市详情界面UI显示()
 
 void GuShiManager::股市详情_购买()
 {
-    const std::string& typed = 股市详情界面_股票输入框->text;
-    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
     if (!q) return;
     const int id = 预操作股市号;
     if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
@@ -206,8 +205,7 @@ void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
 
 void GuShiManager::股市详情_抛售()
 {
-    const std::string& typed = 股市详情界面_股票输入框->text;
-    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
     if (!q) return;
     const int id = 预操作股市号;
     if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;

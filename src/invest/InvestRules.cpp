@@ -33,7 +33,11 @@ int64_t 返回成交金额(double 价格, int 数量) { return 截断为64位整
     return {gross, fee, 饱和相减(gross, fee)};
 }
 
-std::optional<int> 解析数量(const std::string& 文本) { return trade::解析整数(文本); }
+std::optional<int> 读取输入数量(const std::string& 文本)
+{
+    if (文本.empty()) return 0;
+    return trade::解析整数(文本);
+}
 
 std::string 返回数值显示(double 数值) { return ShortestDouble(数值); }
 

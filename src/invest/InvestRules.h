@@ -70,8 +70,9 @@ void 计算持仓(R& r, double 交易价格, int 交易数量, int 冷却天数)
     }
 }
 
-// A typed quantity: a whole number in the 32-bit range, or nothing.
-std::optional<int> 解析数量(const std::string& 文本);
+// A typed quantity: an empty field counts as 0; text that is no whole number in the 32-bit
+// range gives nothing (the buttons then do nothing).
+std::optional<int> 读取输入数量(const std::string& 文本);
 
 // "<color=red>rate%</color>" when the price is not below the last one, else green.
 std::string 返回跌涨率显示(double 价格, double 上次价格, double 跌涨率);

@@ -179,8 +179,7 @@ void JiJinManager::刷新基金详情界面UI显示()
 
 void JiJinManager::基金详情_购买()
 {
-    const std::string& typed = 基金详情界面_基金输入框->text;
-    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
     if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
@@ -208,8 +207,7 @@ void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
 
 void JiJinManager::基金详情_抛售()
 {
-    const std::string& typed = 基金详情界面_基金输入框->text;
-    const std::optional<int> q = typed.empty() ? std::optional<int>(0) : invest::解析数量(typed);
+    const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
     if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
