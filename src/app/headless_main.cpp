@@ -1,4 +1,4 @@
-// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]
+// quillmont-headless [--data-dir DIR] [--seed N] [--login] [SCRIPT]
 #include "platform/headless/Driver.h"
 
 #include <chrono>
@@ -13,7 +13,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]\n";
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--login] [SCRIPT]\n";
     return 2;
 }
 
@@ -29,6 +29,7 @@ std::string FreshDataDirectory()
 int main(int argc, char** argv)
 {
     std::string dataDir, script;
+    bool login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
             auto parsed = qm::headless::ParseSeed(argv[++i]);
             if (!parsed) return Usage();
             seed = *parsed;
+        } else if (a == "--login") {
+            login = true;
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else if (script.empty()) {
@@ -58,7 +61,7 @@ int main(int argc, char** argv)
     }
     std::istream& in = script.empty() ? std::cin : file;
 
-    qm::headless::Driver driver(dataDir, seed);
+    qm::headless::Driver driver(dataDir, seed, login);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
