@@ -21,6 +21,7 @@ TapTapLoginManager::TapTapLoginManager(GameContext& game)
     登录界面_用户信息显示 = ui_.Label(登录界面_已登录框, "登录界面_用户信息显示");
     ui_.ButtonTo(登录界面_已登录框, "登出", QM_HANDLER(登录界面_登出));
 
+    ui_.Handler(QM_HANDLER(StartCheckCompliance));
     // The start screen's login button is bound only where the build requires the login.
     const std::string toggle = ui_.Handler(QM_HANDLER(控制登录界面显示));
     ui::Button* startButton = GameUIManager::Instance->开始界面_登录按钮显示;
