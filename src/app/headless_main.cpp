@@ -1,4 +1,4 @@
-// quillmont-headless [--data-dir DIR] [--seed N] [--login] [SCRIPT]
+// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]
 #include "platform/headless/Driver.h"
 
 #include <chrono>
@@ -13,7 +13,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--login] [SCRIPT]\n";
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n";
     return 2;
 }
 
@@ -29,7 +29,7 @@ std::string FreshDataDirectory()
 int main(int argc, char** argv)
 {
     std::string dataDir, script;
-    bool login = false;
+    bool echo = false, login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -39,6 +39,8 @@ int main(int argc, char** argv)
             auto parsed = qm::headless::ParseSeed(argv[++i]);
             if (!parsed) return Usage();
             seed = *parsed;
+        } else if (a == "--echo") {
+            echo = true;
         } else if (a == "--login") {
             login = true;
         } else if (!a.empty() && a[0] == '-') {
@@ -62,20 +64,15 @@ int main(int argc, char** argv)
     std::istream& in = script.empty() ? std::cin : file;
 
     qm::headless::Driver driver(dataDir, seed, login);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        try {
-            driver.Execute(line, std::cout);
-        } catch (const std::exception& e) {
-            // A malformed line, or a game fault a command ran into: the run cannot go on.
-            std::cout.flush();
-            std::cerr << "error: line " << lineNo << ": " << e.what() << "\n";
-            return 2;
-        }
+    driver.echoCommands = echo;
+    const std::string folder = script.empty() ? "." : std::filesystem::path(script).parent_path().string();
+    try {
+        driver.RunScript(in, folder.empty() ? "." : folder, std::cout);
+    } catch (const std::exception& e) {
+        // A malformed line, or a game fault a command ran into: the run cannot go on.
         std::cout.flush();
-        if (driver.QuitRequested()) break;
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
     }
     return 0;
 }
