@@ -210,6 +210,16 @@ TEST_F(RewardsTest, StackedMonthlyQuestionsGrantOneGift)
     EXPECT_GT(mid, before);
 }
 
+// A gift asked for in one game is not paid into the game that replaces it.
+TEST_F(RewardsTest, ALoadOrANewGameDropsTheGiftItsAdvertisementWasFor)
+{
+    Run("save 1\ncall PlayerManager.游戏主界面_领取广告奖励\nconfirm\nload 1");
+    const int64_t before = Funds();
+    Run("ad reward");
+    EXPECT_EQ(Funds(), before);
+    EXPECT_EQ(player().获取每月广告剩余次数(), 1);
+}
+
 TEST_F(RewardsTest, RequestsGoToTheFallbackNetworkWhenTheMediationHasNoVideo)
 {
     int granted = 0;
