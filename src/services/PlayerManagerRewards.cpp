@@ -47,13 +47,12 @@ void PlayerManager::游戏礼包_确定激活()
     const std::string& code = 礼包兑换界面_礼包码输入框->text;
     if (code.empty()) return ui.弹出提示("请输入礼包码！");
     PlayerData& p = *PlayerData::Instance;
-    bool 可用[3] = {p.获取礼包码1可用状态(), p.获取礼包码2可用状态(), p.获取礼包码3可用状态()};
+    公司属性& company = p.公司();
+    bool* 可用状态[3] = {&company.礼包码1可用状态, &company.礼包码2可用状态, &company.礼包码3可用状态};
     for (int k = 1; k <= 3; ++k) {
         if (code != build::kGiftCodes[k - 1]) continue;
-        if (!可用[k - 1]) return ui.弹出提示("礼包码" + std::to_string(k) + "已经激活过了！");
-        if (k == 1) p.设置礼包码1可用状态(false);
-        if (k == 2) p.设置礼包码2可用状态(false);
-        if (k == 3) p.设置礼包码3可用状态(false);
+        if (!*可用状态[k - 1]) return ui.弹出提示("礼包码" + std::to_string(k) + "已经激活过了！");
+        *可用状态[k - 1] = false;
         p.增加公司资金(kGiftCodeAmount, 其他收入);
         return ui.弹出提示("兑换成功！资金+30万");
     }
