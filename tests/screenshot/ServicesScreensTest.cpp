@@ -3,6 +3,8 @@
 #include "WindowHarness.h"
 
 #include "clock/GameUIManager.h"
+#include "platform/headless/PosixFiles.h"
+#include "platform/sdl/SdlServices.h"
 #include "clock/PlayerManager.h"
 #include "services/ChengJiuManager.h"
 #include "services/SheZhiManager.h"
@@ -152,6 +154,41 @@ TEST_F(LoginScreensTest, TheBackdropAndTheLoginPanelAtStartUp)
     ClickButton(GameUIManager::Instance->开始界面_按钮区, "登录");
     EXPECT_TRUE(login.登录界面_已登录框->visible);
     Shot("login_signed_in");
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The window's store stand-in logs the local player in at once, passes the age check, and
+// remembers the account in the data folder until logout.
+TEST(WindowLoginTest, TheLocalPlayerIsLoggedInAndRemembered)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("qm-window-login-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    PosixFiles files(dir.string());
+    int code = 0;
+    {
+        sdl::StandInLogin login(&files);
+        login.SetComplianceCallback([&](int c, const std::string&) { code = c; });
+        std::optional<ILogin::Account> got;
+        login.Login({"public_profile"}, [&](std::optional<ILogin::Account> a, const std::string&) { got = a; });
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->name, sdl::StandInLogin::kLocalPlayer);
+        login.StartCompliance(got->unionId);
+        EXPECT_EQ(code, 500);
+    }
+    sdl::StandInLogin next(&files);
+    std::optional<ILogin::Account> remembered;
+    next.GetCurrentAccount([&](std::optional<ILogin::Account> a, const std::string&) { remembered = a; });
+    ASSERT_TRUE(remembered);
+    next.Logout();
+    sdl::StandInLogin after(&files);
+    after.GetCurrentAccount([&](std::optional<ILogin::Account> a, const std::string&) { remembered = a; });
+    EXPECT_FALSE(remembered);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
