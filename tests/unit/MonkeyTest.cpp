@@ -122,8 +122,8 @@ private:
     std::mt19937 rng_;
 };
 
-// What no play may break, read from the dump.
-void ExpectInvariants(const OrderedJson& state)
+// What no play may break in the markets, read from the dump.
+void ExpectMarketInvariants(const OrderedJson& state)
 {
     // Markets: prices within the band the daily rules allow (a step carries a price at most
     // from 25.01 down to 23.01 or from 64.99 up to 67.49), holdings never negative,
@@ -150,6 +150,19 @@ void ExpectInvariants(const OrderedJson& state)
 
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
+// What no play may break, read from the dump: the eleven achievements in id order, the gift
+// offers left, the monthly gift count.
+void ExpectServicesInvariants(const OrderedJson& dump)
+{
+    const auto& achievements = dump["成就列表"];
+    ASSERT_EQ(achievements.size(), 11u);
+    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(achievements[i]["序号"], static_cast<int>(i) + 1);
+    EXPECT_GE(dump["推送次数"].get<int>(), 0);
+    EXPECT_LE(dump["推送次数"].get<int>(), 24);
+    const int monthly = dump["公司数据"][0]["每月广告剩余次数"].get<int>();
+    EXPECT_TRUE(monthly == 0 || monthly == 1) << monthly;
+}
+
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
     NewGame("monkey", 2);
@@ -157,7 +170,11 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
     Monkey monkey(game(), driver(), GetParam());
     for (int step = 0; step < 10000; ++step) {
         monkey.Step();
-        if (step % 1000 == 999 && PlayerData::Instance->有公司()) ExpectInvariants(OrderedJson::parse(Run("dump")));
+        if (step % 1000 == 999 && PlayerData::Instance->有公司()) {
+            const OrderedJson state = OrderedJson::parse(Run("dump"));
+            ExpectMarketInvariants(state);
+            ExpectServicesInvariants(state);
+        }
     }
 
     // Whatever state it reached still saves and loads as it was.
