@@ -189,7 +189,18 @@ public:
     int 获取公司经营数量() const;
     int 获取公司建筑数量() const;
     int 获取公司生产线数量() const;
+
+    // Net worth: the sum of the terms below, each saturated at the 64-bit limits. Loans are
+    // not subtracted.
     int64_t 获取公司净资产() const;
+    int64_t 返回生产线净资产() const;   // 100000 per production line
+    int64_t 返回土地净资产() const;     // the prices of the company's plots
+    int64_t 返回经营净资产() const;     // business venues by type
+    int64_t 返回房产净资产() const;     // unsold flats at the market price
+    int64_t 返回资金净资产() const;     // the funds, negative or not
+    int64_t 返回存款净资产() const;     // bank deposits
+    int64_t 返回股票净资产() const;     // shares held at their prices
+    int64_t 返回基金净资产() const;     // fund units held at their net values
 
     // Controlled goods.
     void 新增管制(int 序号) { 管制列表.push_back({序号}); }

@@ -25,7 +25,12 @@ std::string ReadFile(const std::filesystem::path& p)
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
-    static const std::map<std::string, MemberCheck> table = {};
+    // Player lists: a save that lacks them holds none.
+    auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
+    static const std::map<std::string, MemberCheck> table = {
+        {"资源地列表", empty},
+        {"资源地竞拍列表", empty},
+    };
     return table;
 }
 
