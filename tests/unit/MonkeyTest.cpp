@@ -2,10 +2,12 @@
 // dialogs, advertisements and frames may crash the game or leave it unable to save and load.
 #include "TestGame.h"
 
+#include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/MinganciManager.h"
 
 #include <random>
+#include <set>
 
 namespace qm::test {
 namespace {
@@ -71,7 +73,7 @@ private:
     void TypeText()
     {
         static const std::vector<std::string> texts = {
-            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "2147483647", "2147483648", "-2147483649",
+            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "400000", "1500000", "3000000", "20000000", "2147483647", "2147483648", "-2147483649",
             "99999999999999999999", "1e5", "1.5", " 5", "5 ", "+5", "abc", "１２", "名字", "abc集团", "\xff\xfe",
             std::string(300, 'x'), "0x10", "00012"};
         auto fields = Visible<ui::InputField>();
@@ -120,14 +122,43 @@ private:
     std::mt19937 rng_;
 };
 
+// What no play may break in the resource-site and auction lists.
+void ExpectResourceListsSound()
+{
+    const TuDiData& land = *TuDiData::Instance;
+    std::set<int> sites, lots;
+    for (const 资源地属性& r : land.资源地列表) {
+        EXPECT_TRUE(sites.insert(r.序号).second) << "site id " << r.序号;
+        EXPECT_GE(r.资源量, 0);
+        EXPECT_GE(r.开采量, 0);
+        EXPECT_EQ(r.归属序号, PlayerData::kPlayerEnterprise);
+    }
+    EXPECT_LE(land.资源地竞拍列表.size(), 10u);
+    for (const 资源地竞拍属性& lot : land.资源地竞拍列表) {
+        EXPECT_TRUE(lots.insert(lot.序号).second) << "lot id " << lot.序号;
+        EXPECT_GE(lot.资源量, 0);
+        EXPECT_GE(lot.当前出价, 0);
+        EXPECT_NE(PlayerData::Instance->获取企业名称(lot.出价企业序号), "无") << "bidder " << lot.出价企业序号;
+        EXPECT_NE(lot.出价企业序号, PlayerData::kPlayerEnterprise);
+    }
+}
+
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
     NewGame("monkey", 2);
     player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
+    // Auctions open from level 5; a few lots and a site to play with from the start.
+    player().设置公司等级(5);
+    for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
+    TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
     Monkey monkey(game(), driver(), GetParam());
-    for (int step = 0; step < 10000; ++step) monkey.Step();
+    for (int step = 0; step < 10000; ++step) {
+        monkey.Step();
+        if (step % 500 == 0 && PlayerData::Instance->有公司()) ExpectResourceListsSound();
+    }
+    if (PlayerData::Instance->有公司()) ExpectResourceListsSound();
 
     // Whatever state it reached still saves and loads as it was.
     if (PlayerData::Instance->有公司()) {
