@@ -89,6 +89,22 @@ TEST_F(BankruptcyTest, FundsOfZeroAreNotNegativeAndEndTheWatchSilently)
     EXPECT_EQ(DaysLeft(), 30);
 }
 
+TEST_F(BankruptcyTest, ATaxPenaltyOfTheSameTurnIsSeenAndTheAutosaveKeepsTheWatch)
+{
+    SetFunds(150);
+    player().设置公司待缴税额(100);
+    player().设置公司待缴期限(1);
+    player().设置自动存档状态(1);
+    NextCheck();
+    EXPECT_EQ(player().获取公司资金(), -50);
+    EXPECT_TRUE(Watching());
+    // The day's automatic save comes after the check.
+    NewGame("other");
+    Run("load 2");
+    EXPECT_TRUE(Watching());
+    EXPECT_EQ(DaysLeft(), 30);
+}
+
 TEST_F(BankruptcyTest, ABankruptSlotLoadsOnItsScreenWithTheClockStillAndEndingDeletesOnlyIt)
 {
     Run("save 3\nsave 2");   // another slot, then the current one again
