@@ -33,9 +33,9 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     构建破产界面();
 }
 
-void PlayerManager::初始化全部数据()
+void PlayerManager::初始化全部数据(const std::string& 企业名称)
 {
-    const std::string name = GameUIManager::Instance->角色创建_企业名称输入框->text;
+    const std::string& name = 企业名称;
     const std::string version = game_.services().app ? game_.services().app->Version() : build::kVersion;
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();

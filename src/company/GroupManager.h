@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -92,13 +93,14 @@ public:
     ui::ListContainer* 企业排行列表父物体;
 
 private:
+    static 拒绝原因 缴纳税款检查();
     void 构建企业界面();
     void 构建企业财报界面();
     void 构建企业税务界面();
     void 构建企业等级界面();
-    // Refusals, or "": an upgrade from level `等级`; a typed company name.
-    static std::string 企业升级检查(int 等级);
-    static std::string 企业名称检查(const std::string& 名称);
+    // An upgrade from level `等级` (silent once the level has moved on); a typed name.
+    static 拒绝原因 企业升级检查(int 等级);
+    static 拒绝原因 企业名称检查(const std::string& 名称);
     // The company and its own enterprise entry take the name 名称 + "集团".
     void 企业更名(const std::string& 名称);
     void 免费更名奖励效果();

@@ -12,6 +12,7 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 
@@ -60,23 +61,27 @@ void GroupManager::刷新企业等级界面UI显示()
                                   group::蓝色数字(PlayerData::获取公司地皮上限(p.获取公司等级()));
 }
 
-std::string GroupManager::企业升级检查(int 等级) { return 等级 >= kMaxLevel ? "企业等级已达到最高！" : ""; }
+// The question takes one step from the level it was asked at: a second question left open
+// over the same step finds it taken and charges nothing.
+拒绝原因 GroupManager::企业升级检查(int 等级)
+{
+    if (PlayerData::Instance->获取公司等级() != 等级) return 拒绝();
+    if (等级 >= kMaxLevel) return 拒绝("企业等级已达到最高！");
+    return 可以;
+}
 
 void GroupManager::企业等级界面_升级()
 {
     const int level = PlayerData::Instance->获取公司等级();
-    if (const std::string refusal = 企业升级检查(level); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业升级检查(level))) return;
     TiShiManager::Instance->打开提示("您确定要花费" + group::蓝色金额(PlayerData::获取企业升级费用(level)) + "提升企业等级吗？",
                                      [this, level] { 企业等级界面_升级逻辑(level); });
 }
 
-// One step from the level the question was asked at: a second question left open over the
-// same step finds it taken and charges nothing.
 void GroupManager::企业等级界面_升级逻辑(int 等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司等级() != 等级) return;
-    if (const std::string refusal = 企业升级检查(等级); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业升级检查(等级))) return;
     const int64_t price = PlayerData::获取企业升级费用(等级);
     if (p.获取公司资金() < price) return 提示("资金不足！");
 
@@ -95,11 +100,11 @@ void GroupManager::控制企业更名界面显示()
     刷新企业界面UI显示();
 }
 
-std::string GroupManager::企业名称检查(const std::string& 名称)
+拒绝原因 GroupManager::企业名称检查(const std::string& 名称)
 {
-    if (名称.empty()) return "请输入企业名称！";
-    if (MinganciManager::Instance->是否为敏感词(名称)) return "包含敏感词！";
-    return "";
+    if (名称.empty()) return 拒绝("请输入企业名称！");
+    if (MinganciManager::Instance->是否为敏感词(名称)) return 拒绝("包含敏感词！");
+    return 可以;
 }
 
 void GroupManager::企业更名(const std::string& 名称)
@@ -117,7 +122,7 @@ void GroupManager::企业更名(const std::string& 名称)
 void GroupManager::企业更名界面_更名()
 {
     const std::string name = 企业更名界面_名称输入框->text;
-    if (const std::string refusal = 企业名称检查(name); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业名称检查(name))) return;
     TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥300万</color>更名为" + Blue(name + "集团") + "吗？",
                                      [this, name] { 企业更名界面_更名逻辑(name); });
 }
@@ -125,7 +130,7 @@ void GroupManager::企业更名界面_更名()
 // The name the question showed, whatever the field holds now.
 void GroupManager::企业更名界面_更名逻辑(const std::string& 名称)
 {
-    if (const std::string refusal = 企业名称检查(名称); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业名称检查(名称))) return;
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < kRenameCost) return 提示("资金不足！");
     p.扣除公司资金(kRenameCost, 其他支出);
@@ -135,23 +140,24 @@ void GroupManager::企业更名界面_更名逻辑(const std::string& 名称)
 void GroupManager::企业更名界面_免费更名()
 {
     const std::string name = 企业更名界面_名称输入框->text;
-    if (const std::string refusal = 企业名称检查(name); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业名称检查(name))) return;
     TiShiManager::Instance->打开提示("您确定要观看广告免费更名为" + Blue(name + "集团") + "吗？",
                                      [this, name] { 企业更名界面_免费更名逻辑(name); });
 }
 
 void GroupManager::企业更名界面_免费更名逻辑(const std::string& 名称)
 {
-    if (const std::string refusal = 企业名称检查(名称); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(企业名称检查(名称))) return;
     待免费更名名称_ = 名称;
     RewardManager::Instance->SetID(kFreeRenameReward);
 }
 
-// Reward 3: the name the confirmed question asked for, free of charge.
+// Reward 3: the name the confirmed question asked for, free of charge; once.
 void GroupManager::免费更名奖励效果()
 {
-    if (!PlayerData::Instance->有公司() || !企业名称检查(待免费更名名称_).empty()) return;
-    企业更名(待免费更名名称_);
+    const std::string name = std::exchange(待免费更名名称_, std::string());
+    if (!PlayerData::Instance->有公司() || 企业名称检查(name)) return;
+    企业更名(name);
 }
 
 // ---- Ranking ----

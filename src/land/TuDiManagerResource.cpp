@@ -124,26 +124,27 @@ void TuDiManager::刷新资源地科技界面UI显示()
                                     蓝色数字(PlayerData::返回公司科技资源采集效率上限(level)) + "/时";
 }
 
-std::string TuDiManager::科技升级检查(int 科技等级)
+// The question raises the level it was asked at, by one step: a second question left open
+// over the same step finds it taken and charges nothing.
+拒绝原因 TuDiManager::科技升级检查(int 科技等级)
 {
-    return 科技等级 >= kMaxTechnology ? "科技等级已达到上限！" : "";
+    if (PlayerData::Instance->获取公司科技等级() != 科技等级) return 拒绝();
+    if (科技等级 >= kMaxTechnology) return 拒绝("科技等级已达到上限！");
+    return 可以;
 }
 
 void TuDiManager::资源地科技界面_升级()
 {
     const int level = PlayerData::Instance->获取公司科技等级();
-    if (const std::string refusal = 科技升级检查(level); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(科技升级检查(level))) return;
     TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",
                                      [this, level] { 资源地科技界面_升级逻辑(level); });
 }
 
-// Raises the level the question was asked at, by one step: a second question left open
-// over the same step finds it taken and charges nothing.
 void TuDiManager::资源地科技界面_升级逻辑(int 科技等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司科技等级() != 科技等级) return;
-    if (const std::string refusal = 科技升级检查(科技等级); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(科技升级检查(科技等级))) return;
     if (p.获取公司资金() < kTechnologyCost) return 提示("资金不足！");
 
     p.扣除公司资金(kTechnologyCost, 生产支出);
