@@ -5,7 +5,6 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
-#include "core/Context.h"
 #include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 #include "services/SoundManager.h"
