@@ -180,7 +180,8 @@ public:
 
     // Tables.
     static int 获取公司地皮上限(int 等级);
-    static int 获取企业升级费用(int 等级) { return 等级 * 500000 + 500000; }
+    // In 64 bits: a loaded level far outside 1..20 must not overflow.
+    static int64_t 获取企业升级费用(int 等级) { return int64_t{等级} * 500000 + 500000; }
     static int 返回公司科技资源采集效率下限(int 等级);
     static int 返回公司科技资源采集效率上限(int 等级);
 
