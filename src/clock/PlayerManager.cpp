@@ -12,6 +12,8 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "services/ChengJiuData.h"
+#include "services/ChengJiuManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 #include "trade/CaiGouData.h"
@@ -31,6 +33,7 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
 
     管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
     构建破产界面();
+    构建礼包界面();
 }
 
 void PlayerManager::初始化全部数据(const std::string& 企业名称)
@@ -44,6 +47,7 @@ void PlayerManager::初始化全部数据(const std::string& 企业名称)
     CaiGouData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
     DingDanData::Instance->初始化数据();
+    ChengJiuData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 
@@ -56,6 +60,7 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    礼包码兑换推送逻辑();                                 // 2
     GroupManager::Instance->企业税收核发逻辑();           // 3
     月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
@@ -65,9 +70,11 @@ void PlayerManager::完成回合逻辑()
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    每月广告奖励重置逻辑();                               // 10
     资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
+    游戏礼包推送逻辑();                                   // 24
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
     TuDiManager::Instance->城市地皮增长逻辑();            // 27
@@ -75,6 +82,7 @@ void PlayerManager::完成回合逻辑()
     TuDiManager::Instance->企业地皮占领逻辑();            // 29
     TuDiManager::Instance->资源地到期检测逻辑();          // 30
     TuDiManager::Instance->资源地发放逻辑();              // 31
+    ChengJiuManager::Instance->成就完成判断逻辑();        // 34
     TuDiManager::Instance->AI企业放弃土地逻辑();          // 35
     GroupManager::Instance->企业税收自动缴纳逻辑();       // 36
     GroupManager::Instance->企业税收检测逻辑();           // 37

@@ -58,7 +58,6 @@ GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen
     构建企业等级界面();
     注册处理函数();
     RewardManager::Instance->注册奖励效果(kAutoPayReward, [this] { 自动缴纳奖励效果(); });
-    RewardManager::Instance->注册奖励效果(kFreeRenameReward, [this] { 免费更名奖励效果(); });
 }
 
 void GroupManager::构建企业界面()

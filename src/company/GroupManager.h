@@ -103,8 +103,7 @@ private:
     static 拒绝原因 企业名称检查(const std::string& 名称);
     // The company and its own enterprise entry take the name 名称 + "集团".
     void 企业更名(const std::string& 名称);
-    void 免费更名奖励效果();
-    std::string 待免费更名名称_;   // the name the last free-rename question asked for
+    void 免费更名奖励效果(const std::string& 名称);
     void 注册处理函数();
 
     std::string 返回财务显示内容() const;

@@ -12,7 +12,6 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace qm {
 
@@ -148,16 +147,14 @@ void GroupManager::企业更名界面_免费更名()
 void GroupManager::企业更名界面_免费更名逻辑(const std::string& 名称)
 {
     if (GameUIManager::Instance->是否拒绝(企业名称检查(名称))) return;
-    待免费更名名称_ = 名称;
-    RewardManager::Instance->SetID(kFreeRenameReward);
+    RewardManager::Instance->SetID(kFreeRenameReward, [this, 名称] { 免费更名奖励效果(名称); });
 }
 
-// Reward 3: the name the confirmed question asked for, free of charge; once.
-void GroupManager::免费更名奖励效果()
+// Reward 3: the name the confirmed question asked for, free of charge.
+void GroupManager::免费更名奖励效果(const std::string& 名称)
 {
-    const std::string name = std::exchange(待免费更名名称_, std::string());
-    if (!PlayerData::Instance->有公司() || 企业名称检查(name)) return;
-    企业更名(name);
+    if (!PlayerData::Instance->有公司() || 企业名称检查(名称)) return;
+    企业更名(名称);
 }
 
 // ---- Ranking ----

@@ -4,6 +4,7 @@
 
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
+#include "save/SaveJson.h"
 #include "services/MinganciManager.h"
 
 #include <random>
@@ -122,28 +123,42 @@ private:
     std::mt19937 rng_;
 };
 
-// What no play may break in the resource-site and auction lists.
-void ExpectResourceListsSound()
+class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
+
+// What no play may break, read from the dump: the eleven achievements in id order, the gift
+// offers left, the monthly gift count.
+void ExpectServicesInvariants(const OrderedJson& dump)
 {
-    const TuDiData& land = *TuDiData::Instance;
-    std::set<int> sites, lots;
-    for (const 资源地属性& r : land.资源地列表) {
-        EXPECT_TRUE(sites.insert(r.序号).second) << "site id " << r.序号;
-        EXPECT_GE(r.资源量, 0);
-        EXPECT_GE(r.开采量, 0);
-        EXPECT_EQ(r.归属序号, PlayerData::kPlayerEnterprise);
-    }
-    EXPECT_LE(land.资源地竞拍列表.size(), 10u);
-    for (const 资源地竞拍属性& lot : land.资源地竞拍列表) {
-        EXPECT_TRUE(lots.insert(lot.序号).second) << "lot id " << lot.序号;
-        EXPECT_GE(lot.资源量, 0);
-        EXPECT_GE(lot.当前出价, 0);
-        EXPECT_NE(PlayerData::Instance->获取企业名称(lot.出价企业序号), "无") << "bidder " << lot.出价企业序号;
-        EXPECT_NE(lot.出价企业序号, PlayerData::kPlayerEnterprise);
-    }
+    const auto& achievements = dump["成就列表"];
+    ASSERT_EQ(achievements.size(), 11u);
+    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(achievements[i]["序号"], static_cast<int>(i) + 1);
+    EXPECT_GE(dump["推送次数"].get<int>(), 0);
+    EXPECT_LE(dump["推送次数"].get<int>(), 24);
+    const int monthly = dump["公司数据"][0]["每月广告剩余次数"].get<int>();
+    EXPECT_TRUE(monthly == 0 || monthly == 1) << monthly;
 }
 
-class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
+// Resource sites and auction lots, read from the dump: ids unique, quantities never negative,
+// at most 10 lots, owners and bidders that exist.
+void ExpectResourceInvariants(const OrderedJson& dump)
+{
+    std::set<int> enterprises, sites, lots;
+    for (const auto& e : dump["企业列表"]) enterprises.insert(e["序号"].get<int>());
+    for (const auto& r : dump["资源地列表"]) {
+        EXPECT_TRUE(sites.insert(r["序号"].get<int>()).second) << "site id " << r["序号"];
+        EXPECT_GE(r["资源量"].get<int64_t>(), 0);
+        EXPECT_GE(r["开采量"].get<int64_t>(), 0);
+        EXPECT_EQ(r["归属序号"], PlayerData::kPlayerEnterprise);
+    }
+    EXPECT_LE(dump["资源地竞拍列表"].size(), 10u);
+    for (const auto& lot : dump["资源地竞拍列表"]) {
+        EXPECT_TRUE(lots.insert(lot["序号"].get<int>()).second) << "lot id " << lot["序号"];
+        EXPECT_GE(lot["资源量"].get<int64_t>(), 0);
+        EXPECT_GE(lot["当前出价"].get<int64_t>(), 0);
+        const int bidder = lot["出价企业序号"].get<int>();
+        EXPECT_TRUE(enterprises.count(bidder) && bidder != PlayerData::kPlayerEnterprise) << "bidder " << bidder;
+    }
+}
 
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
@@ -156,9 +171,12 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
     Monkey monkey(game(), driver(), GetParam());
     for (int step = 0; step < 10000; ++step) {
         monkey.Step();
-        if (step % 500 == 0 && PlayerData::Instance->有公司()) ExpectResourceListsSound();
+        if (step % 500 == 499 && PlayerData::Instance->有公司()) {
+            const OrderedJson dump = OrderedJson::parse(Run("dump"));
+            ExpectServicesInvariants(dump);
+            ExpectResourceInvariants(dump);
+        }
     }
-    if (PlayerData::Instance->有公司()) ExpectResourceListsSound();
 
     // Whatever state it reached still saves and loads as it was.
     if (PlayerData::Instance->有公司()) {
