@@ -146,6 +146,16 @@ TEST_F(LevelRenameTest, FreeRenameTakesTheAskedNameWhenTheAdvertisementPays)
     EXPECT_EQ(Run("shown GroupManager.企业更名界面"), "1\n");
 }
 
+TEST_F(LevelRenameTest, AFreeRenameAskedInAnotherGameRenamesNothing)
+{
+    Rename("旧局", "企业更名界面_免费更名");
+    Run("confirm");
+    NewGame("新局");
+    Run("ad reward");
+    EXPECT_EQ(player().获取公司名称(), "新局集团");
+    EXPECT_TRUE(Popups().empty());
+}
+
 TEST_F(LevelRenameTest, TheNewNameIsTheOneLaterAuctionMessagesUse)
 {
     SetFunds(1000000000);
