@@ -25,35 +25,48 @@ int PlayerData::获取公司生产线数量() const
     return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
 }
 
-// Shares held at the current price, each stock's value truncated to whole yuan.
-int64_t PlayerData::获取公司股市资产() const
-{
-    int64_t worth = 0;
-    if (GuShiData::Instance)
-        for (const auto& s : GuShiData::Instance->股市列表) worth = 饱和相加(worth, 截断为64位整数(s.价格 * s.持仓数));
-    return worth;
-}
-
-// Units held at the current value, each fund's value truncated to whole yuan.
-int64_t PlayerData::获取公司基金资产() const
-{
-    int64_t worth = 0;
-    if (JiJinData::Instance)
-        for (const auto& f : JiJinData::Instance->基金列表) worth = 饱和相加(worth, 截断为64位整数(f.净值 * f.持仓数));
-    return worth;
-}
-
-// Lines, land, funds, stocks and index funds; businesses, housing and deposits join the sum
-// as their subsystems land.
 int64_t PlayerData::获取公司净资产() const
 {
-    int64_t worth = static_cast<int64_t>(获取公司生产线数量()) * 100000;
+    int64_t worth = 0;
+    for (int64_t term : {返回生产线净资产(), 返回土地净资产(), 返回经营净资产(), 返回房产净资产(), 返回资金净资产(),
+                         返回存款净资产(), 返回股票净资产(), 返回基金净资产()})
+        worth = 饱和相加(worth, term);
+    return worth;
+}
+
+int64_t PlayerData::返回生产线净资产() const { return 饱和相乘(获取公司生产线数量(), 100000); }
+
+int64_t PlayerData::返回土地净资产() const
+{
+    int64_t worth = 0;
     if (TuDiData::Instance)
         for (const auto& t : TuDiData::Instance->土地列表)
             if (t.归属序号 == kPlayerEnterprise) worth = 饱和相加(worth, t.价格);
-    worth = 饱和相加(worth, 获取公司资金());
-    worth = 饱和相加(worth, 获取公司股市资产());
-    return 饱和相加(worth, 获取公司基金资产());
+    return worth;
+}
+
+// Terms of the subsystems that are not built yet: each is 0 until its list exists.
+int64_t PlayerData::返回经营净资产() const { return 0; }
+int64_t PlayerData::返回房产净资产() const { return 0; }
+
+int64_t PlayerData::返回资金净资产() const { return 获取公司资金(); }
+
+int64_t PlayerData::返回存款净资产() const { return 0; }
+// Each stock's shares and each fund's units at the current price, truncated to whole yuan.
+int64_t PlayerData::返回股票净资产() const
+{
+    int64_t worth = 0;
+    if (GuShiData::Instance)
+        for (const auto& s : GuShiData::Instance->股市列表) worth = 饱和相加(worth, 饱和截断(s.价格 * s.持仓数));
+    return worth;
+}
+
+int64_t PlayerData::返回基金净资产() const
+{
+    int64_t worth = 0;
+    if (JiJinData::Instance)
+        for (const auto& f : JiJinData::Instance->基金列表) worth = 饱和相加(worth, 饱和截断(f.净值 * f.持仓数));
+    return worth;
 }
 
 } // namespace qm

@@ -143,8 +143,8 @@ void GuShiManager::刷新股市详情界面UI显示()
     const int h = d.获取股市持仓数(id);
     const Decimal a = d.获取股市持仓均价(id);
     const double p = d.获取股市价格(id);
-    const Decimal gross(截断为64位整数(p * h));
-    const Decimal fee(截断为64位整数(p * h * 0.03));
+    const Decimal gross(饱和截断(p * h));
+    const Decimal fee(饱和截断(p * h * 0.03));
     const int64_t profit = (gross - Decimal(h) * a - fee).ToInt64();
     const std::string amount = "￥" + std::to_string(profit);
     const std::string profitText = profit >= 1 ? Red(amount) : profit == 0 ? Blue(amount) : Green(amount);

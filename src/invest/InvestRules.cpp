@@ -24,12 +24,12 @@ double 返回两位小数(double 数值) { return RoundHalfEven2(数值); }
     return {p, candidate, measurable ? 返回两位小数((candidate - p) / p * 100) : 0.0};
 }
 
-int64_t 返回成交金额(double 价格, int 数量) { return 截断为64位整数(价格 * 数量); }
+int64_t 返回成交金额(double 价格, int 数量) { return 饱和截断(价格 * 数量); }
 
 卖出金额 返回卖出金额(double 价格, int 数量)
 {
     const int64_t gross = 返回成交金额(价格, 数量);
-    const int64_t fee = 截断为64位整数(static_cast<double>(gross) * 0.03);
+    const int64_t fee = 饱和截断(static_cast<double>(gross) * 0.03);
     return {gross, fee, 饱和相减(gross, fee)};
 }
 

@@ -38,7 +38,7 @@ std::string 返回预估收益详情显示(const 基金属性* f)
 {
     if (!f || f->持仓数 < 1) return Blue("￥0");
     const double value = f->净值 * f->持仓数;
-    const Decimal fee(截断为64位整数(value * 0.03));
+    const Decimal fee(饱和截断(value * 0.03));
     const Decimal P = (Decimal::FromDouble(value) - f->持仓均价 * Decimal(f->持仓数) - fee).Round(0, Rounding::HalfAwayFromZero);
     return 按盈亏着色(P, "￥" + P.ToString());
 }

@@ -69,6 +69,8 @@ void ExpectNewGameMarket(const OrderedJson& list, const std::vector<Listed>& lis
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
+    // Player lists: a save that lacks them holds none.
+    auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
     static const std::map<std::string, MemberCheck> table = {
         {"股市列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameStocks, "价格", "上次价格"); }},
         {"基金列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameFunds, "净值", "上次净值"); }},
@@ -83,6 +85,8 @@ const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
                  ExpectStartingPrice(v[2 * i + 1]["数值"].get<double>(), kNewGameStocks[i]);
              }
          }},
+        {"资源地列表", empty},
+        {"资源地竞拍列表", empty},
         // The eleven achievements of a new game, none reached.
         {"成就列表",
          [](const OrderedJson& v) {
