@@ -274,13 +274,18 @@ void ShengChanManager::销毁生产线生产管理列表() { 生产线生产管�
 void ShengChanManager::生产线生产管理界面_完成()
 {
     预操作生产线生产管理序号 = GameUIManager::Instance->统一序号;
-    TiShiManager::Instance->打开提示("您确定要选择生产" + Blue(数据().获取物品名称(预操作生产线生产管理序号)) + "吗？",
-                                     [this] { 生产线生产管理界面_完成逻辑(); });
+    // The question names this line and this item: a line opened meanwhile must not get it.
+    const int line = 预操作生产线序号, item = 预操作生产线生产管理序号;
+    TiShiManager::Instance->打开提示("您确定要选择生产" + Blue(数据().获取物品名称(item)) + "吗？",
+                                     [this, line, item] { 生产线生产管理界面_完成逻辑(line, item); });
 }
 
-void ShengChanManager::生产线生产管理界面_完成逻辑()
+void ShengChanManager::生产线生产管理界面_完成逻辑(int 生产线序号, int 物品序号)
 {
-    数据().设置生产线生产物品序号(预操作生产线序号, 预操作生产线生产管理序号);
+    // A line makes goods of its own type only (an absent line has type 0, which no good has).
+    const int type = 数据().获取生产线类型序号(生产线序号);
+    if (type == 0 || 数据().获取物品类型(物品序号) != type) return;
+    数据().设置生产线生产物品序号(生产线序号, 物品序号);
     提示("选择完成！");
     if (生产线生产管理界面->Shown()) 控制生产线生产管理界面显示();
 }

@@ -333,6 +333,32 @@ TEST_F(LineScreensTest, CentralAdjustmentSetsTheProductOfEveryLineOfTheType)
     EXPECT_EQ(Shown("生产线中控调整界面"), "0\n");
 }
 
+// A question about a product acts on the line or type it was asked for, whatever screen was
+// opened before the answer: no line ever makes a good of another type.
+TEST_F(LineScreensTest, AProductQuestionAnsweredLaterSetsTheLineOrTypeItAskedAbout)
+{
+    const int chemicals = AddLine(生产类型序号::化工类);
+    const int farm = AddLine(生产类型序号::农场);
+    OpenDetail(chemicals);
+    Run("call ShengChanManager.控制生产线生产管理界面显示\nrow ShengChanManager.生产线生产管理列表父物体 72");
+    manager().预操作生产线序号 = farm;   // the detail of another line opened meanwhile
+    Run("confirm");
+    EXPECT_EQ(data().获取生产线生产物品序号(chemicals), 物品序号::塑胶);
+    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
+
+    Run("call ShengChanManager.控制生产线中控界面显示\nset ShengChanManager.生产线中控类型选择框 10");
+    Run("call ShengChanManager.控制生产线中控调整界面显示\nrow ShengChanManager.生产线中控调整列表父物体 74");
+    Run("set ShengChanManager.生产线中控类型选择框 0\nconfirm");   // another type chosen meanwhile
+    EXPECT_EQ(data().获取生产线生产物品序号(chemicals), 物品序号::橡胶);
+    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
+
+    // A row of a list built for another type changes nothing.
+    Run("set ShengChanManager.生产线中控类型选择框 0");
+    GameUIManager::Instance->统一序号 = 物品序号::塑胶;
+    Run("call ShengChanManager.生产线中控调整_完成\nconfirm");
+    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
+}
+
 TEST_F(LineScreensTest, TheCentralScreenStopsTheClock)
 {
     Run("call ShengChanManager.控制生产线中控界面显示\nframe 5\nframe 5");
