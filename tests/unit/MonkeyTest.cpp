@@ -17,9 +17,14 @@
 
 #include "clock/TimeManager.h"
 #include "core/Decimal.h"
+#include "land/TuDiData.h"
+#include "production/ShengChanData.h"
 #include "save/CunDangManager.h"
 #include "save/SaveJson.h"
 #include "services/MinganciManager.h"
+#include "trade/DingDanData.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <array>
 #include <cmath>
@@ -728,6 +733,115 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// The checks themselves: a sound game passes them, and each broken rule is reported.
+class InvariantChecksTest : public GameTest {
+protected:
+    InvariantChecksTest()
+    {
+        NewGame();
+        土地属性& plot = TuDiData::Instance->土地列表.front();
+        plot.归属序号 = kPlayer;
+        plot.土地类型 = 1;
+        ShengChanData& d = *ShengChanData::Instance;
+        d.新增生产线(plot.序号, 生产类型序号::农场);
+        const int line = d.生产线列表.back().序号;
+        for (int post : {0, 1}) {
+            d.设置生产线岗位人员(line, post, player().仅获取人员序号基数());
+            d.新增人员("测试", 1, line, post, post == 0 ? 1 : 2, 2500);
+        }
+        d.设置生产线生产物品序号(line, 物品序号::水稻);
+        d.增加物品(物品序号::水稻, 50);
+        d.设置出售状态(物品序号::水稻, true);
+        d.设置出售出价(物品序号::水稻, 12);
+        d.设置出售数量(物品序号::水稻, 100);
+        DingDanData::Instance->新增订单(物品序号::小麦, 5000, 13, 60);
+        player().新增管制(81);
+        dump_ = OrderedJson::parse(Run("dump"));
+    }
+
+    // How many failures the checks report.
+    template <class F>
+    size_t Failures(F&& check)
+    {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            check();
+        }
+        return static_cast<size_t>(results.size());
+    }
+
+    OrderedJson dump_;
+};
+
+TEST_F(InvariantChecksTest, EachBrokenRuleOfAListIsReported)
+{
+    EXPECT_EQ(Failures([&] { CheckInvariants(dump_); }), 0u);
+
+    const std::vector<std::pair<const char*, std::function<void(OrderedJson&)>>> cases = {
+        {"the 13th month", [](OrderedJson& d) { d["日期数据"][0]["月"] = 13; }},
+        {"30 February", [](OrderedJson& d) { d["日期数据"][0]["月"] = 2; d["日期数据"][0]["日"] = 30; }},
+        {"a line id not yet handed out", [](OrderedJson& d) { d["公司数据"][0]["生产线序号基数"] = 1; }},
+        {"a month above its year", [](OrderedJson& d) { d["公司数据"][0]["月其他收入"] = "1"; }},
+        {"tax due without days", [](OrderedJson& d) { d["公司数据"][0]["待缴税额"] = 5; }},
+        {"a plot id twice", [](OrderedJson& d) { d["土地列表"][1]["序号"] = d["土地列表"][0]["序号"]; }},
+        {"a plot in no city", [](OrderedJson& d) { d["土地列表"][3]["所在地序号"] = 22; }},
+        {"a free plot in use", [](OrderedJson& d) { d["土地列表"][3]["土地类型"] = 2; }},
+        {"more plots than the level allows",
+         [](OrderedJson& d) {
+             for (int k = 1; k <= 6; ++k) d["土地列表"][k]["归属序号"] = kPlayer;
+         }},
+        {"a city missing", [](OrderedJson& d) { d["城市列表"].erase(4); }},
+        {"an enterprise missing", [](OrderedJson& d) { d["企业列表"].erase(3); }},
+        {"a line on a rival's plot", [](OrderedJson& d) { d["土地列表"][0]["归属序号"] = 3; }},
+        {"a line making another type's good", [](OrderedJson& d) { d["生产线列表"][0]["生产物品"] = 8; }},
+        {"a post naming nobody", [](OrderedJson& d) { d["生产线列表"][0]["工作人员3序号"] = 2; }},
+        {"one person in two posts", [](OrderedJson& d) { d["生产线列表"][0]["工作人员2序号"] = 1; }},
+        {"a person whose post is empty", [](OrderedJson& d) { d["生产线列表"][0]["工作人员1序号"] = 0; }},
+        {"a wage outside its level", [](OrderedJson& d) { d["人员列表"][0]["工资"] = 9000; }},
+        {"negative stock", [](OrderedJson& d) { d["物品列表"][1]["数量"] = -1; }},
+        {"a sale past its target", [](OrderedJson& d) { d["物品列表"][0]["已出售数量"] = 100; }},
+        {"a controlled good on sale",
+         [](OrderedJson& d) {
+             d["物品列表"][74]["出售状态"] = true;
+             d["物品列表"][74]["出售出价"] = 70;
+         }},
+        {"a closed purchase with a bid", [](OrderedJson& d) { d["采购列表"][2]["采购出价"] = 90; }},
+        {"an order below the price rule", [](OrderedJson& d) { d["订单列表"][0]["单价"] = 11; }},
+        {"a report for a year not yet over",
+         [](OrderedJson& d) {
+             OrderedJson report = {{"年份", 1990}};
+             for (const auto& [field, value] : d["公司数据"][0].items())
+                 if (field.starts_with("年")) report[field] = value;
+             d["企业财报列表"].push_back(report);
+         }},
+        {"a controlled good that is no raw resource", [](OrderedJson& d) { d["管制列表"].push_back({{"物品序号", 16}}); }},
+    };
+    for (const auto& [name, breakIt] : cases) {
+        OrderedJson broken = dump_;
+        breakIt(broken);
+        EXPECT_GT(Failures([&] { CheckInvariants(broken); }), 0u) << name;
+    }
+}
+
+TEST_F(InvariantChecksTest, FundsThatMoveOutsideTheLedgerAreReported)
+{
+    OrderedJson later = dump_;
+    later["公司数据"][0]["资金"] = Int(Company(dump_), "资金") + 500;
+    AcrossChecks across;
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(later); }), 1u);
+
+    for (const char* field : {"月其他收入", "年其他收入"}) later["公司数据"][0][field] = "500";
+    across.Forget();
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(later); }), 0u);
+
+    OrderedJson fewerIds = dump_;
+    fewerIds["公司数据"][0]["人员序号基数"] = 2;
+    across.Forget();
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(fewerIds); }), 1u);
+}
 
 } // namespace
 } // namespace qm::test
