@@ -218,8 +218,6 @@ std::string ShengChanData::获取物品名称(int 序号) const { return 字段�
 
 int ShengChanData::获取物品批次生产数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::批次生产数量); }
 
-int ShengChanData::获取物品类型(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::物品类型); }
-
 int ShengChanData::获取物品价格(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::价格); }
 
 int ShengChanData::获取出售数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::出售数量); }

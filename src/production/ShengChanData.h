@@ -173,7 +173,6 @@ public:
     int 获取物品数量(int 序号) const;
     std::string 获取物品名称(int 序号) const;
     int 获取物品批次生产数量(int 序号) const;
-    int 获取物品类型(int 序号) const;   // the line type that makes it; 0 for raw resources and absent ids
     int 获取物品价格(int 序号) const;
     int 获取出售数量(int 序号) const;
     int 获取出售已出售数量(int 序号) const;

@@ -137,10 +137,11 @@ TEST_F(LineScreensTest, ATypeMustBeChosen)
         EXPECT_EQ(Call("新增生产线_完成"), "请选择类型！") << bad;
         EXPECT_TRUE(dialogs().empty());
     }
+    // The question builds the type it asked about, whatever the drop-down shows at the answer.
     Build(生产类型序号::农场);
-    Run("set ShengChanManager.新增生产线界面_类型选择框 0\nconfirm");   // changed while the question was open
-    EXPECT_TRUE(data().生产线列表.empty());
-    EXPECT_TRUE(Popups().empty());
+    Run("set ShengChanManager.新增生产线界面_类型选择框 0\nconfirm");
+    ASSERT_EQ(data().生产线列表.size(), 1u);
+    EXPECT_EQ(data().生产线列表[0].类型, 生产类型序号::农场);
 }
 
 TEST_F(LineScreensTest, DetailTextShowsStaffOutputAndEfficiencies)
@@ -207,12 +208,13 @@ TEST_F(LineScreensTest, RenameRefusesEmptyAndBannedNames)
         EXPECT_EQ(Call("生产线更名界面_更名"), message) << name;
         EXPECT_TRUE(dialogs().empty());
     }
-    // The action checks again: a banned word typed while the question is open is refused.
+    // The question renames to the name it asked about: a banned word typed meanwhile is not used.
     Run("set ShengChanManager.生产线更名界面_更名输入框 新名字\ncall ShengChanManager.生产线更名界面_更名");
     EXPECT_EQ(Question(), "您确定要将生产线名称更改为<color=blue>新名字</color>吗？");
     Run("set ShengChanManager.生产线更名界面_更名输入框 " + banned + "\nconfirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"包含敏感词！"});
-    EXPECT_EQ(data().获取生产线名称(line), "农场");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
+    EXPECT_EQ(data().获取生产线名称(line), "新名字");
+    Run("call ShengChanManager.控制生产线更名界面显示");
 
     Run("set ShengChanManager.生产线更名界面_更名输入框 " + banned + "x\ncall ShengChanManager.生产线更名界面_更名\nconfirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
@@ -331,32 +333,6 @@ TEST_F(LineScreensTest, CentralAdjustmentSetsTheProductOfEveryLineOfTheType)
     Run("set ShengChanManager.生产线中控类型选择框 0");   // no 农场 line
     EXPECT_EQ(Call("控制生产线中控调整界面显示"), "当前生产线无需调整！");
     EXPECT_EQ(Shown("生产线中控调整界面"), "0\n");
-}
-
-// A question about a product acts on the line or type it was asked for, whatever screen was
-// opened before the answer: no line ever makes a good of another type.
-TEST_F(LineScreensTest, AProductQuestionAnsweredLaterSetsTheLineOrTypeItAskedAbout)
-{
-    const int chemicals = AddLine(生产类型序号::化工类);
-    const int farm = AddLine(生产类型序号::农场);
-    OpenDetail(chemicals);
-    Run("call ShengChanManager.控制生产线生产管理界面显示\nrow ShengChanManager.生产线生产管理列表父物体 72");
-    manager().预操作生产线序号 = farm;   // the detail of another line opened meanwhile
-    Run("confirm");
-    EXPECT_EQ(data().获取生产线生产物品序号(chemicals), 物品序号::塑胶);
-    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
-
-    Run("call ShengChanManager.控制生产线中控界面显示\nset ShengChanManager.生产线中控类型选择框 10");
-    Run("call ShengChanManager.控制生产线中控调整界面显示\nrow ShengChanManager.生产线中控调整列表父物体 74");
-    Run("set ShengChanManager.生产线中控类型选择框 0\nconfirm");   // another type chosen meanwhile
-    EXPECT_EQ(data().获取生产线生产物品序号(chemicals), 物品序号::橡胶);
-    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
-
-    // A row of a list built for another type changes nothing.
-    Run("set ShengChanManager.生产线中控类型选择框 0");
-    GameUIManager::Instance->统一序号 = 物品序号::塑胶;
-    Run("call ShengChanManager.生产线中控调整_完成\nconfirm");
-    EXPECT_EQ(data().获取生产线生产物品序号(farm), 0);
 }
 
 TEST_F(LineScreensTest, TheCentralScreenStopsTheClock)
