@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The long random run: builds the AddressSanitizer + UndefinedBehaviorSanitizer build (as
 # scripts/test.sh does) and runs the seeded random-play test for QM_LONG_RUN_YEARS game years per
-# seed (default 50; six seeds, so 300 game years), the seeds side by side. Any failed rule or
+# seed (default 60; six seeds, so 360 game years), the seeds side by side. Any failed rule or
 # sanitizer report fails the run.
 # Usage: scripts/long_run.sh   (QM_LONG_RUN_YEARS sets the game years per seed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export QM_LONG_RUN_YEARS=${QM_LONG_RUN_YEARS:-50}
+export QM_LONG_RUN_YEARS=${QM_LONG_RUN_YEARS:-60}
 QM_CMAKE_ARGS="-DQM_SANITIZE=ON -DQM_BUILD_WINDOW=OFF -DQM_BUILD_BENCH=OFF" scripts/setup.sh build-asan
 log=build-asan/long_run.log
 start=$(date +%s)
