@@ -329,7 +329,7 @@ void Check公司数据(const OrderedJson& dump)
     EXPECT_TRUE(Int(c, "科技等级") >= 1 && Int(c, "科技等级") <= 5) << Int(c, "科技等级");
     EXPECT_TRUE(Int(c, "经营扶持类型") >= 1 && Int(c, "经营扶持类型") <= 4) << Int(c, "经营扶持类型");
     EXPECT_TRUE(Int(c, "高级雇佣次数") >= 0 && Int(c, "高级雇佣次数") <= 3) << Int(c, "高级雇佣次数");
-    EXPECT_GE(Int(c, "每月广告剩余次数"), 0);
+    EXPECT_TRUE(Int(c, "每月广告剩余次数") == 0 || Int(c, "每月广告剩余次数") == 1) << Int(c, "每月广告剩余次数");
     EXPECT_GE(Int(c, "破产剩余期限"), 0);
     for (const char* counter : {"土地序号基数", "房产序号基数", "生产线序号基数", "人员序号基数", "经营序号基数", "贷款序号基数",
                                 "订单序号基数", "资源地序号基数", "资源地竞拍序号基数"})
@@ -559,6 +559,14 @@ void Check企业财报列表(const OrderedJson& dump)
     }
 }
 
+// The eleven achievements, in id order.
+void Check成就列表(const OrderedJson& dump)
+{
+    const auto& achievements = dump.at("成就列表");
+    ASSERT_EQ(achievements.size(), 11u);
+    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(Int(achievements[i], "序号"), static_cast<int64_t>(i) + 1);
+}
+
 void Check管制列表(const OrderedJson& dump)
 {
     const auto controlled = ById(dump, "管制列表", "物品序号");
@@ -566,6 +574,12 @@ void Check管制列表(const OrderedJson& dump)
     EXPECT_LE(controlled.size(), 4u);
     for (const auto& [id, c] : controlled)
         EXPECT_TRUE(items.count(id) && Int(*items.at(id), "物品类型") == 0) << "controlled item " << id;
+}
+
+// The gift offers left.
+void Check推送次数(const OrderedJson& dump)
+{
+    EXPECT_TRUE(dump.at("推送次数").get<int>() >= 0 && dump.at("推送次数").get<int>() <= 24) << dump.at("推送次数");
 }
 
 void CheckInvariants(const OrderedJson& dump)
@@ -581,7 +595,9 @@ void CheckInvariants(const OrderedJson& dump)
     Check采购列表(dump);
     Check订单列表(dump);
     Check企业财报列表(dump);
+    Check成就列表(dump);
     Check管制列表(dump);
+    Check推送次数(dump);
 }
 
 // What only moves one way between two checks of the same game: the clock, the id counters, the
