@@ -113,7 +113,7 @@ private:
     void TypeText()
     {
         static const std::vector<std::string> texts = {
-            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "2147483647", "2147483648", "-2147483649",
+            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "400000", "1500000", "3000000", "20000000", "2147483647", "2147483648", "-2147483649",
             "99999999999999999999", "1e5", "1.5", " 5", "5 ", "+5", "abc", "１２", "名字", "abc集团", "\xff\xfe",
             std::string(300, 'x'), "0x10", "00012"};
         auto fields = Visible<ui::InputField>();
@@ -559,6 +559,33 @@ void Check企业财报列表(const OrderedJson& dump)
     }
 }
 
+// Resource sites: the company's, with quantities never negative.
+void Check资源地列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "资源地列表", "资源地序号基数");
+    for (const auto& r : dump.at("资源地列表")) {
+        SCOPED_TRACE("site " + std::to_string(Int(r, "序号")));
+        EXPECT_GE(Int(r, "资源量"), 0);
+        EXPECT_GE(Int(r, "开采量"), 0);
+        EXPECT_EQ(Int(r, "归属序号"), kPlayer);
+    }
+}
+
+// Auction lots: at most 10, quantities and bids never negative, bid by a rival that exists.
+void Check资源地竞拍列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "资源地竞拍列表", "资源地竞拍序号基数");
+    const auto enterprises = ById(dump, "企业列表");
+    EXPECT_LE(dump.at("资源地竞拍列表").size(), 10u);
+    for (const auto& lot : dump.at("资源地竞拍列表")) {
+        SCOPED_TRACE("lot " + std::to_string(Int(lot, "序号")));
+        EXPECT_GE(Int(lot, "资源量"), 0);
+        EXPECT_GE(Int(lot, "当前出价"), 0);
+        const int64_t bidder = Int(lot, "出价企业序号");
+        EXPECT_TRUE(enterprises.count(bidder) && bidder != kPlayer) << "bidder " << bidder;
+    }
+}
+
 // The eleven achievements, in id order.
 void Check成就列表(const OrderedJson& dump)
 {
@@ -595,6 +622,8 @@ void CheckInvariants(const OrderedJson& dump)
     Check采购列表(dump);
     Check订单列表(dump);
     Check企业财报列表(dump);
+    Check资源地列表(dump);
+    Check资源地竞拍列表(dump);
     Check成就列表(dump);
     Check管制列表(dump);
     Check推送次数(dump);
@@ -684,6 +713,10 @@ protected:
         game().screen().Canvas().ClearDialogs();
         NewGame("monkey", 2);
         player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
+        // Auctions open from level 5; a few lots and a site to play with from the start.
+        player().设置公司等级(5);
+        for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
+        TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
     }
 
     OrderedJson Dump() { return OrderedJson::parse(Run("dump")); }
