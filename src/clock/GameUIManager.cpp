@@ -62,6 +62,7 @@ GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), gam
     // Main game screen: header, log, navigation.
     游戏主界面 = ui_.Screen("游戏主界面", product, "", true);
     游戏主界面_头部 = ui_.Area(游戏主界面, "游戏主界面_头部");
+    游戏主界面_头部->header = true;
     游戏界面_日志内容显示 = ui_.Label(游戏主界面, "游戏界面_日志内容显示", 主界面日志默认内容);
     游戏界面_日志滑动条 = ui_.Scroll(游戏主界面, "游戏界面_日志滑动条", 游戏界面_日志内容显示);
     游戏主界面_导航 = ui_.Area(游戏主界面, "游戏主界面_导航");

@@ -116,11 +116,12 @@ TEST_F(InputTest, EnterThatConfirmsACandidateStaysInTheField)
         EXPECT_TRUE(front().TextFieldActive());
         EXPECT_EQ(NameField()->text, "星");
 
-        Key(SDLK_RETURN, true);   // a plain Enter submits the field
+        Run("popups");
+        Key(SDLK_RETURN, true);   // a plain Enter submits the field: its card's button
         Frames(1);
         Key(SDLK_RETURN, false);
         Frames(2);
-        EXPECT_FALSE(front().TextFieldActive());
+        EXPECT_EQ(Run("popups"), "请选择企业资金！\n");
         NameField()->Edit("");
         Run("call GameUIManager.控制角色创建界面显示");
     }

@@ -80,5 +80,46 @@ TEST_F(ScreenshotTest, ListPanelDrawsOnlyVisibleRows)
     EXPECT_EQ(clicked, 3);
 }
 
+// Every screen at a narrow and a wide size, as a player opens it over the main screen: the
+// header stays above the card and whole, text is at least 14 px, nothing leaves the window.
+TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
+{
+    NewGame();
+    Run("close-notice");
+    const struct {
+        int width, height;
+        const char* name;
+    } sizes[] = {{540, 960, "narrow"}, {1200, 900, "wide"}};
+    GameUIManager& ui = *GameUIManager::Instance;
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        Resize(size.width, size.height);
+        for (const auto& panel : game().screen().Panels()) {
+            if (panel->fullScreen) continue;
+            const std::string name = panel->Name().empty() ? panel->title : panel->Name();
+            SCOPED_TRACE(name);
+            game().screen().HideCards();
+            Frames(1);
+            // A card's close handler is its toggle, which fills it as the game does.
+            if (!panel->closable || !game().registry().Call(panel->closeHandler) || !panel->Shown()) panel->Show();
+            while (!game().screen().Canvas().Notices().empty()) Run("close-notice");
+            game().screen().Canvas().ClearDialogs();
+            Frames(3);
+            const sdl::Screenshot shot = Shot(std::string(size.name) + "_" + name.substr(name.find('.') + 1));
+
+            for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+                EXPECT_GE(font->FontSize / front().FramebufferScale(), 14.0f) << "text under 14 px";
+            const sdl::ScreenRect header = RectOf(ui.游戏主界面_头部);
+            const sdl::ScreenRect card = RectOf(panel.get());
+            EXPECT_GE(card.min.y, header.max.y) << "the card covers the header";
+            EXPECT_GT(CountDark(shot, header).dark, 200) << "the header is not readable";
+            EXPECT_GE(card.min.x, 0);
+            EXPECT_GE(card.min.y, 0);
+            EXPECT_LE(card.max.x, shot.width);
+            EXPECT_LE(card.max.y, shot.height);
+        }
+    }
+}
+
 } // namespace
 } // namespace qm::test

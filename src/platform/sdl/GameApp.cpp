@@ -20,8 +20,9 @@ std::string GameApp::DataDirectory()
     return dir;
 }
 
-std::unique_ptr<GameApp> GameApp::Start(const WindowOptions& options, std::string* error, bool* noDisplay)
+std::unique_ptr<GameApp> GameApp::Start(WindowOptions options, std::string* error, bool* noDisplay)
 {
+    if (options.settingsFile.empty()) options.settingsFile = DataDirectory() + "/window.cfg";
     std::unique_ptr<FrontEnd> front = FrontEnd::Open(options, error, noDisplay);
     if (!front) return nullptr;
     return std::unique_ptr<GameApp>(new GameApp(std::move(front), DataDirectory()));

@@ -16,7 +16,7 @@ namespace qm::sdl {
 class GameApp {
 public:
     // Null with the reason in `error` (and `noDisplay` set when there is no display).
-    static std::unique_ptr<GameApp> Start(const WindowOptions& options, std::string* error, bool* noDisplay);
+    static std::unique_ptr<GameApp> Start(WindowOptions options, std::string* error, bool* noDisplay);
 
     // One frame: input, the game's frame with the real seconds since the previous one,
     // drawing. False once the game has ended.

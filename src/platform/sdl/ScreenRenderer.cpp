@@ -2,6 +2,7 @@
 #include "platform/sdl/ScreenRenderer.h"
 
 #include "core/RichText.h"
+#include "clock/TimeManager.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
 
@@ -16,6 +17,7 @@ namespace qm::sdl {
 namespace {
 
 constexpr float kCardWidth = 520;
+constexpr float kColumnWidth = 400;   // the narrowest column of the two-column layout
 constexpr float kMargin = 12;
 constexpr float kBannerHeight = 64;
 
@@ -65,10 +67,25 @@ const ui::Scrollbar* ScreenRenderer::ScrollbarFor(const ui::Widget& target) cons
     return nullptr;
 }
 
+ui::Panel* ScreenRenderer::HeaderOf(const std::vector<ui::Panel*>& order) const
+{
+    // The header of the topmost whole screen, when it has one.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!(*it)->fullScreen) continue;
+        for (const auto& child : (*it)->Children())
+            if (child->visible && child->Kind() == ui::WidgetKind::Panel && static_cast<ui::Panel&>(*child).header)
+                return static_cast<ui::Panel*>(child.get());
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
 {
     drawn_.Clear();
     layers_.clear();
+    fields_.clear();
+    editing_ = nullptr;
     scale_ = scale;
     body_ = body;
     heading_ = heading;
@@ -76,25 +93,45 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     headingSize_ = heading && body ? bodySize_ * heading->FontSize / body->FontSize : bodySize_;
     viewport_ = size;
     const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
-    origin_ = ImVec2(0, 0);
-    size_ = ImVec2(size.x, size.y - banner);
+    const float gameHeight = size.y - banner;
 
     const std::vector<ui::Panel*> order = screen_.DrawOrder();
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
-    if (topmost != lastTopmost_) ImGui::ClearActiveID();   // no typing into a panel that lost the top
-    lastTopmost_ = topmost;
     const bool adShowing = ads_ && ads_->Current();
+    const bool modal = !screen_.Canvas().Dialogs().empty();
+    // No typing into a panel that lost the top or under a question.
+    if (topmost != lastTopmost_ || (modal && !lastModal_)) ImGui::ClearActiveID();
+    lastTopmost_ = topmost;
+    lastModal_ = modal;
+    topmost_ = topmost;
+
+    // The header strip across the top; below it the whole screen and the cards, side by side
+    // (the log beside the cards) when the window is wide enough for both.
+    header_ = HeaderOf(order);
+    if (header_ && headerHeight_ <= 0) headerHeight_ = 2 * FrameHeight() + 4 * ImGui::GetStyle().WindowPadding.y;
+    const float top = header_ ? std::min(headerHeight_, gameHeight / 2) : 0;
+    wide_ = header_ && size.x >= 1.15f * size.y && size.x >= 2 * kColumnWidth * scale;
+    const float left = wide_ ? std::round(std::max(size.x * 0.42f, size.x - kCardWidth * scale * 1.35f)) : 0;
+    screenOrigin_ = ImVec2(0, top);
+    screenSize_ = ImVec2(wide_ ? left : size.x, gameHeight - top);
+    origin_ = ImVec2(left, top);
+    size_ = ImVec2(size.x - left, gameHeight - top);
+    if (!header_) {
+        screenOrigin_ = origin_ = ImVec2(0, 0);
+        screenSize_ = size_ = ImVec2(size.x, gameHeight);
+    }
 
     for (ui::Panel* panel : order) {
         if (panel == topmost && order.size() > 1) DrawBlocker(!topmost->fullScreen);
-        const bool input = panel == topmost && !adShowing;
+        const bool input = panel == topmost && !adShowing && !modal;
         if (panel->fullScreen)
             DrawFullScreen(*panel, input);
         else
             DrawCard(*panel, input);
     }
+    if (header_) DrawHeader(*header_, !adShowing && !modal);
     DrawCanvas();
-    if (banner > 0) DrawBanner(ImVec2(0, size_.y), ImVec2(size.x, banner));
+    if (banner > 0) DrawBanner(ImVec2(0, gameHeight), ImVec2(size.x, banner));
     if (adShowing) DrawFullScreenAd();
     DrawPopups();
     ApplyZOrder();
@@ -102,11 +139,115 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     images_.EndFrame();
 }
 
+bool ScreenRenderer::Animating() const
+{
+    if (!screen_.Canvas().Popups().empty() || (ads_ && ads_->Current())) return true;
+    for (const auto& [bar, follow] : follows_)
+        if (follow.framesLeft > 0) return true;
+    return header_ != nullptr;   // the clock may be running
+}
+
 void ScreenRenderer::RunActions()
 {
     std::vector<std::function<void()>> actions;
     actions.swap(actions_);
     for (auto& action : actions) action();
+}
+
+ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const
+{
+    if (!header_) return nullptr;
+    for (const auto& child : header_->Children())
+        if (child->visible && child->Kind() == ui::WidgetKind::Button) {
+            auto* b = static_cast<ui::Button*>(child.get());
+            if (b->handler.size() >= handlerSuffix.size() &&
+                b->handler.compare(b->handler.size() - handlerSuffix.size(), handlerSuffix.size(), handlerSuffix) == 0)
+                return b;
+        }
+    return nullptr;
+}
+
+ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
+{
+    // The first shown button after the field in its card, looking through nested areas.
+    bool seen = false;
+    ui::Button* found = nullptr;
+    std::function<void(const ui::Panel&)> walk = [&](const ui::Panel& panel) {
+        for (const auto& child : panel.Children()) {
+            if (found || !child->visible) continue;
+            if (child.get() == &field) seen = true;
+            else if (seen && child->Kind() == ui::WidgetKind::Button) found = static_cast<ui::Button*>(child.get());
+            else if (child->Kind() == ui::WidgetKind::Panel) walk(static_cast<const ui::Panel&>(*child));
+        }
+    };
+    const ui::Panel* card = field.Parent();
+    while (card && card->Parent()) card = card->Parent();
+    if (card) walk(*card);
+    return found;
+}
+
+void ScreenRenderer::ClickIfShown(ui::Button* button)
+{
+    if (button) Defer([button] { button->Click(); });
+}
+
+bool ScreenRenderer::Run(Command command)
+{
+    auto& canvas = screen_.Canvas();
+    const bool adShowing = ads_ && ads_->Current();
+    if (adShowing) return false;
+    const uint64_t question = canvas.Dialogs().empty() ? 0 : canvas.Dialogs().back().id;
+    const uint64_t notice = canvas.Notices().empty() ? 0 : canvas.Notices().back().id;
+    switch (command) {
+    case Command::Back:
+        if (question) return Defer([this, question] { screen_.Canvas().Cancel(question); }), true;
+        if (notice) return Defer([this, notice] { screen_.Canvas().CloseNotice(notice); }), true;
+        if (topmost_ && !topmost_->fullScreen && topmost_->closable) {
+            ui::Panel* p = topmost_;
+            Defer([this, p] {
+                if (!registry_.Call(p->closeHandler)) p->Hide();
+            });
+            return true;
+        }
+        return false;
+    case Command::Accept:
+        if (question) return Defer([this, question] { screen_.Canvas().Confirm(question); }), true;
+        if (editing_) {
+            ui::Button* submit = SubmitButtonFor(*editing_);
+            ClickIfShown(submit);
+            return submit != nullptr;
+        }
+        if (notice) return Defer([this, notice] { screen_.Canvas().CloseNotice(notice); }), true;
+        return false;
+    case Command::NextField:
+    case Command::PreviousField: {
+        if (question || fields_.empty()) return false;
+        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        const int n = static_cast<int>(fields_.size());
+        int i = at == fields_.end() ? (command == Command::NextField ? -1 : n) : static_cast<int>(at - fields_.begin());
+        i = ((command == Command::NextField ? i + 1 : i - 1) % n + n) % n;
+        focusRequest_ = fields_[i];
+        return true;
+    }
+    case Command::Pause:
+    case Command::Speed1:
+    case Command::Speed2:
+    case Command::Speed3: {
+        if (question) return false;
+        if (command == Command::Pause) {
+            ui::Button* pause = HeaderButton("控制时间流逝状态");
+            ClickIfShown(pause);
+            return pause != nullptr;
+        }
+        // The header offers one speed switch: 1 is the normal speed, 2 the double one.
+        ui::Button* speed = HeaderButton("切换时间速度");
+        if (!speed || command == Command::Speed3) return false;
+        const bool doubled = TimeManager::Instance && TimeManager::Instance->是否两倍速状态;
+        if (doubled != (command == Command::Speed2)) ClickIfShown(speed);
+        return true;
+    }
+    }
+    return false;
 }
 
 void ScreenRenderer::ApplyZOrder()
@@ -142,17 +283,18 @@ void ScreenRenderer::EndLayer()
 void ScreenRenderer::DrawBlocker(bool dim)
 {
     // An empty window between the topmost panel and the rest takes their clicks and wheel.
-    BeginLayer("##blocker", origin_, size_, false);
-    if (dim)
-        ImGui::GetWindowDrawList()->AddRectFilled(origin_, ImVec2(origin_.x + size_.x, origin_.y + size_.y), Theme::Dim());
+    const ImVec2 min(0, screenOrigin_.y);
+    const ImVec2 size(viewport_.x, std::max(screenSize_.y, size_.y));
+    BeginLayer("##blocker", min, size, false);
+    if (dim) ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + size.x, min.y + size.y), Theme::Dim());
     EndLayer();
 }
 
 void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("screen", &panel);
-    ImGui::SetNextWindowPos(origin_);
-    ImGui::SetNextWindowSize(size_);
+    ImGui::SetNextWindowPos(screenOrigin_);
+    ImGui::SetNextWindowSize(screenSize_);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -180,13 +322,48 @@ void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
     ImGui::End();
 }
 
+void ScreenRenderer::DrawHeader(ui::Panel& header, bool input)
+{
+    // Its own layer above the cards, the height of what it holds (measured for the next frame).
+    const std::string id = LayerId("header", &header);
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(viewport_.x, std::max(1.0f, headerHeight_)));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::ScreenBackground());
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
+    if (!input) flags |= ImGuiWindowFlags_NoInputs;
+    ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+    layers_.push_back(ImGui::GetCurrentWindow());
+    const float start = ImGui::GetCursorPosY();
+    DrawArea(header);
+    headerHeight_ = std::round(ImGui::GetCursorPosY() - start - ImGui::GetStyle().ItemSpacing.y +
+                               2 * ImGui::GetStyle().WindowPadding.y);
+    drawn_.widgets[&header] = {ImVec2(0, 0), ImVec2(viewport_.x, ImGui::GetWindowHeight())};
+    ImGui::End();
+}
+
 void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("card", &panel);
     const float margin = kMargin * scale_;
     const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCardWidth * scale_));
-    ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, size_.y - 2 * margin)));
+    // A notice or question about the topmost card goes below it, the card moving up to make
+    // room (beside it, over the log, in the wide layout), so the card stays readable.
+    const auto& canvas = screen_.Canvas();
+    const bool makeRoom = &panel == topmost_ && !wide_ && (!canvas.Dialogs().empty() || !canvas.Notices().empty());
+    float maxHeight = size_.y - 2 * margin;
+    if (makeRoom) {
+        maxHeight = std::max(size_.y * 0.4f, size_.y - 3 * margin - std::min(canvasHeight_, size_.y * 0.6f));
+        ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + margin), ImGuiCond_Always, ImVec2(0.5f, 0));
+    } else {
+        ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y / 2), ImGuiCond_Always,
+                                ImVec2(0.5f, 0.5f));
+    }
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, maxHeight)));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::CardBackground());
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
@@ -252,7 +429,10 @@ void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)
                 break;
             }
 
-    const std::vector<ui::Widget*> children = VisibleChildren(panel);
+    std::vector<ui::Widget*> children = VisibleChildren(panel);
+    std::erase_if(children, [](const ui::Widget* w) {   // drawn in its own layer
+        return w->Kind() == ui::WidgetKind::Panel && static_cast<const ui::Panel*>(w)->header;
+    });
     float tailStart = 0;
     for (size_t i = 0; i < children.size();) {
         if (children[i]->Kind() == ui::WidgetKind::Button) {

@@ -42,6 +42,9 @@ struct DrawnItems {
     void Clear();
 };
 
+// What a key press asks of the screen (the front end maps keys to these).
+enum class Command { Pause, Back, Accept, Speed1, Speed2, Speed3, NextField, PreviousField };
+
 class ScreenRenderer {
 public:
     ScreenRenderer(ui::Screen& screen, Registry& registry, ImageCache& images, StandInAds* ads)
@@ -51,6 +54,13 @@ public:
     void Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading);
     // Applies the player's clicks, edits and choices of the frame to the model.
     void RunActions();
+    // A key's command, applied with the frame's other actions. False when it does nothing
+    // on the current screen (the key is then left to the widgets).
+    bool Run(Command command);
+    // The model is being shown with something that moves by itself (pop-ups, a ticking clock
+    // in the header, an advertisement's countdown).
+    bool Animating() const;
+    bool Wide() const { return wide_; }
 
     const DrawnItems& Drawn() const { return drawn_; }
     // Texts the renderer shows of its own (button captions of the canvas and the ads).
@@ -67,6 +77,7 @@ private:
 
     // Panels.
     void DrawFullScreen(ui::Panel& panel, bool input);
+    void DrawHeader(ui::Panel& header, bool input);
     void DrawCard(ui::Panel& panel, bool input);
     void DrawCardHeader(ui::Panel& panel);
     void DrawBlocker(bool dim);
@@ -93,9 +104,11 @@ private:
 
     // System canvas and advertisements.
     void DrawCanvas();
-    void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex);
-    void DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex);
-    void BeginCanvasWindow(uint64_t id, int stackIndex);
+    void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex, bool input);
+    void DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex, bool input);
+    void BeginCanvasWindow(uint64_t id, int stackIndex, bool input);
+    void EndCanvasWindow(uint64_t id);
+    void PlaceCanvas();
     void DrawCanvasBody(uint64_t id, const std::string& text);
     void DrawPopups();
     void DrawBanner(ImVec2 pos, ImVec2 size);
@@ -104,6 +117,10 @@ private:
 
     const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
     float FrameHeight() const;
+    ui::Panel* HeaderOf(const std::vector<ui::Panel*>& order) const;
+    ui::Button* HeaderButton(const std::string& handlerSuffix) const;
+    ui::Button* SubmitButtonFor(const ui::InputField& field) const;
+    void ClickIfShown(ui::Button* button);
 
     ui::Screen& screen_;
     Registry& registry_;
@@ -111,8 +128,14 @@ private:
     StandInAds* ads_;
 
     // Per frame.
-    ImVec2 origin_{0, 0}, size_{0, 0};   // the area left to the game (above the banner)
+    ImVec2 origin_{0, 0}, size_{0, 0};   // where cards go: below the header, above the banner
+    ImVec2 screenOrigin_{0, 0}, screenSize_{0, 0};   // where whole screens go (the left column when wide)
+    ImVec2 canvasOrigin_{0, 0}, canvasSize_{0, 0};   // where notices and dialogs go
+    bool canvasBelowCard_ = false;
     ImVec2 viewport_{0, 0};
+    bool wide_ = false;
+    ui::Panel* header_ = nullptr;
+    ui::Panel* topmost_ = nullptr;
     float scale_ = 1;
     ImFont* body_ = nullptr;
     ImFont* heading_ = nullptr;
@@ -132,6 +155,14 @@ private:
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
     const ui::Panel* lastTopmost_ = nullptr;
+    bool lastModal_ = false;
+    float headerHeight_ = 0;    // measured in the previous frame
+    float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame
+    // Text fields of the input-taking panel in drawing order, the one being edited, and
+    // the one that asked for the keyboard.
+    std::vector<ui::InputField*> fields_;
+    ui::InputField* editing_ = nullptr;
+    ui::InputField* focusRequest_ = nullptr;
 };
 
 } // namespace qm::sdl

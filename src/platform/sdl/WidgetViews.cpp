@@ -120,10 +120,17 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
     ImGui::SetNextItemWidth(width);
     std::string value = input.text;
     const std::string hint = StripRichText(input.placeholder);
+    const bool takesInput = !(ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs);
+    if (takesInput) fields_.push_back(&input);   // the fields Tab moves between
+    if (takesInput && focusRequest_ == &input) {
+        ImGui::SetKeyboardFocusHere();
+        focusRequest_ = nullptr;
+    }
     if (ImGui::InputTextWithHint("##input", hint.c_str(), &value)) {
         ui::InputField* field = &input;
         Defer([field, value] { field->Edit(value); });
     }
+    if (ImGui::IsItemActive()) editing_ = &input;
     Mark(input);
     ImGui::PopID();
 }
