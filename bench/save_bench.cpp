@@ -4,7 +4,7 @@
 //                                                 record count and exits
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "land/TuDiData.h"
 #include "platform/headless/Driver.h"
 #include "production/ShengChanData.h"

@@ -5,7 +5,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "BuildConfig.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
@@ -24,7 +24,7 @@ const char* const kAboutText =
     "游戏时间每秒流逝一小时，按时纳税，避免资金长期为负。祝您游戏愉快！";
 } // namespace
 
-GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "GameUIManager")
+GameUIManager::GameUIManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GameUIManager")
 {
     const std::string version = game.services().app ? game.services().app->Version() : build::kVersion;
     const std::string product = game.services().app ? game.services().app->ProductName() : build::kProductName;

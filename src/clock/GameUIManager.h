@@ -6,7 +6,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The screen manager: start screen, character creation, the main game screen with its
 // message log, and the shared message channels (log, pop-ups, notices).
@@ -17,7 +17,7 @@ public:
     static constexpr const char* 版本更新提示 =
         "(当您更新游戏版本后仍使用旧存档进行游戏时，发现任何游戏异常请您重新开档即可解决！)";
 
-    explicit GameUIManager(Game& game);
+    explicit GameUIManager(GameContext& game);
 
     // Message channels.
     void 新增日志(const std::string& txt);
@@ -66,7 +66,7 @@ public:
     ui::Panel* 开始界面_按钮区;
 
 private:
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

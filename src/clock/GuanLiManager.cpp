@@ -2,7 +2,7 @@
 
 #include "clock/GameUIManager.h"
 #include "clock/PlayerManager.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/SoundManager.h"
 
 namespace qm {
@@ -56,7 +56,7 @@ const NavEntry kNavigationBar[] = {
 };
 } // namespace
 
-GuanLiManager::GuanLiManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "GuanLiManager")
+GuanLiManager::GuanLiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GuanLiManager")
 {
     管理界面 = ui_.Screen("管理界面", "管理", "控制管理界面显示");
     ui_.Handler("控制管理界面显示", [this] { 控制管理界面显示(); });

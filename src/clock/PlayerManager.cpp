@@ -8,7 +8,7 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
@@ -21,7 +21,7 @@
 
 namespace qm {
 
-PlayerManager::PlayerManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
+PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
 {
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     游戏主界面_企业名称显示 = ui_.Label(header, "游戏主界面_企业名称显示");

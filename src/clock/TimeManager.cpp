@@ -5,7 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -20,7 +20,7 @@ const char* const kFreezingScreens[] = {
 };
 } // namespace
 
-TimeManager::TimeManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
+TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
 {
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     // The controls come first so that they keep their place while the date text grows.

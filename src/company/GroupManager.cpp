@@ -5,7 +5,7 @@
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
@@ -50,7 +50,7 @@ std::string 返回收支显示内容(bool 年度, const std::string& 类别, std
 }
 } // namespace
 
-GroupManager::GroupManager(Game& game) : ui_(game.registry(), game.screen(), "GroupManager")
+GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen(), "GroupManager")
 {
     构建企业界面();
     构建企业财报界面();

@@ -1,14 +1,14 @@
 #include "land/TuDiManager.h"
 
 #include "clock/GameUIManager.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 
 namespace qm {
 
-TuDiManager::TuDiManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TuDiManager")
+TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "TuDiManager")
 {
     构建城市界面();
     构建地皮界面();

@@ -5,7 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/RichText.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "services/SoundManager.h"
 

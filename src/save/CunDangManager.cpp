@@ -4,7 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
 #include "save/SaveMembers.h"
@@ -12,7 +12,7 @@
 
 namespace qm {
 
-CunDangManager::CunDangManager(Game& game)
+CunDangManager::CunDangManager(GameContext& game)
     : game_(game), files_(game.services().files), ui_(game.registry(), game.screen(), "CunDangManager")
 {
     存档界面 = ui_.Screen("存档界面", "保存存档", "控制存档界面显示");

@@ -8,7 +8,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The save record: the game's record lists and the gift-push counter.
 using SaveManager = SaveRecordView;
@@ -20,7 +20,7 @@ public:
     // Larger files are not read at all.
     static constexpr size_t kMaxSaveBytes = 256u * 1024 * 1024;
 
-    explicit CunDangManager(Game& game);
+    explicit CunDangManager(GameContext& game);
 
     int 操作档号 = 0;
 
@@ -50,7 +50,7 @@ public:
     ui::Dropdown* 自动存档选择框;
 
 private:
-    Game& game_;
+    GameContext& game_;
     IFiles* files_;
     ui::Builder ui_;
 };

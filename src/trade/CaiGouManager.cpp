@@ -3,7 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
@@ -16,7 +16,7 @@
 
 namespace qm {
 
-CaiGouManager::CaiGouManager(Game& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
+CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
 {
     采购界面 = ui_.Screen("采购界面", "采购", "控制采购界面显示");
     采购列表父物体 = ui_.List(采购界面, "采购列表父物体", 采购信息条预制体);

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 struct 采购属性;
 
 // Purchasing: the purchase list, the order detail screen, the hourly purchase step, and the
@@ -19,7 +19,7 @@ public:
     // Cells of a controlled-goods row: name.
     static inline const std::vector<std::string> 资源管制信息条预制体 = {"物品"};
 
-    explicit CaiGouManager(Game& game);
+    explicit CaiGouManager(GameContext& game);
 
     void 物品采购逻辑();
 

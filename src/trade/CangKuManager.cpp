@@ -5,7 +5,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
@@ -17,7 +17,7 @@
 
 namespace qm {
 
-CangKuManager::CangKuManager(Game& game) : ui_(game.registry(), game.screen(), "CangKuManager")
+CangKuManager::CangKuManager(GameContext& game) : ui_(game.registry(), game.screen(), "CangKuManager")
 {
     仓库界面 = ui_.Screen("仓库界面", "仓库", "控制仓库界面显示");
     仓库列表父物体 = ui_.List(仓库界面, "仓库列表父物体", 仓库信息条预制体);

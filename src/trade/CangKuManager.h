@@ -7,7 +7,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 struct 物品属性;
 
 // The warehouse: the stock list, the item detail screen with its sale settings, and the
@@ -17,7 +17,7 @@ public:
     // Cells of a warehouse row: name, stock, sale status.
     static inline const std::vector<std::string> 仓库信息条预制体 = {"物品", "数量", "状态"};
 
-    explicit CangKuManager(Game& game);
+    explicit CangKuManager(GameContext& game);
 
     void 物品出售逻辑();
     // The most the market pays per unit: a 20 % margin over the reference price for goods,

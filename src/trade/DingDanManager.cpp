@@ -3,7 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
@@ -15,7 +15,7 @@
 
 namespace qm {
 
-DingDanManager::DingDanManager(Game& game) : ui_(game.registry(), game.screen(), "DingDanManager")
+DingDanManager::DingDanManager(GameContext& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
     订单界面 = ui_.Screen("订单界面", "订单", "控制订单界面显示");
     订单列表父物体 = ui_.List(订单界面, "订单列表父物体", 订单信息条预制体);

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // Customer orders: daily lapse and issue, the order book and the order detail screen.
 class DingDanManager : public Singleton<DingDanManager> {
@@ -17,7 +17,7 @@ public:
     // Cells of an order row: id, item name, quantity, amount.
     static inline const std::vector<std::string> 订单信息条预制体 = {"序号", "物品", "数量", "金额"};
 
-    explicit DingDanManager(Game& game);
+    explicit DingDanManager(GameContext& game);
 
     void 订单期限检测逻辑();
     void 订单发放逻辑();

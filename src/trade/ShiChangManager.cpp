@@ -1,12 +1,12 @@
 #include "trade/ShiChangManager.h"
 
-#include "core/Game.h"
+#include "core/Context.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 
 namespace qm {
 
-ShiChangManager::ShiChangManager(Game& game) : ui_(game.registry(), game.screen(), "ShiChangManager")
+ShiChangManager::ShiChangManager(GameContext& game) : ui_(game.registry(), game.screen(), "ShiChangManager")
 {
     市场界面 = ui_.Screen("市场界面", "市场", "控制市场界面显示");
     ui_.Label(市场界面, "", "市场参考价格，仓库出售定价需贴近参考价格。");

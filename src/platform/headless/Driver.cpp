@@ -3,7 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Utf8.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/SaveJson.h"
