@@ -28,8 +28,7 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     游戏主界面_企业等级显示 = ui_.Label(header, "游戏主界面_企业等级显示");
     游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
 
-    管理界面 = ui_.Screen("管理界面", "菜单", "控制管理界面显示");
-    ui_.Handler("控制管理界面显示", [this] { 控制管理界面显示(); });
+    管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
 }
 
 void PlayerManager::初始化全部数据()

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/PlannedNames.h"
 
 #include "clock/GameUIManager.h"
 #include "clock/GuanLiManager.h"
@@ -29,6 +30,7 @@ namespace qm {
 Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, seed)
 {
     Instance = this;
+    for (std::string_view name : PlannedNames()) registry().AddPlanned(std::string(name));
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();

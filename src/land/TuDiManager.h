@@ -98,6 +98,8 @@ private:
     void 注册处理函数();
     std::string 返回城市内容(int 城市序号) const;
     bool 是否公司土地(int 土地序号) const;
+    // The handler of the screen that manages what stands on a plot of the use type, or null.
+    static const char* 返回土地进入界面(int 土地类型);
     // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
     static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
     void 免费更名奖励();

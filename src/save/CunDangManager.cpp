@@ -12,31 +12,32 @@
 
 namespace qm {
 
+namespace {
+// Shown, with the clock still, when a bankrupt company is loaded.
+constexpr const char* kBankruptcyScreen = "PlayerManager.破产界面";
+} // namespace
+
 CunDangManager::CunDangManager(GameContext& game)
     : game_(game), files_(game.services().files), ui_(game.registry(), game.screen(), "CunDangManager")
 {
-    存档界面 = ui_.Screen("存档界面", "保存存档", "控制存档界面显示");
+    game.registry().AddReference({"bankruptcy screen", kBankruptcyScreen, true});
+    存档界面 = ui_.Screen("存档界面", "保存存档", QM_HANDLER(控制存档界面显示));
     ui_.Label(存档界面, "", "选择一个存档位保存当前游戏，之后的存档与自动存档都将写入该档位。");
-    读档界面 = ui_.Screen("读档界面", "读取存档", "控制读档界面显示");
+    读档界面 = ui_.Screen("读档界面", "读取存档", QM_HANDLER(控制读档界面显示));
     for (int slot = 1; slot <= 4; ++slot) {
         const std::string n = std::to_string(slot);
         ui::Panel* save = ui_.Area(存档界面, "写档_档位" + n);
-        ui_.ButtonWithArg(save, "存档" + n, "保存手动存档", slot);
+        ui_.ButtonWithArg(save, "存档" + n, QM_HANDLER_ARG(保存手动存档), slot);
         写档_存档[slot - 1] = ui_.Label(save, "写档_存档" + n, "无存档");
-        ui_.ButtonWithArg(save, "设为当前档位", "设置档号", slot);
+        ui_.ButtonWithArg(save, "设为当前档位", QM_HANDLER_ARG(设置档号), slot);
         ui::Panel* load = ui_.Area(读档界面, "读档_档位" + n);
-        ui_.ButtonWithArg(load, "存档" + n, "读取存档", slot);
+        ui_.ButtonWithArg(load, "存档" + n, QM_HANDLER_ARG(读取存档), slot);
         读档_存档[slot - 1] = ui_.Label(load, "读档_存档" + n, "无存档");
     }
     自动存档选择框 = ui_.Choice(存档界面, "自动存档选择框", {"从不", "每天", "每月"});
     自动存档选择框->visible = false;   // the autosave setting is edited on the settings screen
 
-    ui_.HandlerWithArg("保存手动存档", [this](int n) { 保存手动存档(n); });
-    ui_.HandlerWithArg("读取存档", [this](int n) { 读取存档(n); });
-    ui_.HandlerWithArg("设置档号", [this](int n) { 设置档号(n); });
-    ui_.Handler("游戏中存档", [this] { 游戏中存档(); });
-    ui_.Handler("控制存档界面显示", [this] { 控制存档界面显示(); });
-    ui_.Handler("控制读档界面显示", [this] { 控制读档界面显示(); });
+    ui_.Handler(QM_HANDLER(游戏中存档));
 }
 
 std::string CunDangManager::存档路径(int 序号) const
@@ -86,7 +87,7 @@ void CunDangManager::读取存档(int 存档号)
     ui.弹出提示("存档读取成功！");
     if (TimeManager::Instance->是否暂停状态) TimeManager::Instance->恢复时间流逝();
     if (!PlayerData::Instance->获取公司状态())
-        if (auto* bankrupt = game_.registry().Find<ui::Panel>("PlayerManager.破产界面")) bankrupt->Show();
+        if (auto* bankrupt = game_.registry().Find<ui::Panel>(kBankruptcyScreen)) bankrupt->Show();
 }
 
 void CunDangManager::游戏中存档()

@@ -18,35 +18,30 @@ namespace qm {
 
 CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
 {
-    采购界面 = ui_.Screen("采购界面", "采购", "控制采购界面显示");
+    采购界面 = ui_.Screen("采购界面", "采购", QM_HANDLER(控制采购界面显示));
     采购列表父物体 = ui_.List(采购界面, "采购列表父物体", 采购信息条预制体);
     采购列表父物体->rowAction = [this] { 控制采购详情界面显示(); };
-    ui_.ButtonTo(采购界面, "管制物品", "控制资源管制界面显示");
+    ui_.ButtonTo(采购界面, "管制物品", QM_HANDLER(控制资源管制界面显示));
 
-    采购详情界面 = ui_.Screen("采购详情界面", "采购详情", "控制采购详情界面显示");
+    采购详情界面 = ui_.Screen("采购详情界面", "采购详情", QM_HANDLER(控制采购详情界面显示));
     采购详情界面_内容显示 = ui_.Label(采购详情界面, "采购详情界面_内容显示");
     ui_.Label(采购详情界面, "", "采购数量(0为不限数量)");
     采购详情界面_采购数量输入框 = ui_.Input(采购详情界面, "采购详情界面_采购数量输入框", "请输入采购数量");
     ui_.Label(采购详情界面, "", "采购单价");
     采购详情界面_采购价格输入框 = ui_.Input(采购详情界面, "采购详情界面_采购价格输入框", "请输入采购单价");
     ui::Panel* buttons = ui_.Area(采购详情界面, "采购详情界面_按钮区");
-    ui_.ButtonTo(buttons, "开始采购", "采购详情界面_开始采购");
-    ui_.ButtonTo(buttons, "停止采购", "采购详情界面_停止采购");
+    ui_.ButtonTo(buttons, "开始采购", QM_HANDLER(采购详情界面_开始采购));
+    ui_.ButtonTo(buttons, "停止采购", QM_HANDLER(采购详情界面_停止采购));
 
-    资源管制界面 = ui_.Screen("资源管制界面", "管制物品", "控制资源管制界面显示");
+    资源管制界面 = ui_.Screen("资源管制界面", "管制物品", QM_HANDLER(控制资源管制界面显示));
     ui_.Label(资源管制界面, "", "以下资源本月正在管制中，暂停采购和卖出，每月10日更新。");
     资源管制列表父物体 = ui_.List(资源管制界面, "资源管制列表父物体", 资源管制信息条预制体);
 
-    ui_.Handler("控制采购界面显示", [this] { 控制采购界面显示(); });
-    ui_.Handler("生成采购列表", [this] { 生成采购列表(); });
-    ui_.Handler("销毁采购列表", [this] { 销毁采购列表(); });
-    ui_.Handler("控制采购详情界面显示", [this] { 控制采购详情界面显示(); });
-    ui_.Handler("刷新采购详情界面UI显示", [this] { 刷新采购详情界面UI显示(); });
-    ui_.Handler("采购详情界面_开始采购", [this] { 采购详情界面_开始采购(); });
-    ui_.Handler("采购详情界面_停止采购", [this] { 采购详情界面_停止采购(); });
-    ui_.Handler("控制资源管制界面显示", [this] { 控制资源管制界面显示(); });
-    ui_.Handler("生成资源管制列表", [this] { 生成资源管制列表(); });
-    ui_.Handler("销毁资源管制列表", [this] { 销毁资源管制列表(); });
+    ui_.Handler(QM_HANDLER(生成采购列表));
+    ui_.Handler(QM_HANDLER(销毁采购列表));
+    ui_.Handler(QM_HANDLER(刷新采购详情界面UI显示));
+    ui_.Handler(QM_HANDLER(生成资源管制列表));
+    ui_.Handler(QM_HANDLER(销毁资源管制列表));
 }
 
 void CaiGouManager::物品采购逻辑()

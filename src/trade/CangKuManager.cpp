@@ -19,27 +19,23 @@ namespace qm {
 
 CangKuManager::CangKuManager(GameContext& game) : ui_(game.registry(), game.screen(), "CangKuManager")
 {
-    仓库界面 = ui_.Screen("仓库界面", "仓库", "控制仓库界面显示");
+    仓库界面 = ui_.Screen("仓库界面", "仓库", QM_HANDLER(控制仓库界面显示));
     仓库列表父物体 = ui_.List(仓库界面, "仓库列表父物体", 仓库信息条预制体);
     仓库列表父物体->rowAction = [this] { 控制仓库详情界面显示(); };
 
-    仓库详情界面 = ui_.Screen("仓库详情界面", "物品详情", "控制仓库详情界面显示");
+    仓库详情界面 = ui_.Screen("仓库详情界面", "物品详情", QM_HANDLER(控制仓库详情界面显示));
     仓库详情界面_内容显示 = ui_.Label(仓库详情界面, "仓库详情界面_内容显示");
     ui_.Label(仓库详情界面, "", "出售数量(0为不限数量)");
     仓库详情界面_出售数量输入框 = ui_.Input(仓库详情界面, "仓库详情界面_出售数量输入框", "请输入出售数量");
     ui_.Label(仓库详情界面, "", "出售单价");
     仓库详情界面_出售价格输入框 = ui_.Input(仓库详情界面, "仓库详情界面_出售价格输入框", "请输入出售单价");
     ui::Panel* buttons = ui_.Area(仓库详情界面, "仓库详情界面_按钮区");
-    ui_.ButtonTo(buttons, "开始出售", "仓库详情界面_开始出售");
-    ui_.ButtonTo(buttons, "停止出售", "仓库详情界面_停止出售");
+    ui_.ButtonTo(buttons, "开始出售", QM_HANDLER(仓库详情界面_开始出售));
+    ui_.ButtonTo(buttons, "停止出售", QM_HANDLER(仓库详情界面_停止出售));
 
-    ui_.Handler("控制仓库界面显示", [this] { 控制仓库界面显示(); });
-    ui_.Handler("生成仓库列表", [this] { 生成仓库列表(); });
-    ui_.Handler("销毁仓库列表", [this] { 销毁仓库列表(); });
-    ui_.Handler("控制仓库详情界面显示", [this] { 控制仓库详情界面显示(); });
-    ui_.Handler("刷新仓库详情界面UI显示", [this] { 刷新仓库详情界面UI显示(); });
-    ui_.Handler("仓库详情界面_开始出售", [this] { 仓库详情界面_开始出售(); });
-    ui_.Handler("仓库详情界面_停止出售", [this] { 仓库详情界面_停止出售(); });
+    ui_.Handler(QM_HANDLER(生成仓库列表));
+    ui_.Handler(QM_HANDLER(销毁仓库列表));
+    ui_.Handler(QM_HANDLER(刷新仓库详情界面UI显示));
 }
 
 int CangKuManager::返回出售价格上限(int 价格, int 物品类型)

@@ -17,23 +17,19 @@ namespace qm {
 
 DingDanManager::DingDanManager(GameContext& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
-    订单界面 = ui_.Screen("订单界面", "订单", "控制订单界面显示");
+    订单界面 = ui_.Screen("订单界面", "订单", QM_HANDLER(控制订单界面显示));
     订单列表父物体 = ui_.List(订单界面, "订单列表父物体", 订单信息条预制体);
     订单列表父物体->rowAction = [this] { 控制订单详情界面显示(); };
 
-    订单详情界面 = ui_.Screen("订单详情界面", "订单详情", "控制订单详情界面显示");
+    订单详情界面 = ui_.Screen("订单详情界面", "订单详情", QM_HANDLER(控制订单详情界面显示));
     订单详情界面_内容显示 = ui_.Label(订单详情界面, "订单详情界面_内容显示");
     ui::Panel* buttons = ui_.Area(订单详情界面, "订单详情界面_按钮区");
-    ui_.ButtonTo(buttons, "同意", "订单详情界面_同意");
-    ui_.ButtonTo(buttons, "拒绝", "订单详情界面_拒绝");
+    ui_.ButtonTo(buttons, "同意", QM_HANDLER(订单详情界面_同意));
+    ui_.ButtonTo(buttons, "拒绝", QM_HANDLER(订单详情界面_拒绝));
 
-    ui_.Handler("控制订单界面显示", [this] { 控制订单界面显示(); });
-    ui_.Handler("生成订单列表", [this] { 生成订单列表(); });
-    ui_.Handler("销毁订单列表", [this] { 销毁订单列表(); });
-    ui_.Handler("控制订单详情界面显示", [this] { 控制订单详情界面显示(); });
-    ui_.Handler("刷新订单详情界面UI显示", [this] { 刷新订单详情界面UI显示(); });
-    ui_.Handler("订单详情界面_同意", [this] { 订单详情界面_同意(); });
-    ui_.Handler("订单详情界面_拒绝", [this] { 订单详情界面_拒绝(); });
+    ui_.Handler(QM_HANDLER(生成订单列表));
+    ui_.Handler(QM_HANDLER(销毁订单列表));
+    ui_.Handler(QM_HANDLER(刷新订单详情界面UI显示));
 }
 
 void DingDanManager::订单期限检测逻辑()

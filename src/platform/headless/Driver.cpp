@@ -92,6 +92,7 @@ Driver::Driver(const std::string& dataDir, uint64_t seed)
     services.ads = &ads_;
     services.login = &login_;
     game_ = std::make_unique<Game>(services, seed);
+    game_->registry().strict = true;   // a binding that resolves to nothing ends the run
     ads_.TakeEvents();   // start-up initialisation is not an event of the run
 }
 
@@ -174,6 +175,8 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         out << SaveRecordToJson(绑定存档成员()) << "\n";
     } else if (cmd == "layout") {
         Layout(out);
+    } else if (cmd == "bindings") {
+        Bindings(out);
     } else {
         throw DriverError("unknown command '" + cmd + "'");
     }
@@ -251,11 +254,23 @@ void Driver::Text(const std::string& name, std::ostream& out)
         throw DriverError("'" + name + "' has no text");
 }
 
+// A widget is shown when it and every panel around it are visible.
 void Driver::Shown(const std::string& name, std::ostream& out)
 {
-    auto* p = game_->registry().Find<ui::Panel>(name);
-    Require(p != nullptr, "no panel named '" + name + "'");
-    out << (p->Shown() ? 1 : 0) << "\n";
+    const ui::Widget* w = game_->registry().FindWidget(name);
+    Require(w != nullptr, "no widget named '" + name + "'");
+    bool shown = true;
+    for (; w && shown; w = w->Parent()) shown = w->visible;
+    out << (shown ? 1 : 0) << "\n";
+}
+
+void Driver::Bindings(std::ostream& out)
+{
+    std::vector<const ui::Panel*> panels;
+    for (const auto& p : game_->screen().Panels()) panels.push_back(p.get());
+    for (const auto& line : FindUnresolvedBindings(game_->registry(), panels)) out << line << "\n";
+    out << "planned:\n";
+    for (const auto& name : game_->registry().Planned()) out << name << "\n";
 }
 
 void Driver::Rows(const std::string& name, std::ostream& out)

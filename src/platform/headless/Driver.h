@@ -47,6 +47,7 @@ private:
     void Shown(const std::string& name, std::ostream& out);
     void Rows(const std::string& name, std::ostream& out);
     void Layout(std::ostream& out);
+    void Bindings(std::ostream& out);
     void AnswerAd(const std::string& how);
 
     RecordingAudio audio_;
