@@ -139,7 +139,7 @@ TEST_F(InputTest, ClosingTheWindowAsksTheQuitQuestionOnce)
     Frames(2);
     const auto& dialogs = game().screen().Canvas().Dialogs();
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].question, "您确定要退出游戏吗？");
+    EXPECT_EQ(dialogs[0].question, "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？");
     EXPECT_FALSE(front().CloseRequested());
     EXPECT_FALSE(driver().app().quitRequested);
 
