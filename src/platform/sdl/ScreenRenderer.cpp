@@ -144,7 +144,7 @@ bool ScreenRenderer::Animating() const
     if (!screen_.Canvas().Popups().empty() || (ads_ && ads_->Current())) return true;
     for (const auto& [bar, follow] : follows_)
         if (follow.framesLeft > 0) return true;
-    return header_ != nullptr;   // the clock may be running
+    return false;
 }
 
 void ScreenRenderer::RunActions()

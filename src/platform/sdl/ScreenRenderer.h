@@ -57,8 +57,7 @@ public:
     // A key's command, applied with the frame's other actions. False when it does nothing
     // on the current screen (the key is then left to the widgets).
     bool Run(Command command);
-    // The model is being shown with something that moves by itself (pop-ups, a ticking clock
-    // in the header, an advertisement's countdown).
+    // Something moves by itself: pop-ups, an advertisement's countdown, a scroll settling.
     bool Animating() const;
     bool Wide() const { return wide_; }
 
