@@ -38,9 +38,13 @@ struct DrawnItems {
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
+    ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     int rowsDrawn = 0;
     void Clear();
 };
+
+// Column widths for a table `avail` wide from the widths of the columns' contents.
+std::vector<float> FitColumns(std::vector<float> content, float avail);
 
 // What a key press asks of the screen (the front end maps keys to these).
 enum class Command { Pause, Back, Accept, Speed1, Speed2, Speed3, NextField, PreviousField };
