@@ -95,6 +95,13 @@ void GameUIManager::重置日志内容()
     设置日志内容(text);
 }
 
+bool GameUIManager::是否拒绝(const 拒绝原因& 原因)
+{
+    if (!原因) return false;
+    if (!原因->empty()) 弹出提示(*原因);
+    return true;
+}
+
 void GameUIManager::弹出提示(const std::string& txt) { game_.screen().Canvas().AddPopup(txt); }
 
 void GameUIManager::系统提示(const std::string& title, const std::string& txt)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -25,6 +26,8 @@ public:
     void 重置日志内容();
     void 设置日志内容(const std::string& txt);   // replaces the whole log, scrolled to the bottom
     void 弹出提示(const std::string& txt);
+    // True when the check refused; its reason (if any) becomes a pop-up.
+    bool 是否拒绝(const 拒绝原因& 原因);
     void 系统提示(const std::string& title, const std::string& txt);
     void 系统提示(const std::string& txt) { 系统提示("系统提示", txt); }
 

@@ -19,6 +19,10 @@ public:
     static constexpr const char* 存档前缀 = "save_";
     // Larger files are not read at all.
     static constexpr size_t kMaxSaveBytes = 256u * 1024 * 1024;
+    static constexpr int kSlotCount = 4;
+    static constexpr const char* 无效档位提示 = "没有这个存档位！";
+    // Whether n is one of the four slots the save and load screens offer.
+    static bool 是否存档位(int 序号);
 
     explicit CunDangManager(GameContext& game);
 
@@ -31,10 +35,13 @@ public:
     void 读取存档逻辑(int 存档号);
     std::string 读取存档检查(int 存档号) const;   // "" when the slot can be loaded
     void 游戏中存档();
-    void 游戏中自动存档();
+    bool 游戏中自动存档();   // false when the slot could not be written
     void 自动存档检测逻辑();
     void 删除存档();
-    void 设置档号(int 序号) { 操作档号 = 序号; }
+    void 设置档号(int 序号)
+    {
+        if (存档位可用(序号)) 操作档号 = 序号;
+    }
     void 控制存档界面显示();
     void 控制读档界面显示();
     void 刷新全部存档状态();
@@ -46,6 +53,7 @@ public:
     // The running game has changed since it was last saved or loaded.
     bool 有未保存进度();
 
+    // The slot file's path; empty for a number that is no slot (nor the hidden slot 0).
     std::string 存档路径(int 序号) const;
     // Writes slot n crash-safely; false when the file could not be written.
     bool 写入存档(int 序号);
@@ -58,6 +66,7 @@ public:
 
 private:
     void 记录已存进度();
+    static bool 存档位可用(int 存档号);   // refuses any other number with a pop-up
     GameContext& game_;
     size_t 已存进度_ = 0;   // hash of the save record as last saved or loaded; 0: never
     IFiles* files_;
