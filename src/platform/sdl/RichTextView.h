@@ -2,7 +2,9 @@
 // Laying out and drawing the game's rich text (colour tags, line breaks) with wrapping.
 #include <imgui.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,13 @@ struct RichLayout {
     ImVec2 size{0, 0};
     float lineHeight = 0;
 };
+
+// Breaks one line of text into lines no wider than `wrapWidth` (byte ranges), as Chinese
+// text breaks: between characters, never before closing punctuation (，。！？」）…) nor after
+// opening punctuation (「（《…), a currency sign with its number, Latin words and numbers whole
+// unless one is wider than a line. `width` measures a byte range.
+std::vector<std::pair<size_t, size_t>> BreakLine(const std::string& text, float wrapWidth,
+                                                 const std::function<float(size_t, size_t)>& width);
 
 // Lays `raw` out in lines no wider than `wrapWidth` (CJK text breaks between characters,
 // Latin text between words where it can).
