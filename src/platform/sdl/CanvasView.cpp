@@ -1,6 +1,7 @@
 // The system canvas (pop-ups, notices, confirmation dialogs) and the stand-in advertisements.
 #include "platform/sdl/ScreenRenderer.h"
 
+#include "platform/sdl/Icons.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
 
@@ -141,7 +142,8 @@ void ScreenRenderer::DrawNotice(const ui::SystemCanvas::Notice& notice, int stac
 {
     BeginCanvasWindow(notice.id, stackIndex, input);
     ImGui::PushID(static_cast<int>(notice.id));
-    DrawRich(&notice.title, notice.title, ImGui::GetContentRegionAvail().x, true, false);
+    const std::string title = WithIcon(icon::kNotice, notice.title);
+    DrawRich(&notice.title, title, ImGui::GetContentRegionAvail().x, true, false);
     DrawCanvasBody(notice.id, notice.body);
     const uint64_t id = notice.id;
     if (ImGui::Button("关闭##notice", ImVec2(-FLT_MIN, FrameHeight())))
@@ -154,7 +156,7 @@ void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stac
 {
     BeginCanvasWindow(dialog.id, stackIndex, input);
     ImGui::PushID(static_cast<int>(dialog.id));
-    DrawCanvasBody(dialog.id, dialog.question);
+    DrawCanvasBody(dialog.id, WithIcon(icon::kQuestion, dialog.question));
     const uint64_t id = dialog.id;
     const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
     if (ImGui::Button("取消##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
@@ -184,7 +186,8 @@ void ScreenRenderer::DrawPopups()
         const float shown = EaseOut(std::clamp(popup.age / kPopupShowSeconds, 0.0f, 1.0f));
         const float fading = std::clamp((ui::SystemCanvas::kPopupLifetime - popup.age) / kPopupFadeSeconds, 0.0f, 1.0f);
         const float alpha = shown * fading;
-        const RichLayout layout = LayoutRichText(popup.text, body_, bodySize_, maxWidth - 2 * padX);
+        const RichLayout layout = LayoutRichText(WithIcon(IconForPopup(popup.text), popup.text), body_, bodySize_,
+                                                 maxWidth - 2 * padX);
         const ImVec2 box(layout.size.x + 2 * padX, layout.size.y + 2 * padY);
         const float slide = (1 - shown) * 14 * scale_;
         const ImVec2 min(origin_.x + (size_.x - box.x) / 2, y + slide);

@@ -3,6 +3,7 @@
 
 #include "core/RichText.h"
 #include "clock/TimeManager.h"
+#include "platform/sdl/Icons.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
 
@@ -47,10 +48,29 @@ void DrawnItems::Clear() { *this = DrawnItems{}; }
 
 std::vector<std::string> ScreenRenderer::OwnTexts()
 {
-    return {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励", "已获得奖励", "剩余", "秒", "×"};
+    std::vector<std::string> texts = {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励",
+                                      "已获得奖励", "剩余", "秒", "×"};
+    for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
+    return texts;
 }
 
 float ScreenRenderer::FrameHeight() const { return ImGui::GetFrameHeight(); }
+
+bool ScreenRenderer::HasIcon(uint32_t icon) const
+{
+    return icon != 0 && body_ && body_->FindGlyphNoFallback(static_cast<ImWchar>(icon)) != nullptr;
+}
+
+std::string ScreenRenderer::WithIcon(uint32_t icon, const std::string& text) const
+{
+    if (!HasIcon(icon)) return text;
+    return text.empty() ? Utf8(icon) : Utf8(icon) + "  " + text;
+}
+
+std::string ScreenRenderer::ButtonLabel(const ui::Button& button) const
+{
+    return WithIcon(IconForButton(button.handler, button.caption), StripRichText(button.caption));
+}
 
 void ScreenRenderer::Mark(const ui::Widget& w)
 {
@@ -405,9 +425,16 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
         drawn_.closeControls[&panel] = {min, max};
         ImDrawList* dl = ImGui::GetWindowDrawList();
         if (hovered) dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
-        const float inset = side * 0.32f, thickness = std::max(1.5f, 2.2f * scale_);
-        dl->AddLine(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset), Theme::Text(), thickness);
-        dl->AddLine(ImVec2(min.x + inset, max.y - inset), ImVec2(max.x - inset, min.y + inset), Theme::Text(), thickness);
+        if (HasIcon(icon::kClose)) {
+            const std::string glyph = Utf8(icon::kClose);
+            const ImVec2 size = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, glyph.c_str());
+            dl->AddText(body_, bodySize_, ImVec2(min.x + (side - size.x) / 2, min.y + (side - size.y) / 2), Theme::Text(),
+                        glyph.c_str());
+        } else {
+            const float inset = side * 0.32f, thickness = std::max(1.5f, 2.2f * scale_);
+            dl->AddLine(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset), Theme::Text(), thickness);
+            dl->AddLine(ImVec2(min.x + inset, max.y - inset), ImVec2(max.x - inset, min.y + inset), Theme::Text(), thickness);
+        }
         ImGui::PopID();
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + height + ImGui::GetStyle().ItemSpacing.y));
     }
@@ -571,7 +598,7 @@ float ScreenRenderer::FlowWidth(ui::Widget& w, float avail)
         return multiLine ? avail : RichTextWidth(text.text, text.heading ? heading_ : body_, text.heading ? headingSize_ : bodySize_);
     }
     case ui::WidgetKind::Button: {
-        const std::string caption = StripRichText(static_cast<const ui::Button&>(w).caption);
+        const std::string caption = ButtonLabel(static_cast<const ui::Button&>(w));
         return std::max(FrameHeight(), ImGui::CalcTextSize(caption.c_str()).x + 2 * style.FramePadding.x);
     }
     case ui::WidgetKind::Image: {

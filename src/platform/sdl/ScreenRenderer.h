@@ -120,6 +120,9 @@ private:
 
     const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
     float FrameHeight() const;
+    bool HasIcon(uint32_t icon) const;   // the atlas has the icon's glyph
+    std::string WithIcon(uint32_t icon, const std::string& text) const;
+    std::string ButtonLabel(const ui::Button& button) const;
     ui::Panel* HeaderOf(const std::vector<ui::Panel*>& order) const;
     ui::Button* HeaderButton(const std::string& handlerSuffix) const;
     ui::Button* SubmitButtonFor(const ui::InputField& field) const;

@@ -61,7 +61,7 @@ std::vector<float> FitColumns(std::vector<float> content, float avail)
 void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
 {
     ImGui::PushID(&button);
-    const std::string label = StripRichText(button.caption) + "##button";
+    const std::string label = ButtonLabel(button) + "##button";
     if (ImGui::Button(label.c_str(), size)) {
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
@@ -77,7 +77,7 @@ void ScreenRenderer::DrawButtonGrid(const std::vector<ui::Button*>& buttons)
     const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
     float widest = 120 * scale_;
     for (const ui::Button* b : buttons)
-        widest = std::max(widest, ImGui::CalcTextSize(StripRichText(b->caption).c_str()).x + 2 * style.FramePadding.x);
+        widest = std::max(widest, ImGui::CalcTextSize(ButtonLabel(*b).c_str()).x + 2 * style.FramePadding.x);
     const int fit = static_cast<int>((avail + style.ItemSpacing.x) / (widest + style.ItemSpacing.x));
     const int columns = std::clamp(fit, 1, std::min<int>(4, static_cast<int>(buttons.size())));
     const float width = std::max(1.0f, (avail - style.ItemSpacing.x * (columns - 1)) / columns);
