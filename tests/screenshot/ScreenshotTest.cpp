@@ -2,7 +2,10 @@
 // and a list panel, checked for readable text where each should be.
 #include "WindowHarness.h"
 
+#include <tuple>
+
 #include "clock/GameUIManager.h"
+#include "company/PlayerData.h"
 #include "core/ui/Builder.h"
 
 namespace qm::test {
@@ -86,6 +89,16 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
 {
     NewGame();
     Run("close-notice");
+    // Three years of reports for the report screens and their chart.
+    auto& reports = PlayerData::Instance->企业财报列表;
+    for (const auto& [year, expense, income] : {std::tuple{1987, 900000, 600000}, {1988, 1200000, 2100000}, {1989, 1500000, 2600000}}) {
+        企业财报属性 report;
+        report.年份 = year;
+        report.年生产支出 = Decimal(expense);
+        report.年生产收入 = Decimal(income);
+        reports.push_back(report);
+    }
+    GameUIManager::Instance->统一序号 = 1988;
     const struct {
         int width, height;
         const char* name;

@@ -31,6 +31,7 @@ const HandlerIcon kButtonIcons[] = {
     {"GameUIManager.控制关于游戏界面显示", 0xF05A},     // info
     {"GameUIManager.控制加群界面显示", 0xF0C0},         // users
     {"GameUIManager.退出游戏", 0xF08B},                 // sign out
+    {"GameUIManager.控制日志历史界面显示", 0xF1DA},     // history
 };
 
 constexpr uint32_t kPause = 0xF04C, kPlay = 0xF04B;
