@@ -3,6 +3,8 @@
 #include "core/RichText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace qm::sdl {
@@ -62,6 +64,7 @@ std::vector<Unit> BreakUnits(const std::string& text)
         const uint32_t c = Decode(text, i, length);
         BreakClass cls = Classify(c);
         if (cls == BreakClass::Joiner) cls = inWord ? BreakClass::Word : BreakClass::Closing;
+        if (inWord && (c == U'万' || c == U'亿')) cls = BreakClass::Closing;   // ￥200.0万 stays whole
         if (cls == BreakClass::Space) {
             if (!units.empty() && units.back().blank)
                 units.back().end = i + length;
@@ -83,7 +86,55 @@ std::vector<Unit> BreakUnits(const std::string& text)
     return units;
 }
 
+constexpr uint32_t kBlue = 0x0000FFFFu;
+
+// The end of an amount of money starting at text[i] ("￥", a sign, digits, separators and
+// a 万/亿 unit); i when none starts there.
+size_t MoneyEnd(const std::string& text, size_t i)
+{
+    static const std::string yuan = "￥";
+    if (text.compare(i, yuan.size(), yuan) != 0) return i;
+    size_t j = i + yuan.size();
+    if (j < text.size() && text[j] == '-') ++j;
+    const size_t digits = j;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.' || text[j] == ',')) ++j;
+    if (j == digits) return i;
+    for (const char* unit : {"万亿", "万", "亿"})
+        if (text.compare(j, std::strlen(unit), unit) == 0) {
+            j += std::strlen(unit);
+            break;
+        }
+    return j;
+}
+
 } // namespace
+
+RichLine MarkMoney(const RichLine& line)
+{
+    // Amounts in plain or the game's blue text take the money colour, and a negative amount
+    // red so that its sign shows; other colours the game chose are kept.
+    RichLine out;
+    for (const RichSpan& span : line) {
+        if (span.colored && span.rgba != kBlue) {
+            out.push_back(span);
+            continue;
+        }
+        size_t start = 0;
+        for (size_t i = 0; i < span.text.size();) {
+            const size_t end = MoneyEnd(span.text, i);
+            if (end == i) {
+                ++i;
+                continue;
+            }
+            if (i > start) out.push_back({span.text.substr(start, i - start), span.rgba, span.colored});
+            const bool negative = span.text[i + std::string("￥").size()] == '-';
+            out.push_back({span.text.substr(i, end - i), negative ? kNegativeMoney : kMoney, true});
+            start = i = end;
+        }
+        if (start < span.text.size()) out.push_back({span.text.substr(start), span.rgba, span.colored});
+    }
+    return out;
+}
 
 std::vector<std::pair<size_t, size_t>> BreakLine(const std::string& text, float wrapWidth,
                                                  const std::function<float(size_t, size_t)>& width)
@@ -148,7 +199,8 @@ RichLayout LayoutRichText(const std::string& raw, ImFont* font, float fontSize, 
     if (!font) return layout;
     wrapWidth = std::max(wrapWidth, fontSize);
     float y = 0, widest = 0;
-    for (const RichLine& line : ParseRichText(raw)) {
+    for (const RichLine& parsed : ParseRichText(raw)) {
+        const RichLine line = MarkMoney(parsed);
         // The spans of a line laid end to end, broken as one text, then cut back into
         // coloured pieces.
         std::string text;

@@ -313,8 +313,10 @@ void ScreenRenderer::DrawBlocker(bool dim)
 void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("screen", &panel);
-    ImGui::SetNextWindowPos(screenOrigin_);
-    ImGui::SetNextWindowSize(screenSize_);
+    // A whole screen keeps a readable column in the middle of a wide window.
+    const float width = std::min(screenSize_.x, std::round(kCardWidth * scale_ * 1.2f));
+    ImGui::SetNextWindowPos(ImVec2(screenOrigin_.x + std::round((screenSize_.x - width) / 2), screenOrigin_.y));
+    ImGui::SetNextWindowSize(ImVec2(width, screenSize_.y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -392,6 +394,15 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     ImGui::Begin(id.c_str(), nullptr, flags);
     ImGui::PopStyleColor();
     layers_.push_back(ImGui::GetCurrentWindow());
+    {   // a soft shadow below and right of the card, outside its frame
+        const ImVec2 min = ImGui::GetWindowPos(), max(min.x + ImGui::GetWindowWidth(), min.y + ImGui::GetWindowHeight());
+        const float offset = std::max(2.0f, std::round(4 * scale_)), inset = ImGui::GetStyle().WindowRounding;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        ImGui::PushClipRect(ImVec2(0, 0), viewport_, false);
+        dl->AddRectFilled(ImVec2(min.x + inset, max.y), ImVec2(max.x + offset - inset, max.y + offset), Theme::Shadow());
+        dl->AddRectFilled(ImVec2(max.x, min.y + inset), ImVec2(max.x + offset, max.y + offset - inset), Theme::Shadow());
+        ImGui::PopClipRect();
+    }
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),

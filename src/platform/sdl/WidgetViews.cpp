@@ -66,6 +66,7 @@ void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
     }
+    if (ImGui::IsItemHovered()) Theme::Outline(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     Mark(button);
     ImGui::PopID();
 }
@@ -163,7 +164,10 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
         ui::InputField* field = &input;
         Defer([field, value] { field->Edit(value); });
     }
-    if (ImGui::IsItemActive()) editing_ = &input;
+    if (ImGui::IsItemActive()) {
+        editing_ = &input;
+        Theme::Outline(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+    }
     Mark(input);
     ImGui::PopID();
 }

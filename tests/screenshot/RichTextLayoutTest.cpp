@@ -1,5 +1,6 @@
-// Chinese line breaking: punctuation stays with the character it belongs to, a currency
-// sign with its number, Latin words and numbers whole.
+// Laying out the game's text: Chinese line breaking (punctuation stays with the character it
+// belongs to, a currency sign with its number, Latin words and numbers whole) and money in
+// one colour.
 #include "platform/sdl/RichTextView.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ TEST(LineBreakTest, BreaksAsChineseTextBreaks)
         {"您好，世界。", 2, {"您", "好，", "世", "界。"}},                 // no line starts with ，。
         {"他说：「开始」吧！", 4, {"他说：", "「开始」", "吧！"}},         // nor ends with 「
         {"资金为￥200.5万元", 8, {"资金为", "￥200.5万元"}},              // ￥ with its number
+        {"资金为￥200.5万元", 7, {"资金为", "￥200.5万", "元"}},          // and its unit
         {"版本1,000.25号", 8, {"版本", "1,000.25", "号"}},                // a number is whole
         {"《Quillmont》版本号", 12, {"《Quillmont》版", "本号"}},
         {"hello world foo", 11, {"hello world", "foo"}},                   // blanks at a break drop
@@ -38,6 +40,17 @@ TEST(LineBreakTest, BreaksAsChineseTextBreaks)
         {"", 5, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.columns), c.lines) << c.text;
+}
+
+TEST(MoneyColourTest, AmountsTakeTheMoneyColourAndANegativeOneIsRed)
+{
+    const RichLine line = ParseRichText("企业资金:<color=blue>￥-1234</color> 售价￥200.0万元 <color=green>￥5</color>").front();
+    std::vector<std::pair<std::string, uint32_t>> spans;
+    for (const RichSpan& span : MarkMoney(line)) spans.push_back({span.text, span.colored ? span.rgba : 0});
+    const std::vector<std::pair<std::string, uint32_t>> expected = {
+        {"企业资金:", 0}, {"￥-1234", kNegativeMoney}, {" 售价", 0}, {"￥200.0万", kMoney}, {"元 ", 0},
+        {"￥5", 0x008000FFu}};   // a colour the game chose stays
+    EXPECT_EQ(spans, expected);
 }
 
 } // namespace
