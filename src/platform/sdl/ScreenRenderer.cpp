@@ -206,22 +206,32 @@ ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
     return found;
 }
 
-void ScreenRenderer::ClickIfShown(ui::Button* button)
+void ScreenRenderer::DeferClick(ui::Button* button)
 {
     if (button) Defer([button] { button->Click(); });
 }
 
 bool ScreenRenderer::Run(Command command)
 {
+    if (ads_ && ads_->Current()) return false;
     auto& canvas = screen_.Canvas();
-    const bool adShowing = ads_ && ads_->Current();
-    if (adShowing) return false;
     const uint64_t question = canvas.Dialogs().empty() ? 0 : canvas.Dialogs().back().id;
     const uint64_t notice = canvas.Notices().empty() ? 0 : canvas.Notices().back().id;
+    auto answer = [this, question](bool yes) {
+        Defer([this, question, yes] { yes ? screen_.Canvas().Confirm(question) : screen_.Canvas().Cancel(question); });
+        return true;
+    };
+    auto closeNotice = [this, notice] {
+        Defer([this, notice] { screen_.Canvas().CloseNotice(notice); });
+        return true;
+    };
+    // A question is modal: while it is open only Escape and Enter, its answers, do anything.
+    if (question && command != Command::Back && command != Command::Accept) return false;
+
     switch (command) {
     case Command::Back:
-        if (question) return Defer([this, question] { screen_.Canvas().Cancel(question); }), true;
-        if (notice) return Defer([this, notice] { screen_.Canvas().CloseNotice(notice); }), true;
+        if (question) return answer(false);
+        if (notice) return closeNotice();
         if (topmost_ && !topmost_->fullScreen && topmost_->closable) {
             ui::Panel* p = topmost_;
             Defer([this, p] {
@@ -231,39 +241,37 @@ bool ScreenRenderer::Run(Command command)
         }
         return false;
     case Command::Accept:
-        if (question) return Defer([this, question] { screen_.Canvas().Confirm(question); }), true;
+        if (question) return answer(true);
         if (editing_) {
             ui::Button* submit = SubmitButtonFor(*editing_);
-            ClickIfShown(submit);
+            DeferClick(submit);
             return submit != nullptr;
         }
-        if (notice) return Defer([this, notice] { screen_.Canvas().CloseNotice(notice); }), true;
+        if (notice) return closeNotice();
         return false;
     case Command::NextField:
     case Command::PreviousField: {
-        if (question || fields_.empty()) return false;
-        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        if (fields_.empty()) return false;
         const int n = static_cast<int>(fields_.size());
-        int i = at == fields_.end() ? (command == Command::NextField ? -1 : n) : static_cast<int>(at - fields_.begin());
-        i = ((command == Command::NextField ? i + 1 : i - 1) % n + n) % n;
-        focusRequest_ = fields_[i];
+        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        const bool next = command == Command::NextField;
+        const int from = at == fields_.end() ? (next ? -1 : n) : static_cast<int>(at - fields_.begin());
+        focusRequest_ = fields_[((next ? from + 1 : from - 1) % n + n) % n];
         return true;
     }
-    case Command::Pause:
+    case Command::Pause: {
+        ui::Button* pause = HeaderButton("控制时间流逝状态");
+        DeferClick(pause);
+        return pause != nullptr;
+    }
     case Command::Speed1:
     case Command::Speed2:
     case Command::Speed3: {
-        if (question) return false;
-        if (command == Command::Pause) {
-            ui::Button* pause = HeaderButton("控制时间流逝状态");
-            ClickIfShown(pause);
-            return pause != nullptr;
-        }
         // The header offers one speed switch: 1 is the normal speed, 2 the double one.
         ui::Button* speed = HeaderButton("切换时间速度");
         if (!speed || command == Command::Speed3) return false;
         const bool doubled = TimeManager::Instance && TimeManager::Instance->是否两倍速状态;
-        if (doubled != (command == Command::Speed2)) ClickIfShown(speed);
+        if (doubled != (command == Command::Speed2)) DeferClick(speed);
         return true;
     }
     }

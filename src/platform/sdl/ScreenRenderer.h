@@ -126,7 +126,7 @@ private:
     ui::Panel* HeaderOf(const std::vector<ui::Panel*>& order) const;
     ui::Button* HeaderButton(const std::string& handlerSuffix) const;
     ui::Button* SubmitButtonFor(const ui::InputField& field) const;
-    void ClickIfShown(ui::Button* button);
+    void DeferClick(ui::Button* button);
 
     ui::Screen& screen_;
     Registry& registry_;
