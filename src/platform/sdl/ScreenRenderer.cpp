@@ -380,7 +380,9 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("card", &panel);
     const float margin = kMargin * scale_;
-    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCardWidth * scale_));
+    // A card may grow a little into the room of the wide layout's column.
+    const float widest = kCardWidth * scale_ * (wide_ ? 1.25f : 1.0f);
+    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, widest));
     // A notice or question about the topmost card goes below it, the card moving up to make
     // room (beside it, over the log, in the wide layout), so the card stays readable.
     const auto& canvas = screen_.Canvas();
