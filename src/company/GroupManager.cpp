@@ -85,7 +85,7 @@ void GroupManager::构建企业财报界面()
     企业财报详情界面 = ui_.Screen("企业财报详情界面", "财报详情", QM_HANDLER(控制企业财报详情界面显示));
     企业财报详情界面_内容显示 = ui_.Label(企业财报详情界面, "企业财报详情界面_内容显示");
     企业财报详情界面_图表显示 = ui_.Picture(企业财报详情界面, "企业财报详情界面_图表显示", 240, 150);
-    ui_.Label(企业财报详情界面, "", "<color=blue>收入</color>  <color=red>支出</color>  <color=green>利润</color>");
+    企业财报详情界面_图例显示 = ui_.Label(企业财报详情界面, "企业财报详情界面_图例显示");
 }
 
 void GroupManager::构建企业税务界面()

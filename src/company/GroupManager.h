@@ -61,6 +61,7 @@ public:
     ui::Panel* 企业财报详情界面;
     ui::Text* 企业财报详情界面_内容显示;
     ui::Image* 企业财报详情界面_图表显示;   // income, expense and profit over the years held
+    ui::Text* 企业财报详情界面_图例显示;
     void 绘制企业财报图表();
     int 预操作企业财报号 = 0;
 

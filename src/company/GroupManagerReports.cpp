@@ -72,7 +72,11 @@ void GroupManager::绘制企业财报图表()
     ++chart.revision;
     const PlayerData& p = *PlayerData::Instance;
     const size_t years = p.企业财报列表.size();
+    企业财报详情界面_图例显示->text = "";
     if (years == 0) return;
+    企业财报详情界面_图例显示->text = "<color=blue>收入</color>  <color=red>支出</color>  <color=green>利润</color>  (" +
+                                      std::to_string(p.企业财报列表.front().年份) + "—" +
+                                      std::to_string(p.企业财报列表.back().年份) + "年)";
 
     std::vector<double> income, expense, profit;
     double low = 0, high = 0;

@@ -107,6 +107,10 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.name);
         Resize(size.width, size.height);
+        game().screen().HideCards();
+        Frames(3);
+        const sdl::Screenshot main = Shot(std::string(size.name) + "_main_screen");
+        const sdl::ScreenRect header = RectOf(ui.游戏主界面_头部);
         for (const auto& panel : game().screen().Panels()) {
             if (panel->fullScreen) continue;
             const std::string name = panel->Name().empty() ? panel->title : panel->Name();
@@ -122,9 +126,9 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
 
             for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
                 EXPECT_GE(font->FontSize / front().FramebufferScale(), 14.0f) << "text under 14 px";
-            const sdl::ScreenRect header = RectOf(ui.游戏主界面_头部);
             const sdl::ScreenRect card = RectOf(panel.get());
             EXPECT_GE(card.min.y, header.max.y) << "the card covers the header";
+            EXPECT_EQ(DifferentPixels(shot, main, header), 0) << "the header is not drawn as without the card";
             EXPECT_GT(CountDark(shot, header).dark, 200) << "the header is not readable";
             EXPECT_GE(card.min.x, 0);
             EXPECT_GE(card.min.y, 0);

@@ -490,11 +490,32 @@ void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)
             DrawButtonGrid(run);
             continue;
         }
+        if (i + 1 < children.size() && DrawSideBySide(*children[i], *children[i + 1])) {
+            i += 2;
+            continue;
+        }
         DrawStackedWidget(*children[i], panel, fillTarget, centred);
         if (children[i] == fillTarget) tailStart = ImGui::GetCursorPosY();
         ++i;
     }
     if (fillTarget) tailHeights_[&panel] = ImGui::GetCursorPosY() - tailStart;
+}
+
+bool ScreenRenderer::DrawSideBySide(ui::Widget& first, ui::Widget& second)
+{
+    // A text followed by a picture of pixels (a report and its chart) share a row when both fit.
+    if (first.Kind() != ui::WidgetKind::Text || second.Kind() != ui::WidgetKind::Image || ScrollbarFor(first)) return false;
+    auto& text = static_cast<ui::Text&>(first);
+    auto& image = static_cast<ui::Image&>(second);
+    if (!image.picture.empty() || text.heading) return false;
+    const float avail = ImGui::GetContentRegionAvail().x, spacing = 2 * ImGui::GetStyle().ItemSpacing.x;
+    const float textWidth = std::ceil(RichTextWidth(text.text, body_, bodySize_)) + 1;
+    const float imageWidth = image.width * scale_;
+    if (textWidth + spacing + imageWidth > avail) return false;
+    DrawLabel(text, textWidth);
+    ImGui::SameLine(0, spacing);
+    DrawImage(image, imageWidth, 0);
+    return true;
 }
 
 void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget,

@@ -86,6 +86,7 @@ private:
     void DrawBlocker(bool dim);
     void DrawStack(const ui::Panel& panel, bool fill, bool centred);
     void DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget, bool centred);
+    bool DrawSideBySide(ui::Widget& first, ui::Widget& second);
     void DrawArea(ui::Panel& area);
     void DrawFlow(const ui::Panel& area);
     float FlowWidth(ui::Widget& w, float avail);

@@ -165,6 +165,8 @@ TEST_F(BooksScreenTest, TheReportListAndItsDetail)
     for (uint32_t colour : {0x2F6FC4FFu, 0xD03B3BFFu, 0x2E9A4BFFu})
         EXPECT_GT(std::count(chart.pixels.begin(), chart.pixels.end(), colour), 20) << std::hex << colour;
     const uint64_t revision = chart.revision;
+    EXPECT_EQ(Text("GroupManager.企业财报详情界面_图例显示"),
+              "<color=blue>收入</color>  <color=red>支出</color>  <color=green>利润</color>  (1990—1991年)");
     Run("call GroupManager.控制企业财报详情界面显示");
     EXPECT_FALSE(group().企业财报详情界面->Shown());
     Run("row GroupManager.企业财报列表父物体 1991");
