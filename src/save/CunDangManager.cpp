@@ -119,28 +119,29 @@ void CunDangManager::保存手动存档(int 存档号)
     存档界面->Hide();
 }
 
-std::string CunDangManager::读取存档检查(int 存档号) const
+拒绝原因 CunDangManager::读取存档检查(int 存档号) const
 {
-    return 存档文件是否存在(存档号) ? "" : "该档位没有存档！";
+    if (!是否存档位(存档号)) return 拒绝(无效档位提示);
+    if (!存档文件是否存在(存档号)) return 拒绝("该档位没有存档！");
+    return 可以;
 }
 
 void CunDangManager::读取存档(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (!存档位可用(存档号)) return;
-    if (const std::string refusal = 读取存档检查(存档号); !refusal.empty()) return ui.弹出提示(refusal);
-    // A running game is not dropped without asking.
+    if (ui.是否拒绝(读取存档检查(存档号))) return;
+    // A running game is not dropped without asking; the question names the slot's contents.
     if (!ui.游戏主界面->Shown()) return 读取存档逻辑(存档号);
     TiShiManager::Instance->打开提示("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" +
                                          存档摘要(存档号) + "）吗？当前游戏未保存的进度将会丢失。",
                                      [this, 存档号] { 读取存档逻辑(存档号); });
 }
 
+// Loads the slot the question named.
 void CunDangManager::读取存档逻辑(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (!存档位可用(存档号)) return;
-    if (const std::string refusal = 读取存档检查(存档号); !refusal.empty()) return ui.弹出提示(refusal);
+    if (ui.是否拒绝(读取存档检查(存档号))) return;
 
     auto bytes = files_->ReadFile(存档路径(存档号), kMaxSaveBytes);
     SaveManager loaded = 创建存档().NewEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Platform.h"
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 #include "save/SaveRecord.h"
@@ -33,7 +34,7 @@ public:
     void 保存手动存档(int 存档号);
     void 读取存档(int 存档号);
     void 读取存档逻辑(int 存档号);
-    std::string 读取存档检查(int 存档号) const;   // "" when the slot can be loaded
+    拒绝原因 读取存档检查(int 存档号) const;
     void 游戏中存档();
     bool 游戏中自动存档();   // false when the slot could not be written
     void 自动存档检测逻辑();

@@ -2,6 +2,7 @@
 // and a list panel, checked for readable text where each should be.
 #include "WindowHarness.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "clock/GameUIManager.h"
@@ -116,6 +117,7 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
             const std::string name = panel->Name().empty() ? panel->title : panel->Name();
             SCOPED_TRACE(name);
             game().screen().HideCards();
+            ui.显示游戏主界面();
             Frames(1);
             // A card's close handler is its toggle, which fills it as the game does.
             if (!panel->closable || !game().registry().Call(panel->closeHandler) || !panel->Shown()) panel->Show();
@@ -127,13 +129,17 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
             for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
                 EXPECT_GE(font->FontSize / front().FramebufferScale(), 14.0f) << "text under 14 px";
             const sdl::ScreenRect card = RectOf(panel.get());
-            EXPECT_GE(card.min.y, header.max.y) << "the card covers the header";
-            EXPECT_EQ(DifferentPixels(shot, main, header), 0) << "the header is not drawn as without the card";
-            EXPECT_GT(CountDark(shot, header).dark, 200) << "the header is not readable";
             EXPECT_GE(card.min.x, 0);
             EXPECT_GE(card.min.y, 0);
             EXPECT_LE(card.max.x, shot.width);
             EXPECT_LE(card.max.y, shot.height);
+            // Over another whole screen (the login's protection cover) the game's header is not shown.
+            const auto order = game().screen().DrawOrder();
+            const auto topScreen = std::find_if(order.rbegin(), order.rend(), [](ui::Panel* p) { return p->fullScreen; });
+            if (topScreen == order.rend() || *topScreen != ui.游戏主界面) continue;
+            EXPECT_GE(card.min.y, header.max.y) << "the card covers the header";
+            EXPECT_EQ(DifferentPixels(shot, main, header), 0) << "the header is not drawn as without the card";
+            EXPECT_GT(CountDark(shot, header).dark, 200) << "the header is not readable";
         }
     }
 }

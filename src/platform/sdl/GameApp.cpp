@@ -1,5 +1,6 @@
 #include "platform/sdl/GameApp.h"
 
+#include "BuildConfig.h"
 #include "clock/GameUIManager.h"
 #include "clock/TimeManager.h"
 
@@ -35,7 +36,7 @@ std::unique_ptr<GameApp> GameApp::Start(WindowOptions options, std::string* erro
 }
 
 GameApp::GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirectory)
-    : front_(std::move(front)), files_(dataDirectory), ads_(StandInAds::BuildSettings())
+    : front_(std::move(front)), files_(dataDirectory), ads_(StandInAds::BuildSettings()), login_(&files_)
 {
     PlatformServices services;
     services.audio = &audio_;
@@ -43,6 +44,7 @@ GameApp::GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirecto
     services.app = &app_;
     services.ads = &ads_;
     services.login = &login_;
+    services.loginRequired = build::kLoginRequired;
     const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     game_ = std::make_unique<Game>(services, seed);
     front_->Attach(*game_, &ads_);
