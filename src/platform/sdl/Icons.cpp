@@ -32,6 +32,10 @@ const HandlerIcon kButtonIcons[] = {
     {"GameUIManager.控制加群界面显示", 0xF0C0},         // users
     {"GameUIManager.退出游戏", 0xF08B},                 // sign out
     {"GameUIManager.控制日志历史界面显示", 0xF1DA},     // history
+    {"PlayerManager.游戏主界面_领取广告奖励", 0xF06B},  // gift
+    {"PlayerManager.控制礼包兑换界面显示", 0xF02B},     // tag
+    {"SheZhiManager.控制设置界面显示", 0xF013},         // cog
+    {"ChengJiuManager.控制成就界面显示", 0xF091},       // trophy
 };
 
 constexpr uint32_t kPause = 0xF04C, kPlay = 0xF04B;
