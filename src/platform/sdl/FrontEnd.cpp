@@ -297,6 +297,8 @@ bool FrontEnd::Shortcut(const SDL_KeyboardEvent& key)
         }
     }
     if (!screenRenderer_ || key.repeat) return false;
+    // An open drop-down list takes the keys first (Escape closes it).
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
     const bool typing = TextFieldActive();
     const bool shift = key.keysym.mod & KMOD_SHIFT;
     switch (sym) {
