@@ -207,6 +207,29 @@ TEST_F(DesktopTest, AClippedCellShowsItsWholeTextOnHover)
     EXPECT_EQ(Drawn().tooltip.max.x, 0);
 }
 
+TEST_F(DesktopTest, ThePlotListShowsItsOwnerColumnWhole)
+{
+    for (const auto& size : {std::pair{540, 960}, std::pair{1000, 560}}) {
+        SCOPED_TRACE(size.first);
+        Resize(size.first, size.second);
+        NewGame();
+        Run("close-notice\ncall TuDiManager.控制城市界面显示\nrow TuDiManager.城市列表父物体 1\ncall TuDiManager.控制地皮管理界面显示");
+        Frames(4);
+        auto* list = Find<ui::ListContainer>("TuDiManager.地皮管理列表父物体");
+        ASSERT_FALSE(list->rows.empty());
+        Shot("plot_list_" + std::to_string(size.first));
+        // No cell of the first rows is clipped: hovering them shows no tooltip.
+        for (int r = 0; r < 2; ++r) {
+            const sdl::ScreenRect row = Drawn().rows.at({list, list->rows[r].id});
+            for (float x = row.min.x + 20; x < row.max.x; x += 50) {
+                MoveTo(ImVec2(x, row.Centre().y));
+                Frames(1);
+                ASSERT_EQ(Drawn().tooltip.max.x, 0) << "clipped at x " << x << " of row " << r;
+            }
+        }
+    }
+}
+
 TEST_F(DesktopTest, UiScaleGrowsTheTextAndIsRemembered)
 {
     Frames(2);
