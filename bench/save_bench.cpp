@@ -1,5 +1,5 @@
 // Writing and reading the save of a late-game state: 2000 plots, 600 staffed production
-// lines with their 3600 staff, and 30 annual reports.
+// lines with their 3600 staff, 30 annual reports, 40 resource sites and a full auction list.
 //   quillmont_bench --write-late-game-save FILE   writes that save into FILE, prints its
 //                                                 record count and exits
 #include "clock/TimeData.h"
@@ -30,6 +30,7 @@ constexpr int kPlots = 2000;
 constexpr int kLines = 600;
 constexpr int kPostsPerLine = 6;   // the manager and five workers
 constexpr int kYears = 30;
+constexpr int kSites = 40;
 constexpr int kSlot = 1;
 
 // Plot k (0-based) of the late game: the first kLines are the company's production plots,
@@ -131,6 +132,19 @@ void FillReports()
     date.年 += kYears;
 }
 
+// Sites won over the years, half of them extracting, and the ten lots open at most.
+void FillResources()
+{
+    TuDiData& land = *TuDiData::Instance;
+    for (int k = 0; k < kSites; ++k) {
+        land.新增资源地(k % 10 + 1, 2000000 + int64_t{k} * 75000, PlayerData::kPlayerEnterprise);
+        land.资源地列表.back().开采量 = int64_t{k} * 91000;
+        land.资源地列表.back().状态 = k % 2 == 0;
+    }
+    for (int k = 0; k < TuDiData::kMaxAuctionLots; ++k)
+        land.新增资源地竞拍(k + 1, 2000000 + int64_t{k} * 300000, k + 1, 120000000 + int64_t{k} * 9000000, 30 - k);
+}
+
 // A headless game started through the creation screen, then grown to the late game.
 class LateGame {
 public:
@@ -145,6 +159,7 @@ public:
         FillPlots();
         FillLines();
         FillReports();
+        FillResources();
     }
     ~LateGame()
     {
