@@ -150,8 +150,8 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
             DrawCard(*panel, input);
     }
     if (header_) DrawHeader(*header_, !adShowing && !modal);
+    if (banner > 0) DrawBanner(ImVec2(0, gameHeight), ImVec2(size.x, banner));   // under a question's blocker
     DrawCanvas();
-    if (banner > 0) DrawBanner(ImVec2(0, gameHeight), ImVec2(size.x, banner));
     if (adShowing) DrawFullScreenAd();
     DrawPopups();
     ApplyZOrder();
