@@ -131,7 +131,8 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     if (header_ && headerHeight_ <= 0) headerHeight_ = 2 * FrameHeight() + 4 * ImGui::GetStyle().WindowPadding.y;
     const float top = header_ ? std::min(headerHeight_, gameHeight / 2) : 0;
     wide_ = header_ && size.x >= 1.15f * size.y && size.x >= 2 * kColumnWidth * scale;
-    const float left = wide_ ? std::round(std::max(size.x * 0.42f, size.x - kCardWidth * scale * 1.35f)) : 0;
+    // The cards take half the width, or more when a card needs it.
+    const float left = wide_ ? std::round(std::min(size.x * 0.5f, size.x - kCardWidth * scale * 1.35f)) : 0;
     screenOrigin_ = ImVec2(0, top);
     screenSize_ = ImVec2(wide_ ? left : size.x, gameHeight - top);
     origin_ = ImVec2(left, top);
