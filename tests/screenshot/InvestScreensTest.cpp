@@ -49,6 +49,7 @@ TEST_P(InvestScreensTest, StockListDetailWithChartAndFundList)
     Resize(GetParam().first, GetParam().second);
     NewGame();
     Run("close-notice\ncall CunDangManager.控制存档界面显示");
+    Frames(8);   // the main screen's layout settles once the new game's texts are in the atlas
     GuShiManager& stocks = *GuShiManager::Instance;
     ClickButton(GameUIManager::Instance->游戏主界面_导航, "管理");
     ClickButton(GuanLiManager::Instance->管理界面, "股市");

@@ -16,7 +16,7 @@ protected:
     {
         Run("save 1");
         NewGame("other");
-        EXPECT_EQ(Run("load 1\npopups"), "存档读取成功！\n");
+        EXPECT_EQ(Run("load 1\nconfirm\npopups"), "存档读取成功！\n");
     }
 };
 

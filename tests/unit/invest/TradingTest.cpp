@@ -99,7 +99,7 @@ TEST_F(TradingTest, PurchasesAndSalesKeepTheExactBasisAndTheAverageCost)
                   R"(,"跌涨率":)" + OrderedJson(stock(1).跌涨率).dump() +
                   R"(,"持仓均价":"51.325","持仓数":150,"冷却天数":0,"总成本":"7698.750"})");
     // The basis keeps its text through a save and a load.
-    Run("save 2\nload 2\npopups");
+    Run("save 2\nload 2\nconfirm\npopups");
     EXPECT_EQ(stocks().获取股市总成本(1).ToString(), "7698.750");
 
     stock(1).冷却天数 = 0;
