@@ -16,7 +16,7 @@ cmake --build "$build" --target quillmont_bench qm_interop_tool -j 6 > /dev/null
 rm -rf "$work" && mkdir -p "$work"
 
 "$bench" --write-busy-save "$work/busy.sav" > "$work/ours-records.txt"
-"$bench" --benchmark_filter='^BM_(EncodeBusySave|DecodeBusySave|HourlyTurn|HourlyTurnFloor|DayOneTurn|DayOneTurnFloor)$' \
+"$bench" --benchmark_filter='^BM_(EncodeBusySave|DecodeBusySave|HourlyTurn|HourlyTurnFloor|DayOneTurn|DayOneTurnFloor)(/|$)' \
          --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
          --benchmark_out="$work/ours.csv" --benchmark_out_format=csv > "$work/ours.txt"
 "$bench" --century 100 > "$work/century.txt"
