@@ -28,7 +28,7 @@ int32_t ByteReader::I32()
     return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4)));
 }
 
-std::string ByteReader::Text()
+std::string_view ByteReader::TextView()
 {
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -38,7 +38,7 @@ std::string ByteReader::Text()
         if (!(b & 0x80)) break;
     }
     Need(length);
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
+    std::string_view s(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return s;
 }

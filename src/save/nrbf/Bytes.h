@@ -25,7 +25,8 @@ public:
     uint8_t U8();
     int32_t I32();
     uint64_t Unsigned(int width);   // little-endian, zero-extended
-    std::string Text();             // 7-bit varint length, then UTF-8 bytes
+    std::string Text() { return std::string(TextView()); }
+    std::string_view TextView();    // 7-bit varint length, then UTF-8 bytes (viewed in place)
     // A count of items that each take at least `minBytes`: must be 0..Remaining()/minBytes.
     uint32_t Count(int32_t count, size_t minBytes, const char* what) const;
 

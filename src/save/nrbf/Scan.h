@@ -1,0 +1,70 @@
+#pragma once
+// Reads a BinaryFormatter stream in one pass into a table of its objects whose values are
+// views into the stream's bytes: no text is copied and no value allocates. Every length and
+// count is checked against the bytes that remain, so no input makes it allocate beyond what
+// those bytes could describe, recurse without bound, or loop without consuming input.
+#include "save/nrbf/Nrbf.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qm::nrbf {
+
+// Inline records nested deeper than this are rejected.
+inline constexpr int kMaxNesting = 64;
+
+// A member or element value.
+struct ScanValue {
+    enum class Kind : uint8_t { Null, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType type = PrimitiveType::Null;   // Primitive
+    uint32_t index = 0;                          // array elements: the element's index
+    uint64_t bits = 0;                           // Primitive: as Primitive::bits; Reference: the id
+    std::string_view text;                       // Decimal: its invariant text
+
+    int32_t Id() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
+    Primitive ToPrimitive() const { return {type, bits, std::string(text)}; }
+};
+
+struct ScanObject {
+    enum class Kind : uint8_t { Class, String, Array };
+    Kind kind = Kind::Class;
+    int32_t id = 0;
+    uint32_t meta = 0;                 // Class: index into Scan::metas
+    uint32_t first = 0, count = 0;     // Class: members; Array: non-null elements (in Scan::values)
+    uint32_t length = 0;               // Array
+    uint32_t element = 0;              // Array: index into Scan::elementTypes
+    std::string_view text;             // String
+};
+
+struct Scan {
+    int32_t rootId = 0;
+    std::unordered_map<int32_t, std::string> libraries;
+    std::vector<ClassMeta> metas;
+    std::vector<MemberType> elementTypes;
+    std::vector<ScanValue> values;
+    std::vector<ScanObject> objects;
+
+    const ScanObject* Find(int32_t id) const;
+    const ClassMeta& MetaOf(const ScanObject& o) const { return metas[o.meta]; }
+    const ScanValue* Values(const ScanObject& o) const { return values.data() + o.first; }
+
+    // Object ids -> position in objects: small ids in a flat table, the others in a map.
+    std::vector<int32_t> denseIds;
+    std::unordered_map<int32_t, uint32_t> sparseIds;
+};
+
+struct ScanResult {
+    Scan scan;
+    std::string error;   // empty on success
+    bool Ok() const { return error.empty(); }
+};
+
+// `data` must outlive the scan: its values view the bytes.
+ScanResult ScanStream(const uint8_t* data, size_t size);
+
+} // namespace qm::nrbf
