@@ -98,6 +98,11 @@ public:
     {
         return const_cast<void*>(static_cast<const RecordList&>(*this).FieldAddress(row, field));
     }
+    // The storage of every field of a record, in schema order, into `out`.
+    virtual void FieldAddresses(size_t row, const void** out) const
+    {
+        for (size_t f = 0; f < Schema().fields.size(); ++f) out[f] = FieldAddress(row, f);
+    }
     virtual void Clear() = 0;
     virtual void AppendDefault() = 0;   // a record with every field at its default
     // An empty owning list of the same element type (for loading into a staging copy).
@@ -118,6 +123,12 @@ public:
     bool Set(size_t row, size_t field, const FieldValue& v) override { return R::Fields().Set((*v_)[row], field, v); }
     using RecordList::FieldAddress;
     const void* FieldAddress(size_t row, size_t field) const override { return R::Fields().Address((*v_)[row], field); }
+    void FieldAddresses(size_t row, const void** out) const override
+    {
+        const RecordFields<R>& fields = R::Fields();
+        const R& r = (*v_)[row];
+        for (size_t f = 0; f < fields.Count(); ++f) out[f] = fields.Address(r, f);
+    }
     void Clear() override { v_->clear(); }
     void AppendDefault() override { v_->emplace_back(); }
     std::unique_ptr<RecordList> NewEmpty() const override { return std::make_unique<VectorRecordList<R>>(); }

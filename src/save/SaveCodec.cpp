@@ -81,11 +81,7 @@ public:
         }
         nextId_ = row;
         row = firstRow;
-        for (const auto& m : view_.lists) {
-            const RecordList& list = *m.list;
-            const ClassMeta meta = RowMeta(m.elementClass, list.Schema());
-            for (size_t r = 0; r < list.Size(); ++r) Row(row++, meta, list, r);
-        }
+        for (const auto& m : view_.lists) Rows(row, m);
         w_.End();
         return w_.Take();
     }
@@ -145,35 +141,49 @@ private:
         return meta;
     }
 
-    // A class's first object carries its metadata; later ones refer to it.
-    void ClassRecord(int32_t id, const ClassMeta& meta)
+    // A class's first object carries its metadata; later ones refer to it. Returns the id
+    // of the object whose record carries the metadata.
+    int32_t ClassRecord(int32_t id, const ClassMeta& meta)
     {
         auto [it, first] = classes_.try_emplace((meta.system ? "S:" : "L:") + meta.name, id, meta);
-        if (!first && it->second.second == meta) return w_.ClassWithId(id, it->second.first);
+        if (!first && it->second.second == meta) {
+            w_.ClassWithId(id, it->second.first);
+            return it->second.first;
+        }
         if (!first) it->second = {id, meta};
         w_.Class(id, meta);
+        return id;
     }
 
-    void Row(int32_t id, const ClassMeta& meta, const RecordList& list, size_t row)
+    // The records of a list from id `id` on: the first carries the class, the others refer to it.
+    void Rows(int32_t& id, const SaveListMember& m)
     {
-        ClassRecord(id, meta);
+        const RecordList& list = *m.list;
+        if (list.Size() == 0) return;
         const RecordSchema& schema = list.Schema();
+        const int32_t metadataId = ClassRecord(id, RowMeta(m.elementClass, schema));
+        std::vector<const void*> fields(schema.fields.size());
+        for (size_t r = 0; r < list.Size(); ++r, ++id) {
+            if (r > 0) w_.ClassWithId(id, metadataId);
+            list.FieldAddresses(r, fields.data());
+            for (size_t f = 0; f < fields.size(); ++f) Field(schema.fields[f].type, fields[f]);
+        }
+    }
+
+    void Field(FieldType type, const void* at)
+    {
         ByteWriter& out = w_.Raw();
-        for (size_t f = 0; f < schema.fields.size(); ++f) {
-            const void* at = list.FieldAddress(row, f);
-            switch (schema.fields[f].type) {
-            case FieldType::Int32: out.I32(*static_cast<const int32_t*>(at)); break;
-            case FieldType::Int64: out.Unsigned(static_cast<uint64_t>(*static_cast<const int64_t*>(at)), 8); break;
-            case FieldType::Bool: out.U8(*static_cast<const bool*>(at) ? 1 : 0); break;
-            case FieldType::Double: out.Unsigned(std::bit_cast<uint64_t>(*static_cast<const double*>(at)), 8); break;
-            case FieldType::Float: out.Unsigned(std::bit_cast<uint32_t>(*static_cast<const float*>(at)), 4); break;
-            case FieldType::Decimal: {
-                char text[Decimal::kMaxTextLength];
-                out.Text(std::string_view(text, static_cast<const Decimal*>(at)->ToChars(text)));
-                break;
-            }
-            case FieldType::String: Text(*static_cast<const std::string*>(at)); break;
-            }
+        switch (type) {
+        case FieldType::Int32: return out.I32(*static_cast<const int32_t*>(at));
+        case FieldType::Int64: return out.Unsigned(static_cast<uint64_t>(*static_cast<const int64_t*>(at)), 8);
+        case FieldType::Bool: return out.U8(*static_cast<const bool*>(at) ? 1 : 0);
+        case FieldType::Double: return out.Unsigned(std::bit_cast<uint64_t>(*static_cast<const double*>(at)), 8);
+        case FieldType::Float: return out.Unsigned(std::bit_cast<uint32_t>(*static_cast<const float*>(at)), 4);
+        case FieldType::Decimal: {
+            char text[Decimal::kMaxTextLength];
+            return out.Text(std::string_view(text, static_cast<const Decimal*>(at)->ToChars(text)));
+        }
+        case FieldType::String: return Text(*static_cast<const std::string*>(at));
         }
     }
 

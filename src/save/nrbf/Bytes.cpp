@@ -50,11 +50,6 @@ uint32_t ByteReader::Count(int32_t count, size_t minBytes, const char* what) con
     return static_cast<uint32_t>(count);
 }
 
-void ByteWriter::Unsigned(uint64_t v, int width)
-{
-    for (int i = 0; i < width; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
 void ByteWriter::Text(std::string_view s)
 {
     uint64_t n = s.size();

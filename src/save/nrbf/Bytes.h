@@ -41,7 +41,12 @@ class ByteWriter {
 public:
     void U8(uint8_t v) { out_.push_back(v); }
     void I32(int32_t v) { Unsigned(static_cast<uint32_t>(v), 4); }
-    void Unsigned(uint64_t v, int width);
+    void Unsigned(uint64_t v, int width)
+    {
+        uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+        out_.insert(out_.end(), bytes, bytes + width);
+    }
     void Text(std::string_view s);
     void Utf8(uint32_t codePoint);
     std::vector<uint8_t>& Bytes() { return out_; }
