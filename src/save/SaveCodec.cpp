@@ -291,6 +291,7 @@ private:
     size_t textBudget_;
     // For each stored class and our schema: our field index of each stored member, or -1.
     std::map<std::pair<uint32_t, const RecordSchema*>, std::vector<int>> fieldMaps_;
+    std::vector<const void*> fields_;   // the fields of the record being filled
 };
 
 Entered Decoder::Enter(const ScanValue& v, const Place& where)
@@ -348,12 +349,14 @@ void Decoder::Row(const ScanObject& row, RecordList& into, const Place& where)
         for (const auto& name : scan_.MetaOf(row).memberNames) it->second.push_back(schema.FieldIndex(name));
     const size_t index = into.Size();
     into.AppendDefault();
+    fields_.resize(schema.fields.size());
+    into.FieldAddresses(index, fields_.data());
     const ScanValue* members = scan_.Values(row);
     for (uint32_t m = 0; m < row.count; ++m) {
         const int f = it->second[m];
         if (f < 0) continue;
         const FieldInfo& field = schema.fields[f];
-        Store(members[m], field.type, into.FieldAddress(index, f), {where.member, where.row, &field.name});
+        Store(members[m], field.type, const_cast<void*>(fields_[f]), {where.member, where.row, &field.name});
     }
 }
 

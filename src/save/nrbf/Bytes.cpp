@@ -2,31 +2,7 @@
 
 namespace qm::nrbf {
 
-void ByteReader::Need(size_t n) const
-{
-    if (n > Remaining())
-        throw FormatError("stream ends at byte " + std::to_string(size_) + " inside a record");
-}
-
-uint8_t ByteReader::U8()
-{
-    Need(1);
-    return data_[pos_++];
-}
-
-uint64_t ByteReader::Unsigned(int width)
-{
-    Need(static_cast<size_t>(width));
-    uint64_t v = 0;
-    for (int i = 0; i < width; ++i) v |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    pos_ += static_cast<size_t>(width);
-    return v;
-}
-
-int32_t ByteReader::I32()
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4)));
-}
+void ByteReader::Ended() const { throw FormatError("stream ends at byte " + std::to_string(size_) + " inside a record"); }
 
 std::string_view ByteReader::TextView()
 {

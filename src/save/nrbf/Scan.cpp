@@ -200,12 +200,13 @@ uint32_t Scanner::ReadClassMeta(RecordType t, int32_t& id)
 {
     id = in_.I32();
     if (t == RecordType::ClassWithId) {
-        int32_t metadataId = in_.I32();
-        auto it = metaIds_.find(metadataId);
-        if (it == metaIds_.end()) Fail("class metadata " + std::to_string(metadataId) + " is not defined before use");
-        const uint32_t meta = it->second;
-        if (!metaIds_.emplace(id, meta).second) Fail("duplicate object id " + std::to_string(id));
-        return meta;
+        // Usually the id of the record that carried the metadata; any class object's will do.
+        const int32_t metadataId = in_.I32();
+        if (auto it = metaIds_.find(metadataId); it != metaIds_.end()) return it->second;
+        const ScanObject* other = scan_.Find(metadataId);
+        if (!other || other->kind != ScanObject::Kind::Class)
+            Fail("class metadata " + std::to_string(metadataId) + " is not defined before use");
+        return other->meta;
     }
     ClassMeta meta;
     meta.name = in_.TextView();
