@@ -105,6 +105,7 @@ public:
     }
     virtual void Clear() = 0;
     virtual void AppendDefault() = 0;   // a record with every field at its default
+    virtual void Reserve(size_t) {}
     // An empty owning list of the same element type (for loading into a staging copy).
     virtual std::unique_ptr<RecordList> NewEmpty() const = 0;
     // Takes over the elements of other, which must be of the same element type.
@@ -131,6 +132,7 @@ public:
     }
     void Clear() override { v_->clear(); }
     void AppendDefault() override { v_->emplace_back(); }
+    void Reserve(size_t n) override { v_->reserve(n); }
     std::unique_ptr<RecordList> NewEmpty() const override { return std::make_unique<VectorRecordList<R>>(); }
     void MoveFrom(RecordList& other) override { *v_ = std::move(*static_cast<VectorRecordList<R>&>(other).v_); }
     std::vector<R>& Vector() { return *v_; }

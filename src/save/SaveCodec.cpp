@@ -332,6 +332,7 @@ void Decoder::List(const ScanValue& v, RecordList& into, const std::string& name
     Entered array = Enter(scan_.Values(c)[items], {name, -1, nullptr, "._items"});
     const ScanObject& a = array.Array({name, -1, nullptr, "._items"});
     if (static_cast<uint32_t>(size) > a.length) Fail(name + ": list size exceeds its array");
+    into.Reserve(std::min<uint32_t>(static_cast<uint32_t>(size), a.count));
     const ScanValue* elements = scan_.Values(a);
     for (uint32_t i = 0; i < static_cast<uint32_t>(size); ++i) {
         const Place at{name, i};
@@ -393,7 +394,7 @@ void Decoder::Store(const ScanValue& v, FieldType t, void* at, const Place& wher
     case FieldType::Float: *static_cast<float*>(at) = std::bit_cast<float>(static_cast<uint32_t>(p.bits)); return;
     default: break;
     }
-    std::optional<Decimal> d = Decimal::Parse(p.text);
+    std::optional<Decimal> d = Decimal::Parse(scan_.DecimalText(p));
     if (!d) Fail(where.Text() + ": bad decimal text");
     *static_cast<Decimal*>(at) = *d;
 }

@@ -3,10 +3,10 @@
 namespace qm::nrbf {
 namespace {
 
-Value ToValue(const ScanValue& v)
+Value ToValue(const Scan& scan, const ScanValue& v)
 {
     switch (v.kind) {
-    case ScanValue::Kind::Primitive: return v.ToPrimitive();
+    case ScanValue::Kind::Primitive: return scan.ToPrimitive(v);
     case ScanValue::Kind::Reference: return Ref{v.Id()};
     case ScanValue::Kind::Null: break;
     }
@@ -22,13 +22,13 @@ Object ToObject(const Scan& scan, const ScanObject& o, const std::vector<std::sh
         ArrayObject a;
         a.element = scan.elementTypes[o.element];
         a.length = o.length;
-        for (uint32_t i = 0; i < o.count; ++i) a.items.emplace_back(values[i].index, ToValue(values[i]));
+        for (uint32_t i = 0; i < o.count; ++i) a.items.emplace_back(values[i].index, ToValue(scan, values[i]));
         return a;
     }
     case ScanObject::Kind::Class: break;
     }
     ClassObject c{metas[o.meta], {}};
-    for (uint32_t i = 0; i < o.count; ++i) c.members.push_back(ToValue(values[i]));
+    for (uint32_t i = 0; i < o.count; ++i) c.members.push_back(ToValue(scan, values[i]));
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "save/nrbf/Bytes.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -9,10 +10,9 @@ namespace qm::nrbf {
 
 const ScanObject* Scan::Find(int32_t id) const
 {
-    if (id >= 0 && static_cast<size_t>(id) < denseIds.size()) {
-        const int32_t pos = denseIds[static_cast<size_t>(id)];
-        return pos < 0 ? nullptr : &objects[static_cast<size_t>(pos)];
-    }
+    if (id >= 0 && static_cast<size_t>(id) < denseIds.size() && denseIds[static_cast<size_t>(id)] >= 0)
+        return &objects[static_cast<size_t>(denseIds[static_cast<size_t>(id)])];
+    if (sparseIds.empty()) return nullptr;
     auto it = sparseIds.find(id);
     return it == sparseIds.end() ? nullptr : &objects[it->second];
 }
@@ -42,9 +42,8 @@ class Scanner {
 public:
     Scanner(const uint8_t* data, size_t size) : in_(data, size)
     {
-        // Every object record takes at least 5 bytes: ids beyond that are not dense.
-        scan_.denseIds.assign(size / 5 + 16, -1);
-        scan_.values.reserve(size / 4);
+        scan_.data = data;
+        scan_.values.reserve(size / 5);
         scan_.objects.reserve(size / 32);
     }
     Scan Run();
@@ -164,16 +163,18 @@ int32_t Scanner::ReadObject(RecordType t)
 void Scanner::Store(const ScanObject& object)
 {
     const int32_t id = object.id;
+    if (scan_.Find(id)) Fail("duplicate object id " + std::to_string(id));
     const auto pos = static_cast<uint32_t>(scan_.objects.size());
-    bool fresh;
-    if (id >= 0 && static_cast<size_t>(id) < scan_.denseIds.size()) {
-        int32_t& slot = scan_.denseIds[static_cast<size_t>(id)];
-        fresh = slot < 0;
-        if (fresh) slot = static_cast<int32_t>(pos);
+    // Every object record takes at least 5 bytes: ids beyond that many are not dense.
+    const size_t denseLimit = in_.Offset() / 5 + 16;
+    if (id >= 0 && static_cast<size_t>(id) < denseLimit) {
+        auto& dense = scan_.denseIds;
+        if (static_cast<size_t>(id) >= dense.size())
+            dense.resize(std::min(denseLimit, std::max<size_t>(2 * dense.size(), static_cast<size_t>(id) + 1)), -1);
+        dense[static_cast<size_t>(id)] = static_cast<int32_t>(pos);
     } else {
-        fresh = scan_.sparseIds.emplace(id, pos).second;
+        scan_.sparseIds.emplace(id, pos);
     }
-    if (!fresh) Fail("duplicate object id " + std::to_string(id));
     scan_.objects.push_back(object);
 }
 
@@ -374,8 +375,11 @@ ScanValue Scanner::ReadPrimitive(PrimitiveType t)
     ScanValue p;
     p.kind = ScanValue::Kind::Primitive;
     p.type = t;
-    if (t == PrimitiveType::Decimal)
-        p.text = in_.TextView();
+    if (t == PrimitiveType::Decimal) {
+        const std::string_view text = in_.TextView();
+        const auto offset = static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(text.data()) - scan_.data);
+        p.bits = offset | static_cast<uint64_t>(text.size()) << 32;
+    }
     else if (t == PrimitiveType::Char)
         p.bits = ReadChar();
     else

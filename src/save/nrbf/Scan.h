@@ -17,17 +17,17 @@ namespace qm::nrbf {
 // Inline records nested deeper than this are rejected.
 inline constexpr int kMaxNesting = 64;
 
-// A member or element value.
+// A member or element value, 16 bytes.
 struct ScanValue {
     enum class Kind : uint8_t { Null, Primitive, Reference };
+    // Primitive: as Primitive::bits, except Decimal: where its text is in the stream
+    // (offset in the low half, length in the high half). Reference: the id.
+    uint64_t bits = 0;
+    uint32_t index = 0;                          // array elements: the element's index
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::Null;   // Primitive
-    uint32_t index = 0;                          // array elements: the element's index
-    uint64_t bits = 0;                           // Primitive: as Primitive::bits; Reference: the id
-    std::string_view text;                       // Decimal: its invariant text
 
     int32_t Id() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
-    Primitive ToPrimitive() const { return {type, bits, std::string(text)}; }
 };
 
 struct ScanObject {
@@ -42,6 +42,7 @@ struct ScanObject {
 };
 
 struct Scan {
+    const uint8_t* data = nullptr;   // the stream scanned
     int32_t rootId = 0;
     std::unordered_map<int32_t, std::string> libraries;
     std::vector<ClassMeta> metas;
@@ -52,8 +53,18 @@ struct Scan {
     const ScanObject* Find(int32_t id) const;
     const ClassMeta& MetaOf(const ScanObject& o) const { return metas[o.meta]; }
     const ScanValue* Values(const ScanObject& o) const { return values.data() + o.first; }
+    std::string_view DecimalText(const ScanValue& v) const
+    {
+        return {reinterpret_cast<const char*>(data) + static_cast<uint32_t>(v.bits), static_cast<size_t>(v.bits >> 32)};
+    }
+    Primitive ToPrimitive(const ScanValue& v) const
+    {
+        if (v.type == PrimitiveType::Decimal) return Primitive::Decimal(std::string(DecimalText(v)));
+        return {v.type, v.bits, {}};
+    }
 
-    // Object ids -> position in objects: small ids in a flat table, the others in a map.
+    // Object ids -> position in objects: small ids in a flat table, the others in a map
+    // (an id stays where it was first put).
     std::vector<int32_t> denseIds;
     std::unordered_map<int32_t, uint32_t> sparseIds;
 };
