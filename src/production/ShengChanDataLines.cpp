@@ -228,8 +228,18 @@ float ShengChanData::获取生产线生产效率上限(int 序号) const
 
 float ShengChanData::获取生产线实际生产效率(int 序号) const
 {
-    const float e = 获取生产线生产效率(序号);
-    const float c = 获取生产线生产效率上限(序号);
+    const 生产线属性* line = 查找生产线(序号);
+    return line ? 获取生产线实际生产效率(*line) : 0.0f;
+}
+
+// As 获取生产线实际生产效率(序号) computes it, each staff record found once.
+float ShengChanData::获取生产线实际生产效率(const 生产线属性& line) const
+{
+    auto rate = [&](int32_t 人员序号) { return 返回生产线员工生产效率(人员等级(人员序号)); };
+    const float sum = rate(line.工作人员1序号) + rate(line.工作人员2序号) + rate(line.工作人员3序号) +
+                      rate(line.工作人员4序号) + rate(line.工作人员5序号);
+    const float e = 1.0f + sum;
+    const float c = 返回生产线主管生产效率(人员等级(line.管理人员序号));
     return c < e ? c : e;
 }
 

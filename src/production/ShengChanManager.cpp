@@ -32,9 +32,7 @@ ShengChanManager::ShengChanManager(Game& game)
 
 void ShengChanManager::生产线每小时生产逻辑()
 {
-    ShengChanData& data = *ShengChanData::Instance;
-    const ShengChanData::批量查找 lookups(data);   // production adds and removes no record
-    for (const 生产线属性& line : data.生产线列表) 生产一小时(line);
+    for (const 生产线属性& line : ShengChanData::Instance->生产线列表) 生产一小时(line);
     刷新企业界面();
 }
 
