@@ -59,13 +59,12 @@ class RecordIndex {
 public:
     const R* Find(const std::vector<R>& list, int id) const
     {
-        if (list.data() != data_ || list.size() != size_) Rebuild(list);
-        size_t pos = index_.Find(id);
-        if (pos != IdIndex::npos && list[pos].序号 != id) {
-            Rebuild(list);
-            pos = index_.Find(id);
+        if (list.data() == data_ && list.size() == size_) [[likely]] {
+            const size_t pos = index_.Find(id);
+            if (pos == IdIndex::npos) return nullptr;
+            if (list[pos].序号 == id) [[likely]] return &list[pos];
         }
-        return pos == IdIndex::npos ? nullptr : &list[pos];
+        return FindAfterRebuild(list, id);
     }
     R* Find(std::vector<R>& list, int id) const
     {
@@ -84,11 +83,13 @@ public:
     }
 
 private:
-    void Rebuild(const std::vector<R>& list) const
+    [[gnu::noinline]] const R* FindAfterRebuild(const std::vector<R>& list, int id) const
     {
         index_ = IdIndex(list);
         data_ = list.data();
         size_ = list.size();
+        const size_t pos = index_.Find(id);
+        return pos == IdIndex::npos ? nullptr : &list[pos];
     }
 
     mutable IdIndex index_;

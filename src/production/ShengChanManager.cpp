@@ -11,7 +11,10 @@
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
 
+#include "core/Saturating.h"
+
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace qm {
@@ -53,12 +56,20 @@ void ShengChanManager::生产批次(int 生产物品, int 批次)
     const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
     const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
     if (!fromNothing && inputs.empty()) return;
+    // Each stock record found once; production adds and removes no record.
+    std::array<物品属性*, kMaxRecipeInputs> stock{};
     int64_t batches = 批次;
-    for (const 配方投入& in : inputs) batches = std::min<int64_t>(batches, data.获取物品数量(in.物品序号) / in.数量);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        stock[i] = data.物品记录(inputs[i].物品序号);
+        batches = std::min<int64_t>(batches, (stock[i] ? stock[i]->数量 : 0) / inputs[i].数量);
+    }
     if (batches <= 0) return;
-    for (const 配方投入& in : inputs) data.扣除物品(in.物品序号, static_cast<int>(batches * in.数量));
-    const int64_t made = batches * data.获取物品批次生产数量(生产物品);
-    data.增加物品(生产物品, static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int32_t>::max())));
+    for (size_t i = 0; i < inputs.size(); ++i)
+        if (stock[i]) stock[i]->数量 = 饱和整数(int64_t{stock[i]->数量} - batches * inputs[i].数量);
+    物品属性* product = data.物品记录(生产物品);
+    if (!product) return;
+    const int64_t made = std::min<int64_t>(batches * product->批次生产数量, std::numeric_limits<int32_t>::max());
+    product->数量 = 饱和整数(int64_t{product->数量} + made);
 }
 
 void ShengChanManager::刷新企业界面()

@@ -28,7 +28,8 @@ public:
     explicit ShengChanManager(Game& game);
 
     // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.
-    static std::span<const 配方投入> 返回生产配方(int 生产物品);
+    static constexpr size_t kMaxRecipeInputs = 4;
+    static std::span<const 配方投入> 返回生产配方(int 生产物品);   // at most kMaxRecipeInputs
 
     // Turn handlers.
     void 生产线每小时生产逻辑();
