@@ -3,7 +3,7 @@
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"

@@ -6,7 +6,7 @@
 //                                            time taken and the peak resident memory
 #include "BusyGame.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "save/CunDangManager.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"

@@ -1,7 +1,7 @@
 // The hourly trade steps at their heaviest: every item on sale and every purchase order open.
 #include "clock/GameUIManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/Driver.h"
 #include "production/ShengChanData.h"
 #include "trade/CaiGouData.h"

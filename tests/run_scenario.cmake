@@ -1,7 +1,8 @@
-# Runs one driver script in a fresh data directory and compares its output exactly.
+# Runs one driver script in a fresh data directory and compares its transcript (each command
+# as "> command", then what it printed) exactly.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${DRIVER} --data-dir ${WORK} --seed 1 ${SCRIPT}
+execute_process(COMMAND ${DRIVER} --data-dir ${WORK} --seed 1 --echo ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(WRITE ${WORK}/actual.txt "${out}")
 if(NOT rc EQUAL 0)

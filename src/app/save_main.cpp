@@ -1,5 +1,5 @@
 // quillmont-save: dump FILE | pack JSON OUT | check FILE
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/CunDangManager.h"
 #include "save/SaveCheck.h"

@@ -5,7 +5,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "BuildConfig.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
@@ -24,7 +24,7 @@ const char* const kAboutText =
     "游戏时间每秒流逝一小时，按时纳税，避免资金长期为负。祝您游戏愉快！";
 } // namespace
 
-GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "GameUIManager")
+GameUIManager::GameUIManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GameUIManager")
 {
     const std::string version = game.services().app ? game.services().app->Version() : build::kVersion;
     const std::string product = game.services().app ? game.services().app->ProductName() : build::kProductName;
@@ -34,30 +34,30 @@ GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), gam
     ui_.Label(开始界面, "", "《" + product + "》")->heading = true;
     开始界面版本显示 = ui_.Label(开始界面, "开始界面版本显示", "版本号:<color=blue>" + version + "</color>(测试版)");
     开始界面_按钮区 = ui_.Area(开始界面, "开始界面_按钮区");
-    ui_.ButtonTo(开始界面_按钮区, "创建企业", "控制角色创建界面显示");
+    ui_.ButtonTo(开始界面_按钮区, "创建企业", QM_HANDLER(控制角色创建界面显示));
     // The store login binds this button when the build requires a login.
     开始界面_登录按钮显示 = ui_.ButtonTo(开始界面_按钮区, "登录", "", "开始界面_登录按钮显示");
     开始界面_登录按钮显示->visible = false;
-    ui_.ButtonTo(开始界面_按钮区, "关于游戏", "控制关于游戏界面显示");
-    ui_.ButtonTo(开始界面_按钮区, "加入官方群", "控制加群界面显示");
-    ui_.ButtonTo(开始界面_按钮区, "退出游戏", "退出游戏");
+    ui_.ButtonTo(开始界面_按钮区, "关于游戏", QM_HANDLER(控制关于游戏界面显示));
+    ui_.ButtonTo(开始界面_按钮区, "加入官方群", QM_HANDLER(控制加群界面显示));
+    ui_.ButtonTo(开始界面_按钮区, "退出游戏", QM_HANDLER(退出游戏));
 
-    角色创建界面 = ui_.Screen("角色创建界面", "创建企业", "控制角色创建界面显示");
+    角色创建界面 = ui_.Screen("角色创建界面", "创建企业", QM_HANDLER(控制角色创建界面显示));
     ui_.Label(角色创建界面, "", "企业名称");
     角色创建_企业名称输入框 = ui_.Input(角色创建界面, "角色创建_企业名称输入框", "请输入企业名称");
     ui_.Label(角色创建界面, "", "企业资金");
     角色创建_企业资金选择框 = ui_.Choice(角色创建界面, "角色创建_企业资金选择框",
                                          {"请选择企业资金", "普通开局(￥200万)", "资金补助开局(￥250万，需观看5s广告)"});
-    ui_.ButtonTo(角色创建界面, "创建", "角色创建_完成");
+    ui_.ButtonTo(角色创建界面, "创建", QM_HANDLER(角色创建_完成));
 
-    关于游戏界面 = ui_.Screen("关于游戏界面", "关于游戏", "控制关于游戏界面显示");
+    关于游戏界面 = ui_.Screen("关于游戏界面", "关于游戏", QM_HANDLER(控制关于游戏界面显示));
     ui_.Label(关于游戏界面, "", kAboutText);
 
-    加群界面 = ui_.Screen("加群界面", "加入官方群", "控制加群界面显示");
+    加群界面 = ui_.Screen("加群界面", "加入官方群", QM_HANDLER(控制加群界面显示));
     ui_.Label(加群界面, "", "选择一个官方群，将在浏览器中打开加群链接。");
     加群界面_官方群选择框 = ui_.Choice(加群界面, "加群界面_官方群选择框",
                                        {"请选择官方群", "官方1群", "官方2群", "官方3群", "官方4群"});
-    ui_.ButtonTo(加群界面, "加入", "加群");
+    ui_.ButtonTo(加群界面, "加入", QM_HANDLER(加群));
 
     // Main game screen: header, log, navigation.
     游戏主界面 = ui_.Screen("游戏主界面", product, "", true);
@@ -69,12 +69,6 @@ GameUIManager::GameUIManager(Game& game) : game_(game), ui_(game.registry(), gam
                                  "《<color=blue>" + product + "</color>》版本号:<color=blue>" + version +
                                      "</color>(测试版)");
 
-    ui_.Handler("控制角色创建界面显示", [this] { 控制角色创建界面显示(); });
-    ui_.Handler("控制加群界面显示", [this] { 控制加群界面显示(); });
-    ui_.Handler("控制关于游戏界面显示", [this] { 控制关于游戏界面显示(); });
-    ui_.Handler("角色创建_完成", [this] { 角色创建_完成(); });
-    ui_.Handler("加群", [this] { 加群(); });
-    ui_.Handler("退出游戏", [this] { 退出游戏(); });
 
     game.screen().onRowSelected = [this](int id) { 统一序号 = id; };
     开始界面->Show();
@@ -98,6 +92,13 @@ void GameUIManager::重置日志内容()
     const std::string running = game_.services().app ? game_.services().app->Version() : build::kVersion;
     if (PlayerData::Instance->获取存档版本号() != running) text += 版本更新提示;
     设置日志内容(text);
+}
+
+bool GameUIManager::是否拒绝(const 拒绝原因& 原因)
+{
+    if (!原因) return false;
+    if (!原因->empty()) 弹出提示(*原因);
+    return true;
 }
 
 void GameUIManager::弹出提示(const std::string& txt) { game_.screen().Canvas().AddPopup(txt); }
@@ -141,7 +142,7 @@ void GameUIManager::角色创建_完成逻辑()
     角色创建界面->Hide();
     显示游戏主界面();
     系统提示("开局必看", kStartNotice);
-    game_.registry().Call("CunDangManager.控制存档界面显示");
+    game_.registry().CallReferenced("save screen", "CunDangManager.控制存档界面显示");
     if (option == 2) {
         ChapingAd::Instance->showchaping();
         PlayerData::Instance->增加公司资金(500000, 其他收入);

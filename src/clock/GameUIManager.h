@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -6,7 +7,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The screen manager: start screen, character creation, the main game screen with its
 // message log, and the shared message channels (log, pop-ups, notices).
@@ -17,13 +18,15 @@ public:
     static constexpr const char* 版本更新提示 =
         "(当您更新游戏版本后仍使用旧存档进行游戏时，发现任何游戏异常请您重新开档即可解决！)";
 
-    explicit GameUIManager(Game& game);
+    explicit GameUIManager(GameContext& game);
 
     // Message channels.
     void 新增日志(const std::string& txt);
     void 重置日志内容();
     void 设置日志内容(const std::string& txt);   // replaces the whole log, scrolled to the bottom
     void 弹出提示(const std::string& txt);
+    // True when the check refused; its reason (if any) becomes a pop-up.
+    bool 是否拒绝(const 拒绝原因& 原因);
     void 系统提示(const std::string& title, const std::string& txt);
     void 系统提示(const std::string& txt) { 系统提示("系统提示", txt); }
 
@@ -66,7 +69,7 @@ public:
     ui::Panel* 开始界面_按钮区;
 
 private:
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "clock/GameUIManager.h"
 #include "clock/PlayerManager.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/SoundManager.h"
 
 namespace qm {
@@ -13,7 +13,7 @@ struct NavEntry {
     const char* handler;
 };
 
-// The management menu, in the order shown. Entries whose handler is not registered are skipped.
+// The management menu, in the order shown. Entries whose handler is planned are left out.
 // Screens of one plot (lines, businesses, housing) open from the plot, not from here.
 const NavEntry kManagementMenu[] = {
     {"企业", "GroupManager.控制企业界面显示"},
@@ -56,10 +56,9 @@ const NavEntry kNavigationBar[] = {
 };
 } // namespace
 
-GuanLiManager::GuanLiManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "GuanLiManager")
+GuanLiManager::GuanLiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GuanLiManager")
 {
-    管理界面 = ui_.Screen("管理界面", "管理", "控制管理界面显示");
-    ui_.Handler("控制管理界面显示", [this] { 控制管理界面显示(); });
+    管理界面 = ui_.Screen("管理界面", "管理", QM_HANDLER(控制管理界面显示));
 }
 
 void GuanLiManager::控制管理界面显示() { 切换界面显示(管理界面); }
@@ -68,7 +67,7 @@ void GuanLiManager::生成导航()
 {
     auto add = [this](ui::Panel* panel, const auto& entries) {
         for (const NavEntry& e : entries)
-            if (game_.registry().FindHandler(e.handler)) ui_.ButtonTo(panel, e.caption, e.handler);
+            if (!game_.registry().IsPlanned(e.handler)) ui_.ButtonTo(panel, e.caption, e.handler);
     };
     add(管理界面, kManagementMenu);
     add(PlayerManager::Instance->管理界面, kMainMenu);

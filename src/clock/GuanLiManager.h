@@ -4,12 +4,12 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The management menu: the buttons that open each screen of the game.
 class GuanLiManager : public Singleton<GuanLiManager> {
 public:
-    explicit GuanLiManager(Game& game);
+    explicit GuanLiManager(GameContext& game);
     void 控制管理界面显示();
     // Adds a button for every screen whose manager exists; called once all managers are built.
     void 生成导航();
@@ -17,7 +17,7 @@ public:
     ui::Panel* 管理界面;
 
 private:
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

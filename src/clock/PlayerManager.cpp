@@ -8,7 +8,7 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
@@ -21,15 +21,14 @@
 
 namespace qm {
 
-PlayerManager::PlayerManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
+PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
 {
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     游戏主界面_企业名称显示 = ui_.Label(header, "游戏主界面_企业名称显示");
     游戏主界面_企业等级显示 = ui_.Label(header, "游戏主界面_企业等级显示");
     游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
 
-    管理界面 = ui_.Screen("管理界面", "菜单", "控制管理界面显示");
-    ui_.Handler("控制管理界面显示", [this] { 控制管理界面显示(); });
+    管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
 }
 
 void PlayerManager::初始化全部数据()

@@ -6,13 +6,13 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The turn pipeline, the main screen header, the full reset of a new game and the
 // main screen's menu.
 class PlayerManager : public Singleton<PlayerManager> {
 public:
-    explicit PlayerManager(Game& game);
+    explicit PlayerManager(GameContext& game);
 
     void 初始化全部数据();
     void 开局市场变动();   // the first move of the markets when a company is founded
@@ -31,7 +31,7 @@ public:
     ui::Text* 游戏主界面_企业等级显示;
 
 private:
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

@@ -5,7 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
@@ -20,19 +20,18 @@ const char* const kFreezingScreens[] = {
 };
 } // namespace
 
-TimeManager::TimeManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
+TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
 {
+    for (const char* name : kFreezingScreens) game.registry().AddReference({"clock-freezing screen", name, true});
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     // The controls come first so that they keep their place while the date text grows.
-    游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", "切换时间速度", "游戏主界面_时间流逝速度显示");
+    游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", QM_HANDLER(切换时间速度), "游戏主界面_时间流逝速度显示");
     游戏主界面_时间流逝状态图案显示 = ui_.Picture(header, "游戏主界面_时间流逝状态图案显示", 16, 16);
-    游戏主界面_时间流逝状态显示 = ui_.ButtonTo(header, "暂停", "控制时间流逝状态", "游戏主界面_时间流逝状态显示");
+    游戏主界面_时间流逝状态显示 = ui_.ButtonTo(header, "暂停", QM_HANDLER(控制时间流逝状态), "游戏主界面_时间流逝状态显示");
     游戏主界面_日期显示 = ui_.Label(header, "PlayerManager.游戏主界面_日期显示");
 
-    ui_.Handler("切换时间速度", [this] { 切换时间速度(); });
-    ui_.Handler("控制时间流逝状态", [this] { 控制时间流逝状态(); });
-    ui_.Handler("暂停时间流逝", [this] { 暂停时间流逝(); });
-    ui_.Handler("恢复时间流逝", [this] { 恢复时间流逝(); });
+    ui_.Handler(QM_HANDLER(暂停时间流逝));
+    ui_.Handler(QM_HANDLER(恢复时间流逝));
 
     RewardManager::Instance->注册奖励效果(2, [this] {
         PlayerData::Instance->设置时间流逝速度权限(true);

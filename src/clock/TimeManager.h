@@ -6,12 +6,12 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // Turns real time into game hours: one hour per 1.0 s, or 0.5 s at double speed.
 class TimeManager : public Singleton<TimeManager> {
 public:
-    explicit TimeManager(Game& game);
+    explicit TimeManager(GameContext& game);
 
     bool 是否暂停状态 = false;
     bool 是否两倍速状态 = false;
@@ -37,7 +37,7 @@ public:
     static constexpr const char* 游戏主界面_时间流逝状态暂停素材 = "暂停素材";
 
 private:
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

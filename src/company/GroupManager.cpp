@@ -5,7 +5,7 @@
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
@@ -50,7 +50,7 @@ std::string 返回收支显示内容(bool 年度, const std::string& 类别, std
 }
 } // namespace
 
-GroupManager::GroupManager(Game& game) : ui_(game.registry(), game.screen(), "GroupManager")
+GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen(), "GroupManager")
 {
     构建企业界面();
     构建企业财报界面();
@@ -61,7 +61,7 @@ GroupManager::GroupManager(Game& game) : ui_(game.registry(), game.screen(), "Gr
 
 void GroupManager::构建企业界面()
 {
-    企业界面 = ui_.Screen("企业界面", "企业", "控制企业界面显示");
+    企业界面 = ui_.Screen("企业界面", "企业", QM_HANDLER(控制企业界面显示));
     企业界面_名称显示 = ui_.Label(企业界面, "企业界面_名称显示");
     企业界面_等级显示 = ui_.Label(企业界面, "企业界面_等级显示");
     企业界面_财务显示 = ui_.Label(企业界面, "企业界面_财务显示");
@@ -71,44 +71,37 @@ void GroupManager::构建企业界面()
     企业界面_纳税显示 = ui_.Label(企业界面, "企业界面_纳税显示");
     ui::Panel* buttons = ui_.Area(企业界面, "企业界面_按钮区");
     企业界面_切换年月数据显示 =
-        ui_.ButtonTo(buttons, 返回切换年月数据名称(), "企业界面_切换年月数据", "企业界面_切换年月数据显示");
-    ui_.ButtonTo(buttons, "税务", "控制企业税务界面显示");
-    ui_.ButtonTo(buttons, "财报", "控制企业财报界面显示");
+        ui_.ButtonTo(buttons, 返回切换年月数据名称(), QM_HANDLER(企业界面_切换年月数据), "企业界面_切换年月数据显示");
+    ui_.ButtonTo(buttons, "税务", QM_HANDLER(控制企业税务界面显示));
+    ui_.ButtonTo(buttons, "财报", QM_HANDLER(控制企业财报界面显示));
 }
 
 void GroupManager::构建企业财报界面()
 {
-    企业财报界面 = ui_.Screen("企业财报界面", "企业财报", "控制企业财报界面显示");
+    企业财报界面 = ui_.Screen("企业财报界面", "企业财报", QM_HANDLER(控制企业财报界面显示));
     企业财报列表父物体 = ui_.List(企业财报界面, "企业财报列表父物体", 企业财报信息条预制体);
     企业财报列表父物体->rowAction = [this] { 控制企业财报详情界面显示(); };
 
-    企业财报详情界面 = ui_.Screen("企业财报详情界面", "财报详情", "控制企业财报详情界面显示");
+    企业财报详情界面 = ui_.Screen("企业财报详情界面", "财报详情", QM_HANDLER(控制企业财报详情界面显示));
     企业财报详情界面_内容显示 = ui_.Label(企业财报详情界面, "企业财报详情界面_内容显示");
 }
 
 void GroupManager::构建企业税务界面()
 {
-    企业税务界面 = ui_.Screen("企业税务界面", "企业税务", "控制企业税务界面显示");
+    企业税务界面 = ui_.Screen("企业税务界面", "企业税务", QM_HANDLER(控制企业税务界面显示));
     企业税务界面_内容显示 = ui_.Label(企业税务界面, "企业税务界面_内容显示");
     ui::Panel* buttons = ui_.Area(企业税务界面, "企业税务界面_按钮区");
-    ui_.ButtonTo(buttons, "缴纳", "企业税务界面_缴纳");
-    ui_.ButtonTo(buttons, "自动缴纳", "企业税务界面_切换自动缴纳");
+    ui_.ButtonTo(buttons, "缴纳", QM_HANDLER(企业税务界面_缴纳));
+    ui_.ButtonTo(buttons, "自动缴纳", QM_HANDLER(企业税务界面_切换自动缴纳));
 }
 
 void GroupManager::注册处理函数()
 {
-    ui_.Handler("控制企业界面显示", [this] { 控制企业界面显示(); });
-    ui_.Handler("刷新企业界面UI显示", [this] { 刷新企业界面UI显示(); });
-    ui_.Handler("企业界面_切换年月数据", [this] { 企业界面_切换年月数据(); });
-    ui_.Handler("控制企业财报界面显示", [this] { 控制企业财报界面显示(); });
-    ui_.Handler("生成企业财报列表", [this] { 生成企业财报列表(); });
-    ui_.Handler("销毁企业财报列表", [this] { 销毁企业财报列表(); });
-    ui_.Handler("控制企业财报详情界面显示", [this] { 控制企业财报详情界面显示(); });
-    ui_.Handler("刷新企业财报详情界面UI显示", [this] { 刷新企业财报详情界面UI显示(); });
-    ui_.Handler("控制企业税务界面显示", [this] { 控制企业税务界面显示(); });
-    ui_.Handler("刷新企业税务界面UI显示", [this] { 刷新企业税务界面UI显示(); });
-    ui_.Handler("企业税务界面_缴纳", [this] { 企业税务界面_缴纳(); });
-    ui_.Handler("企业税务界面_切换自动缴纳", [this] { 企业税务界面_切换自动缴纳(); });
+    ui_.Handler(QM_HANDLER(刷新企业界面UI显示));
+    ui_.Handler(QM_HANDLER(生成企业财报列表));
+    ui_.Handler(QM_HANDLER(销毁企业财报列表));
+    ui_.Handler(QM_HANDLER(刷新企业财报详情界面UI显示));
+    ui_.Handler(QM_HANDLER(刷新企业税务界面UI显示));
 }
 
 // ---- Enterprise screen ----

@@ -8,7 +8,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The enterprise screen: the company's finances with a month/year switch, the annual
 // reports, and the monthly corporate tax with its panel and turn handlers.
@@ -18,7 +18,7 @@ public:
     static inline const std::vector<std::string> 企业财报信息条预制体 = {"年份", "年收入", "年支出"};
     static constexpr int kAutoPayReward = 8;
 
-    explicit GroupManager(Game& game);
+    explicit GroupManager(GameContext& game);
 
     // Enterprise screen.
     void 控制企业界面显示();

@@ -1,81 +1,83 @@
 #include "land/TuDiManager.h"
 
 #include "clock/GameUIManager.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 
 namespace qm {
 
-TuDiManager::TuDiManager(Game& game) : game_(game), ui_(game.registry(), game.screen(), "TuDiManager")
+TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "TuDiManager")
 {
     构建城市界面();
     构建地皮界面();
     注册处理函数();
     // The bank's mortgage panel of this manager is built here, before its button is placed.
     构建土地抵押按钮();
+    for (int use : {TuDiData::生产, TuDiData::建筑, TuDiData::经营})
+        game.registry().AddReference({"plot entry", 返回土地进入界面(use)});
     RewardManager::Instance->注册奖励效果(5, [this] { 免费更名奖励(); });
 }
 
 void TuDiManager::构建城市界面()
 {
-    城市界面 = ui_.Screen("城市界面", "城市", "控制城市界面显示");
+    城市界面 = ui_.Screen("城市界面", "城市", QM_HANDLER(控制城市界面显示));
     城市列表父物体 = ui_.List(城市界面, "城市列表父物体", 城市信息条预制体);
     城市列表父物体->rowAction = [this] { 控制城市选择界面显示(); };
 
-    城市选择界面 = ui_.Screen("城市选择界面", "城市详情", "控制城市选择界面显示");
+    城市选择界面 = ui_.Screen("城市选择界面", "城市详情", QM_HANDLER(控制城市选择界面显示));
     城市选择界面_名称显示 = ui_.Label(城市选择界面, "城市选择界面_名称显示");
     城市选择界面_名称显示->heading = true;
     城市选择界面_内容显示 = ui_.Label(城市选择界面, "城市选择界面_内容显示");
     ui::Panel* buttons = ui_.Area(城市选择界面, "城市选择界面_按钮区");
-    ui_.ButtonTo(buttons, "地皮管理", "控制地皮管理界面显示");
-    ui_.ButtonTo(buttons, "捐献", "控制城市捐献界面显示");
-    ui_.ButtonTo(buttons, "更名", "控制城市更名界面显示");
+    ui_.ButtonTo(buttons, "地皮管理", QM_HANDLER(控制地皮管理界面显示));
+    ui_.ButtonTo(buttons, "捐献", QM_HANDLER(控制城市捐献界面显示));
+    ui_.ButtonTo(buttons, "更名", QM_HANDLER(控制城市更名界面显示));
 
-    城市捐献界面 = ui_.Screen("城市捐献界面", "城市捐献", "控制城市捐献界面显示");
+    城市捐献界面 = ui_.Screen("城市捐献界面", "城市捐献", QM_HANDLER(控制城市捐献界面显示));
     城市捐献界面_内容显示 = ui_.Label(城市捐献界面, "城市捐献界面_内容显示");
     城市捐献界面_数额输入框 = ui_.Input(城市捐献界面, "城市捐献界面_数额输入框", "请输入捐献金额");
-    ui_.ButtonTo(城市捐献界面, "捐献", "城市捐献界面_捐献");
+    ui_.ButtonTo(城市捐献界面, "捐献", QM_HANDLER(城市捐献界面_捐献));
 
-    城市更名界面 = ui_.Screen("城市更名界面", "城市更名", "控制城市更名界面显示");
+    城市更名界面 = ui_.Screen("城市更名界面", "城市更名", QM_HANDLER(控制城市更名界面显示));
     城市更名界面_更名输入框 = ui_.Input(城市更名界面, "城市更名界面_更名输入框", "请输入城市名称");
-    ui_.ButtonTo(城市更名界面, "更名(￥1亿)", "城市更名界面_更名");
-    ui_.ButtonTo(城市更名界面, "免费更名(观看广告)", "城市更名界面_免费更名");
+    ui_.ButtonTo(城市更名界面, "更名(￥1亿)", QM_HANDLER(城市更名界面_更名));
+    ui_.ButtonTo(城市更名界面, "免费更名(观看广告)", QM_HANDLER(城市更名界面_免费更名));
 }
 
 void TuDiManager::构建地皮界面()
 {
-    地皮管理界面 = ui_.Screen("地皮管理界面", "地皮管理", "控制地皮管理界面显示");
+    地皮管理界面 = ui_.Screen("地皮管理界面", "地皮管理", QM_HANDLER(控制地皮管理界面显示));
     地皮管理界面_名称显示 = ui_.Label(地皮管理界面, "地皮管理界面_名称显示");
     地皮管理界面_名称显示->heading = true;
     地皮管理列表父物体 = ui_.List(地皮管理界面, "地皮管理列表父物体", 地皮管理信息条预制体);
     地皮管理列表父物体->rowAction = [this] { 地皮管理_点击判断逻辑(); };
 
-    地皮用途选择界面 = ui_.Screen("地皮用途选择界面", "选择用途", "控制地皮用途选择界面显示");
+    地皮用途选择界面 = ui_.Screen("地皮用途选择界面", "选择用途", QM_HANDLER(控制地皮用途选择界面显示));
     ui::Panel* uses = ui_.Area(地皮用途选择界面, "地皮用途选择界面_用途区", "用途");
-    ui_.ButtonWithArg(uses, "生产", "地皮用途选择界面_选择用途", TuDiData::生产);
-    ui_.ButtonWithArg(uses, "建筑(需企业等级6级)", "地皮用途选择界面_选择用途", TuDiData::建筑);
-    ui_.ButtonWithArg(uses, "经营(需企业等级6级)", "地皮用途选择界面_选择用途", TuDiData::经营);
+    ui_.ButtonWithArg(uses, "生产", QM_HANDLER_ARG(地皮用途选择界面_选择用途), TuDiData::生产);
+    ui_.ButtonWithArg(uses, "建筑(需企业等级6级)", QM_HANDLER_ARG(地皮用途选择界面_选择用途), TuDiData::建筑);
+    ui_.ButtonWithArg(uses, "经营(需企业等级6级)", QM_HANDLER_ARG(地皮用途选择界面_选择用途), TuDiData::经营);
     ui::Panel* idleActions = ui_.Area(地皮用途选择界面, "地皮用途选择界面_操作区");
-    ui_.ButtonTo(idleActions, "出售", "地皮管理详情_出售");
-    ui_.ButtonTo(idleActions, "更名", "控制地皮更名界面显示");
+    ui_.ButtonTo(idleActions, "出售", QM_HANDLER(地皮管理详情_出售));
+    ui_.ButtonTo(idleActions, "更名", QM_HANDLER(控制地皮更名界面显示));
 
-    地皮管理详情界面 = ui_.Screen("地皮管理详情界面", "地皮详情", "控制地皮管理详情界面显示");
-    ui_.ButtonTo(地皮管理详情界面, "进入", "地皮管理详情_进入");
-    ui_.ButtonTo(地皮管理详情界面, "出售", "地皮管理详情_出售");
-    ui_.ButtonTo(地皮管理详情界面, "更名", "控制地皮更名界面显示");
+    地皮管理详情界面 = ui_.Screen("地皮管理详情界面", "地皮详情", QM_HANDLER(控制地皮管理详情界面显示));
+    ui_.ButtonTo(地皮管理详情界面, "进入", QM_HANDLER(地皮管理详情_进入));
+    ui_.ButtonTo(地皮管理详情界面, "出售", QM_HANDLER(地皮管理详情_出售));
+    ui_.ButtonTo(地皮管理详情界面, "更名", QM_HANDLER(控制地皮更名界面显示));
 
-    地皮更名界面 = ui_.Screen("地皮更名界面", "地皮更名", "控制地皮更名界面显示");
+    地皮更名界面 = ui_.Screen("地皮更名界面", "地皮更名", QM_HANDLER(控制地皮更名界面显示));
     地皮更名界面_更名输入框 = ui_.Input(地皮更名界面, "地皮更名界面_更名输入框", "请输入地皮名称");
-    ui_.ButtonTo(地皮更名界面, "更名", "地皮更名界面_更名");
+    ui_.ButtonTo(地皮更名界面, "更名", QM_HANDLER(地皮更名界面_更名));
 }
 
 // The mortgage panel and its handlers belong to the bank's part of this manager; the
-// button joins the plot detail panel when "TuDiManager.控制土地抵押界面显示" is registered.
+// button joins the plot detail panel once "TuDiManager.控制土地抵押界面显示" is no longer planned.
 void TuDiManager::构建土地抵押按钮()
 {
-    if (game_.registry().FindHandler("TuDiManager.控制土地抵押界面显示"))
+    if (!game_.registry().IsPlanned("TuDiManager.控制土地抵押界面显示"))
         ui_.ButtonTo(地皮管理详情界面, "抵押", "控制土地抵押界面显示");
 }
 
@@ -94,29 +96,14 @@ bool TuDiManager::名称可用(const std::string& 名称, const std::string& 空
 
 void TuDiManager::注册处理函数()
 {
-    ui_.Handler("控制城市界面显示", [this] { 控制城市界面显示(); });
-    ui_.Handler("生成城市列表", [this] { 生成城市列表(); });
-    ui_.Handler("销毁城市列表", [this] { 销毁城市列表(); });
-    ui_.Handler("控制城市选择界面显示", [this] { 控制城市选择界面显示(); });
-    ui_.Handler("刷新城市选择界面显示", [this] { 刷新城市选择界面显示(); });
-    ui_.Handler("控制城市捐献界面显示", [this] { 控制城市捐献界面显示(); });
-    ui_.Handler("刷新城市捐献界面显示", [this] { 刷新城市捐献界面显示(); });
-    ui_.Handler("城市捐献界面_捐献", [this] { 城市捐献界面_捐献(); });
-    ui_.Handler("控制城市更名界面显示", [this] { 控制城市更名界面显示(); });
-    ui_.Handler("城市更名界面_更名", [this] { 城市更名界面_更名(); });
-    ui_.Handler("城市更名界面_免费更名", [this] { 城市更名界面_免费更名(); });
-    ui_.Handler("控制地皮管理界面显示", [this] { 控制地皮管理界面显示(); });
-    ui_.Handler("刷新地皮管理界面显示", [this] { 刷新地皮管理界面显示(); });
-    ui_.Handler("生成地皮管理列表", [this] { 生成地皮管理列表(); });
-    ui_.Handler("销毁地皮管理列表", [this] { 销毁地皮管理列表(); });
-    ui_.Handler("地皮管理_点击判断逻辑", [this] { 地皮管理_点击判断逻辑(); });
-    ui_.Handler("控制地皮用途选择界面显示", [this] { 控制地皮用途选择界面显示(); });
-    ui_.Handler("控制地皮管理详情界面显示", [this] { 控制地皮管理详情界面显示(); });
-    ui_.HandlerWithArg("地皮用途选择界面_选择用途", [this](int 序号) { 地皮用途选择界面_选择用途(序号); });
-    ui_.Handler("地皮管理详情_进入", [this] { 地皮管理详情_进入(); });
-    ui_.Handler("地皮管理详情_出售", [this] { 地皮管理详情_出售(); });
-    ui_.Handler("控制地皮更名界面显示", [this] { 控制地皮更名界面显示(); });
-    ui_.Handler("地皮更名界面_更名", [this] { 地皮更名界面_更名(); });
+    ui_.Handler(QM_HANDLER(生成城市列表));
+    ui_.Handler(QM_HANDLER(销毁城市列表));
+    ui_.Handler(QM_HANDLER(刷新城市选择界面显示));
+    ui_.Handler(QM_HANDLER(刷新城市捐献界面显示));
+    ui_.Handler(QM_HANDLER(刷新地皮管理界面显示));
+    ui_.Handler(QM_HANDLER(生成地皮管理列表));
+    ui_.Handler(QM_HANDLER(销毁地皮管理列表));
+    ui_.Handler(QM_HANDLER(地皮管理_点击判断逻辑));
 }
 
 } // namespace qm

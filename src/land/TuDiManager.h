@@ -8,7 +8,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The city and plot screens: the city list, one city's panel with donation and renaming,
 // the city's plot list with purchase, use choice, entry, sale and plot renaming.
@@ -19,7 +19,7 @@ public:
     // Cells of a plot row: name, use, level, price, owner.
     static inline const std::vector<std::string> 地皮管理信息条预制体 = {"名称", "用途", "等级", "价格", "归属"};
 
-    explicit TuDiManager(Game& game);
+    explicit TuDiManager(GameContext& game);
 
     // Pending ids: the city the city panels show and the plot the plot panels act on.
     // The production, business, housing and mortgage screens read 预操作土地号 as the
@@ -98,11 +98,13 @@ private:
     void 注册处理函数();
     std::string 返回城市内容(int 城市序号) const;
     bool 是否公司土地(int 土地序号) const;
+    // The handler of the screen that manages what stands on a plot of the use type, or null.
+    static const char* 返回土地进入界面(int 土地类型);
     // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
     static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
     void 免费更名奖励();
 
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
 };
 

@@ -5,7 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/RichText.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "land/TuDiData.h"
 #include "services/SoundManager.h"
 
@@ -24,8 +24,10 @@ bool 获取贷款状态(int 土地序号)
     return false;
 }
 
+} // namespace
+
 // The screen that manages what stands on a plot of each use type.
-const char* 返回土地进入界面(int 土地类型)
+const char* TuDiManager::返回土地进入界面(int 土地类型)
 {
     switch (土地类型) {
     case TuDiData::生产: return "ShengChanManager.控制生产线界面显示";
@@ -34,8 +36,6 @@ const char* 返回土地进入界面(int 土地类型)
     default: return nullptr;
     }
 }
-
-} // namespace
 
 bool TuDiManager::是否公司土地(int 土地序号) const
 {
@@ -148,7 +148,7 @@ void TuDiManager::地皮管理详情_进入()
     const char* screen = 返回土地进入界面(TuDiData::Instance->获取土地类型序号(预操作土地号));
     if (!screen || !是否公司土地(预操作土地号)) return;
     地皮管理详情界面->Hide();
-    game_.registry().Call(screen);
+    game_.registry().CallReferenced("plot entry", screen);
 }
 
 void TuDiManager::地皮管理详情_出售()

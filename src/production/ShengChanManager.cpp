@@ -5,7 +5,7 @@
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "core/EmbeddedData.h"
-#include "core/Game.h"
+#include "core/Context.h"
 #include "core/Random.h"
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
@@ -19,7 +19,7 @@
 
 namespace qm {
 
-ShengChanManager::ShengChanManager(Game& game)
+ShengChanManager::ShengChanManager(GameContext& game)
     : 姓氏库(EmbeddedLines("surnames")), 男名库(EmbeddedLines("male_names")), 女名库(EmbeddedLines("female_names")),
       game_(game), ui_(game.registry(), game.screen(), "ShengChanManager")
 {

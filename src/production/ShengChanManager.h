@@ -10,7 +10,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 struct 生产线属性;
 struct 物品属性;
 
@@ -25,7 +25,7 @@ struct 配方投入 {
 // product choice, rename, sale, central control and the product catalogue).
 class ShengChanManager : public Singleton<ShengChanManager> {
 public:
-    explicit ShengChanManager(Game& game);
+    explicit ShengChanManager(GameContext& game);
 
     // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.
     static constexpr size_t kMaxRecipeInputs = 4;
@@ -176,7 +176,7 @@ private:
     int 中控类型() const { return 生产线中控类型选择框->value + 1; }
     void 设置中控类型生产状态(bool 状态);
 
-    Game& game_;
+    GameContext& game_;
     ui::Builder ui_;
     候选人 高级候选人_;   // the premium candidate an advertisement was requested for
 };

@@ -22,24 +22,18 @@ int 岗位类型(int 工位序号) { return 工位序号 == 0 ? 1 : 2; }
 
 void ShengChanManager::构建生产线人员管理界面()
 {
-    生产线人员管理界面 = ui_.Screen("生产线人员管理界面", "人员管理", "控制生产线人员管理界面显示");
+    生产线人员管理界面 = ui_.Screen("生产线人员管理界面", "人员管理", QM_HANDLER(控制生产线人员管理界面显示));
     生产线人员管理界面_内容详情显示 = ui_.Label(生产线人员管理界面, "生产线人员管理界面_内容详情显示");
     生产线人员管理界面_人员选择框 =
         ui_.Choice(生产线人员管理界面, "生产线人员管理界面_人员选择框",
                    {"请选择岗位", "管理人员", "工作人员1", "工作人员2", "工作人员3", "工作人员4", "工作人员5"});
     ui::Panel* buttons = ui_.Area(生产线人员管理界面, "生产线人员管理界面_按钮区");
-    ui_.ButtonTo(buttons, "雇佣", "生产线人员管理界面_雇佣");
-    ui_.ButtonTo(buttons, "高级雇佣", "生产线人员管理界面_高级雇佣");
-    ui_.ButtonTo(buttons, "解雇", "生产线人员管理界面_解雇");
-    ui_.ButtonTo(buttons, "一键解雇", "生产线人员管理界面_一键解雇");
-    ui_.ButtonTo(buttons, "一键招募", "生产线人员管理界面_一键招募");
+    ui_.ButtonTo(buttons, "雇佣", QM_HANDLER(生产线人员管理界面_雇佣));
+    ui_.ButtonTo(buttons, "高级雇佣", QM_HANDLER(生产线人员管理界面_高级雇佣));
+    ui_.ButtonTo(buttons, "解雇", QM_HANDLER(生产线人员管理界面_解雇));
+    ui_.ButtonTo(buttons, "一键解雇", QM_HANDLER(生产线人员管理界面_一键解雇));
+    ui_.ButtonTo(buttons, "一键招募", QM_HANDLER(生产线人员管理界面_一键招募));
 
-    ui_.Handler("控制生产线人员管理界面显示", [this] { 控制生产线人员管理界面显示(); });
-    ui_.Handler("生产线人员管理界面_雇佣", [this] { 生产线人员管理界面_雇佣(); });
-    ui_.Handler("生产线人员管理界面_高级雇佣", [this] { 生产线人员管理界面_高级雇佣(); });
-    ui_.Handler("生产线人员管理界面_解雇", [this] { 生产线人员管理界面_解雇(); });
-    ui_.Handler("生产线人员管理界面_一键解雇", [this] { 生产线人员管理界面_一键解雇(); });
-    ui_.Handler("生产线人员管理界面_一键招募", [this] { 生产线人员管理界面_一键招募(); });
 }
 
 void ShengChanManager::控制生产线人员管理界面显示()

@@ -1,20 +1,19 @@
 #include "trade/ShiChangManager.h"
 
-#include "core/Game.h"
+#include "core/Context.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 
 namespace qm {
 
-ShiChangManager::ShiChangManager(Game& game) : ui_(game.registry(), game.screen(), "ShiChangManager")
+ShiChangManager::ShiChangManager(GameContext& game) : ui_(game.registry(), game.screen(), "ShiChangManager")
 {
-    市场界面 = ui_.Screen("市场界面", "市场", "控制市场界面显示");
+    市场界面 = ui_.Screen("市场界面", "市场", QM_HANDLER(控制市场界面显示));
     ui_.Label(市场界面, "", "市场参考价格，仓库出售定价需贴近参考价格。");
     市场列表父物体 = ui_.List(市场界面, "市场列表父物体", 市场信息条预制体);
 
-    ui_.Handler("控制市场界面显示", [this] { 控制市场界面显示(); });
-    ui_.Handler("生成市场列表", [this] { 生成市场列表(); });
-    ui_.Handler("销毁市场列表", [this] { 销毁市场列表(); });
+    ui_.Handler(QM_HANDLER(生成市场列表));
+    ui_.Handler(QM_HANDLER(销毁市场列表));
 }
 
 void ShiChangManager::控制市场界面显示()

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-class Game;
+class GameContext;
 
 // The market board: reference prices of the producible goods (raw resources excluded).
 class ShiChangManager : public Singleton<ShiChangManager> {
@@ -15,7 +15,7 @@ public:
     // Cells of a market row: name, reference price.
     static inline const std::vector<std::string> 市场信息条预制体 = {"物品", "参考价格"};
 
-    explicit ShiChangManager(Game& game);
+    explicit ShiChangManager(GameContext& game);
 
     void 控制市场界面显示();
     void 生成市场列表();

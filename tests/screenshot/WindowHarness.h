@@ -1,7 +1,7 @@
 #pragma once
 // The real window front end over a headless driver's game, drawn by SDL's offscreen video
 // driver with the software renderer; input arrives as SDL events, results as pixels.
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/FrontEnd.h"
 

@@ -4,7 +4,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/Driver.h"
 
 #include <filesystem>

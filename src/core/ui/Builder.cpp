@@ -14,6 +14,11 @@ Panel* Builder::Screen(const std::string& member, const std::string& title, cons
     return Register(member, screen_.AddPanel(std::move(p)));
 }
 
+Panel* Builder::Screen(const std::string& member, const std::string& title, Bound closeHandler, bool fullScreen)
+{
+    return Screen(member, title, Handler(std::move(closeHandler)), fullScreen);
+}
+
 Panel* Builder::Area(Panel* parent, const std::string& member, const std::string& title)
 {
     auto* p = parent->Add<Panel>(NameOf(member), title, nullptr);
@@ -59,6 +64,17 @@ Button* Builder::ButtonWithArg(Panel* parent, const std::string& caption, const 
     return Register(member, parent->Add<Button>(NameOf(member), caption, Qualified(handler), &registry_, arg, true));
 }
 
+Button* Builder::ButtonTo(Panel* parent, const std::string& caption, Bound handler, const std::string& member)
+{
+    return ButtonTo(parent, caption, Handler(std::move(handler)), member);
+}
+
+Button* Builder::ButtonWithArg(Panel* parent, const std::string& caption, Bound handler, int arg,
+                               const std::string& member)
+{
+    return ButtonWithArg(parent, caption, Handler(std::move(handler)), arg, member);
+}
+
 Image* Builder::Picture(Panel* parent, const std::string& member, int width, int height)
 {
     return Register(member, parent->Add<Image>(NameOf(member), width, height));
@@ -67,6 +83,16 @@ Image* Builder::Picture(Panel* parent, const std::string& member, int width, int
 ListContainer* Builder::List(Panel* parent, const std::string& member, std::vector<std::string> columns)
 {
     return Register(member, parent->Add<ListContainer>(NameOf(member), std::move(columns), &screen_));
+}
+
+std::string Builder::Handler(Bound handler)
+{
+    const std::string name = Qualified(handler.name);
+    if (handler.fnWithArg)
+        registry_.AddHandlerWithArg(name, std::move(handler.fnWithArg));
+    else
+        registry_.AddHandler(name, std::move(handler.fn));
+    return name;
 }
 
 void Builder::Handler(const std::string& name, std::function<void()> fn)

@@ -39,7 +39,8 @@ void Slider::Move(float v)
 void Button::Click()
 {
     auto listeners = onClick;
-    if (!handler.empty() && registry_) registry_->Call(handler, hasArg ? std::optional<int>(arg) : std::nullopt);
+    if (!handler.empty() && registry_ && !registry_->Call(handler, hasArg ? std::optional<int>(arg) : std::nullopt))
+        registry_->ReportUnresolved("button", handler);
     RunAll(listeners);
 }
 

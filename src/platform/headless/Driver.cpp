@@ -3,7 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Utf8.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/SaveJson.h"
@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace qm::headless {
@@ -92,6 +93,7 @@ Driver::Driver(const std::string& dataDir, uint64_t seed)
     services.ads = &ads_;
     services.login = &login_;
     game_ = std::make_unique<Game>(services, seed);
+    game_->registry().strict = true;   // a binding that resolves to nothing ends the run
     ads_.TakeEvents();   // start-up initialisation is not an event of the run
 }
 
@@ -174,9 +176,53 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         out << SaveRecordToJson(绑定存档成员()) << "\n";
     } else if (cmd == "layout") {
         Layout(out);
+    } else if (cmd == "bindings") {
+        Bindings(out);
     } else {
         throw DriverError("unknown command '" + cmd + "'");
     }
+}
+
+void Driver::RunScript(std::istream& in, const std::string& folder, std::ostream& out)
+{
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        auto [cmd, rest] = SplitFirst(trimmed);
+        // Commands of an included script are marked one '>' deeper.
+        if (echoCommands && cmd != "echo") out << std::string(includeDepth_ + 1, '>') << " " << EscapeLine(trimmed) << "\n";
+        try {
+            if (cmd == "include")
+                Include(Trim(rest), folder, out);
+            else
+                Execute(line, out);
+        } catch (const std::exception& e) {
+            throw DriverError("line " + std::to_string(lineNo) + ": " + e.what());
+        }
+        out.flush();
+        if (QuitRequested()) return;
+    }
+}
+
+void Driver::Include(const std::string& name, const std::string& folder, std::ostream& out)
+{
+    Require(!name.empty(), "include takes a script name");
+    Require(includeDepth_ < 8, "include nests too deep");
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::ifstream in(path);
+    Require(in.good(), "cannot open " + name);
+    ++includeDepth_;
+    try {
+        RunScript(in, path.parent_path().string(), out);
+    } catch (const std::exception& e) {
+        --includeDepth_;
+        throw DriverError(name + ": " + e.what());
+    }
+    --includeDepth_;
 }
 
 void Driver::Hours(int count)
@@ -251,11 +297,23 @@ void Driver::Text(const std::string& name, std::ostream& out)
         throw DriverError("'" + name + "' has no text");
 }
 
+// A widget is shown when it and every panel around it are visible.
 void Driver::Shown(const std::string& name, std::ostream& out)
 {
-    auto* p = game_->registry().Find<ui::Panel>(name);
-    Require(p != nullptr, "no panel named '" + name + "'");
-    out << (p->Shown() ? 1 : 0) << "\n";
+    const ui::Widget* w = game_->registry().FindWidget(name);
+    Require(w != nullptr, "no widget named '" + name + "'");
+    bool shown = true;
+    for (; w && shown; w = w->Parent()) shown = w->visible;
+    out << (shown ? 1 : 0) << "\n";
+}
+
+void Driver::Bindings(std::ostream& out)
+{
+    std::vector<const ui::Panel*> panels;
+    for (const auto& p : game_->screen().Panels()) panels.push_back(p.get());
+    for (const auto& line : FindUnresolvedBindings(game_->registry(), panels)) out << line << "\n";
+    out << "planned:\n";
+    for (const auto& name : game_->registry().Planned()) out << name << "\n";
 }
 
 void Driver::Rows(const std::string& name, std::ostream& out)

@@ -1,7 +1,7 @@
 #include "platform/sdl/FrontEnd.h"
 
 #include "BuildConfig.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/sdl/ModelText.h"
 #include "platform/sdl/Theme.h"
 #include "platform/sdl/Utf8.h"

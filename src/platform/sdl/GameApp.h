@@ -1,7 +1,7 @@
 #pragma once
 // The game in its window: the platform services of the window build, the game itself, and
 // the main loop on SDL frame timing.
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/headless/PosixFiles.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/SdlAudio.h"

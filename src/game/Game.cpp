@@ -1,4 +1,5 @@
-#include "core/Game.h"
+#include "game/Game.h"
+#include "game/PlannedNames.h"
 
 #include "clock/GameUIManager.h"
 #include "clock/GuanLiManager.h"
@@ -26,9 +27,10 @@
 
 namespace qm {
 
-Game::Game(PlatformServices services, uint64_t seed) : services_(services), random_(seed)
+Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, seed)
 {
     Instance = this;
+    for (std::string_view name : PlannedNames()) registry().AddPlanned(std::string(name));
     // Data singletons.
     Make<TimeData>();
     Make<PlayerData>();
@@ -38,10 +40,10 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<DingDanData>();
 
     // Services.
-    Make<SoundManager>(services_.audio);
+    Make<SoundManager>(services().audio);
     Make<MinganciManager>();
-    Make<ChapingAd>(services_.ads);
-    Make<RewardManager>(services_.ads);
+    Make<ChapingAd>(services().ads);
+    Make<RewardManager>(services().ads);
     Make<TiShiManager>();
 
     // Managers (GameUIManager first: the others put controls on its main screen).
@@ -59,7 +61,7 @@ Game::Game(PlatformServices services, uint64_t seed) : services_(services), rand
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
-    if (services_.ads) services_.ads->Initialise();
+    if (services().ads) services().ads->Initialise();
 }
 
 Game::~Game()

@@ -1,0 +1,35 @@
+#include "game/PlannedNames.h"
+
+namespace qm {
+
+// Each name leaves this table in the change that registers it.
+const std::vector<std::string_view>& PlannedNames()
+{
+    static const std::vector<std::string_view> names = {
+        // Company level, rivals and bankruptcy.
+        "PlayerManager.破产界面",
+        // Resource sites and auctions.
+        "TuDiManager.控制资源地界面显示",
+        "TuDiManager.控制资源地竞拍界面显示",
+        "TuDiManager.资源地竞拍界面",
+        // Businesses and housing.
+        "JingYingManager.控制经营界面显示",
+        "FangChanManager.控制房产界面显示",
+        "FangChanManager.房产详情界面",
+        // Bank and loans.
+        "BankManager.控制银行界面显示",
+        "BankManager.银行界面",
+        "TuDiManager.控制土地抵押界面显示",
+        // Stocks and funds.
+        "GuShiManager.控制股市界面显示",
+        "JiJinManager.控制基金界面显示",
+        // Achievements, gift codes and the monthly gift, settings.
+        "ChengJiuManager.控制成就界面显示",
+        "PlayerManager.控制礼包兑换界面显示",
+        "PlayerManager.游戏主界面_领取广告奖励",
+        "SheZhiManager.控制设置界面显示",
+    };
+    return names;
+}
+
+} // namespace qm
