@@ -67,7 +67,7 @@ public:
         size_t rows = 0;
         for (const auto& m : view_.lists) rows += m.list->Size();
         w_.Raw().Bytes().reserve(4096 + rows * 64);
-        constexpr int32_t kRoot = 1, kLibrary = 2;
+        constexpr int32_t kRoot = 1;
         const auto lists = static_cast<int32_t>(view_.lists.size());
         const int32_t firstList = kLibrary + 1, firstArray = firstList + lists, firstRow = firstArray + lists;
         w_.Header(kRoot);
@@ -222,9 +222,9 @@ struct Place {
     std::string Text() const
     {
         std::string s = member;
-        if (row >= 0) s += "[" + std::to_string(row) + "]";
-        if (field) s += "." + *field;
-        return s + suffix;
+        if (row >= 0) s.append("[").append(std::to_string(row)).append("]");
+        if (field) s.append(".").append(*field);
+        return s.append(suffix);
     }
 };
 
