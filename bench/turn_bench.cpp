@@ -129,7 +129,7 @@ private:
         const float efficiency = cap < e ? cap : e;
         if (efficiency < 1.0f) return;
         int64_t batches = static_cast<int>(efficiency);
-        for (const Input& in : l.inputs) batches = std::min<int64_t>(batches, in.item->数量 / in.数量);
+        for (const Input& in : l.inputs) batches = ShengChanManager::可投入批次(batches, in.item->数量, in.数量);
         if (batches <= 0) return;
         for (const Input& in : l.inputs) in.item->数量 = 饱和整数(int64_t{in.item->数量} - batches * in.数量);
         const int64_t made = batches * l.product->批次生产数量;

@@ -1,6 +1,8 @@
 #pragma once
 // Position of the first record with each id in a list. Ids the game hands out are small
 // and dense, so most live in a flat table; others in a map.
+#include "core/RecordLookup.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +72,24 @@ public:
     {
         return const_cast<R*>(Find(std::as_const(list), id));
     }
+    // Several lookups in a row over a list that does not change meanwhile, with the index
+    // checked against the list once.
+    class Checked {
+    public:
+        Checked(const RecordIndex& index, const std::vector<R>& list) : index_(index.Current(list)), list_(list) {}
+        const R* Find(int id) const
+        {
+            const size_t pos = index_.Find(id);
+            if (pos == IdIndex::npos) return nullptr;
+            if (list_[pos].序号 == id) [[likely]] return &list_[pos];
+            return 首条记录(list_, id);   // a record moved in place since the index was built
+        }
+
+    private:
+        const IdIndex& index_;
+        const std::vector<R>& list_;
+    };
+
     // The list's last record was just appended.
     void 已追加(const std::vector<R>& list)
     {
@@ -83,6 +103,11 @@ public:
     }
 
 private:
+    const IdIndex& Current(const std::vector<R>& list) const
+    {
+        if (list.data() != data_ || list.size() != size_) FindAfterRebuild(list, 0);
+        return index_;
+    }
     [[gnu::noinline]] const R* FindAfterRebuild(const std::vector<R>& list, int id) const
     {
         index_ = IdIndex(list);

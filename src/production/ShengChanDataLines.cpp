@@ -183,11 +183,16 @@ float ShengChanData::获取生产线实际生产效率(int 序号) const
 // As 获取生产线实际生产效率(序号) computes it, each staff record found once.
 float ShengChanData::获取生产线实际生产效率(const 生产线属性& line) const
 {
-    auto rate = [&](int32_t 人员序号) { return 返回生产线员工生产效率(人员等级(人员序号)); };
+    const RecordIndex<人员属性>::Checked staff(人员索引_, 人员列表);
+    auto level = [&](int32_t 人员序号) {
+        const 人员属性* p = staff.Find(人员序号);
+        return p ? p->等级 : 0;
+    };
+    auto rate = [&](int32_t 人员序号) { return 返回生产线员工生产效率(level(人员序号)); };
     const float sum = rate(line.工作人员1序号) + rate(line.工作人员2序号) + rate(line.工作人员3序号) +
                       rate(line.工作人员4序号) + rate(line.工作人员5序号);
     const float e = 1.0f + sum;
-    const float c = 返回生产线主管生产效率(人员等级(line.管理人员序号));
+    const float c = 返回生产线主管生产效率(level(line.管理人员序号));
     return c < e ? c : e;
 }
 

@@ -61,7 +61,7 @@ void ShengChanManager::生产批次(int 生产物品, int 批次)
     int64_t batches = 批次;
     for (size_t i = 0; i < inputs.size(); ++i) {
         stock[i] = data.物品记录(inputs[i].物品序号);
-        batches = std::min<int64_t>(batches, (stock[i] ? stock[i]->数量 : 0) / inputs[i].数量);
+        batches = 可投入批次(batches, stock[i] ? stock[i]->数量 : 0, inputs[i].数量);
     }
     if (batches <= 0) return;
     for (size_t i = 0; i < inputs.size(); ++i)

@@ -2,6 +2,7 @@
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,6 +30,11 @@ public:
 
     // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.
     static constexpr size_t kMaxRecipeInputs = 4;
+    // min(批次, 库存 / 单批数量) for a positive 单批数量; divides only when the stock falls short.
+    static int64_t 可投入批次(int64_t 批次, int64_t 库存, int64_t 单批数量)
+    {
+        return 库存 >= 批次 * 单批数量 ? 批次 : std::min(批次, 库存 / 单批数量);
+    }
     static std::span<const 配方投入> 返回生产配方(int 生产物品);   // at most kMaxRecipeInputs
 
     // Turn handlers.
