@@ -73,21 +73,22 @@ public:
         return const_cast<R*>(Find(std::as_const(list), id));
     }
     // Several lookups in a row over a list that does not change meanwhile, with the index
-    // checked against the list once.
+    // checked against the list once. List: std::vector<R>, const or not.
+    template <class List>
     class Checked {
     public:
-        Checked(const RecordIndex& index, const std::vector<R>& list) : index_(index.Current(list)), list_(list) {}
-        const R* Find(int id) const
+        Checked(const RecordIndex& index, List& list) : index_(index.Current(list)), list_(list) {}
+        auto* Find(int id) const
         {
             const size_t pos = index_.Find(id);
-            if (pos == IdIndex::npos) return nullptr;
+            if (pos == IdIndex::npos) return static_cast<decltype(&list_[0])>(nullptr);
             if (list_[pos].序号 == id) [[likely]] return &list_[pos];
             return 首条记录(list_, id);   // a record moved in place since the index was built
         }
 
     private:
         const IdIndex& index_;
-        const std::vector<R>& list_;
+        List& list_;
     };
 
     // The list's last record was just appended.

@@ -243,9 +243,10 @@ public:
     float 获取生产线生产效率上限(int 序号) const;
     float 获取生产线实际生产效率(int 序号) const;
 
-    // The first item record with the id, or null: for a step that changes no list while it
-    // holds the record.
-    物品属性* 物品记录(int 序号) { return 查找物品(序号); }
+    // Item records by id (the first with the id, or null) for a step that adds, removes and
+    // moves no item while it holds them.
+    using 物品查找 = RecordIndex<物品属性>::Checked<std::vector<物品属性>>;
+    物品查找 查找物品记录() { return {物品索引_, 物品列表}; }
     // The line's efficiency from its record (the first with its id).
     float 获取生产线实际生产效率(const 生产线属性& line) const;
 

@@ -183,7 +183,7 @@ float ShengChanData::获取生产线实际生产效率(int 序号) const
 // As 获取生产线实际生产效率(序号) computes it, each staff record found once.
 float ShengChanData::获取生产线实际生产效率(const 生产线属性& line) const
 {
-    const RecordIndex<人员属性>::Checked staff(人员索引_, 人员列表);
+    const RecordIndex<人员属性>::Checked<const std::vector<人员属性>> staff(人员索引_, 人员列表);
     auto level = [&](int32_t 人员序号) {
         const 人员属性* p = staff.Find(人员序号);
         return p ? p->等级 : 0;

@@ -57,16 +57,17 @@ void ShengChanManager::生产批次(int 生产物品, int 批次)
     const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
     if (!fromNothing && inputs.empty()) return;
     // Each stock record found once; production adds and removes no record.
+    const ShengChanData::物品查找 items = data.查找物品记录();
     std::array<物品属性*, kMaxRecipeInputs> stock{};
     int64_t batches = 批次;
     for (size_t i = 0; i < inputs.size(); ++i) {
-        stock[i] = data.物品记录(inputs[i].物品序号);
+        stock[i] = items.Find(inputs[i].物品序号);
         batches = 可投入批次(batches, stock[i] ? stock[i]->数量 : 0, inputs[i].数量);
     }
     if (batches <= 0) return;
     for (size_t i = 0; i < inputs.size(); ++i)
         if (stock[i]) stock[i]->数量 = 饱和整数(int64_t{stock[i]->数量} - batches * inputs[i].数量);
-    物品属性* product = data.物品记录(生产物品);
+    物品属性* product = items.Find(生产物品);
     if (!product) return;
     const int64_t made = std::min<int64_t>(batches * product->批次生产数量, std::numeric_limits<int32_t>::max());
     product->数量 = 饱和整数(int64_t{product->数量} + made);
