@@ -35,7 +35,9 @@ public:
     void 控制加群界面显示();
     void 控制关于游戏界面显示();
     void 角色创建_完成();
-    void 角色创建_完成逻辑();
+    void 角色创建_完成逻辑(const std::string& 企业名称, int 资金选项);
+    // Shared by the creation handler and its confirmed action.
+    static 拒绝原因 角色创建检查(const std::string& 企业名称, int 资金选项);
     void 加群();
     void 退出游戏();
     void 退出游戏逻辑();
