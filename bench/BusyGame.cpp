@@ -156,6 +156,8 @@ BusyGame::BusyGame()
     OpenTrade();
     FillOrders();
     FillReports();
+    // The holdings of the later subsystems (venues, housing, deposits and loans, stocks and
+    // funds, resource sites and auctions) join here as their turn handlers land.
     PlayerData::Instance->设置自动存档状态(2);   // monthly
     CunDangManager::Instance->设置档号(kSlot);
     Refill();
