@@ -15,9 +15,17 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
+#include "services/ChengJiuData.h"
+#include "services/ChengJiuManager.h"
+#include "services/MainScenes.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
+#include "services/RewardedAdsScript.h"
+#include "services/SheZhiManager.h"
 #include "services/SoundManager.h"
+#include "services/TapTapLoginManager.h"
+#include "services/bannerScenes.h"
+#include "services/vidoeScenes.h"
 #include "trade/CaiGouData.h"
 #include "trade/CaiGouManager.h"
 #include "trade/CangKuManager.h"
@@ -38,12 +46,17 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<CaiGouData>();
     Make<ShengChanData>();
     Make<DingDanData>();
+    Make<ChengJiuData>();
 
     // Services.
     Make<SoundManager>(services().audio);
     Make<MinganciManager>();
-    Make<ChapingAd>(services().ads);
-    Make<RewardManager>(services().ads);
+    Make<MainScenes>(*this);
+    Make<bannerScenes>(*this);
+    Make<ChapingAd>(*this);
+    Make<vidoeScenes>(*this);
+    Make<RewardedAdsScript>(*this);
+    Make<RewardManager>();
     Make<TiShiManager>();
 
     // Managers (GameUIManager first: the others put controls on its main screen).
@@ -58,10 +71,14 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<CaiGouManager>(*this);
     Make<DingDanManager>(*this);
     Make<ShiChangManager>(*this);
+    Make<ChengJiuManager>(*this);
+    Make<SheZhiManager>(*this);
+    Make<TapTapLoginManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
-    if (services().ads) services().ads->Initialise();
+    MainScenes::Instance->启动广告位();
+    TapTapLoginManager::Instance->启动检查();
 }
 
 Game::~Game()

@@ -4,6 +4,7 @@
 #include "company/PlayerData.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
+#include "services/ChengJiuData.h"
 #include "services/RewardManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/DingDanData.h"
@@ -12,6 +13,12 @@ namespace qm {
 
 namespace {
 // `required`: lists a new game fills with fixed records; a save without them is refused.
+// Fixed lists that saves of earlier builds lack are filled as a new game fills them.
+void 补全新增固定列表()
+{
+    if (ChengJiuData::Instance->成就列表.empty()) ChengJiuData::Instance->初始化数据();
+}
+
 template <class R>
 void Bind(SaveRecordView& v, const char* member, std::vector<R>& list, bool required = false)
 {
@@ -33,6 +40,7 @@ SaveRecordView 绑定存档成员()
     Bind(v, "采购列表", CaiGouData::Instance->采购列表, true);
     Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
+    Bind(v, "成就列表", ChengJiuData::Instance->成就列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     v.推送次数 = RewardManager::Instance->推送次数;
     return v;
@@ -44,6 +52,7 @@ void 应用存档成员(SaveRecordView& loaded)
     for (auto& m : live.lists)
         if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
     RewardManager::Instance->推送次数 = loaded.推送次数;
+    补全新增固定列表();
 }
 
 } // namespace qm

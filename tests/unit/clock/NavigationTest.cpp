@@ -10,8 +10,8 @@ class NavigationTest : public GameTest {};
 // Screens of later subsystems register their toggles; the menus then offer them.
 TEST_F(NavigationTest, MenusOfferScreensUnderTheirManagersNames)
 {
-    for (const char* handler : {"SheZhiManager.控制设置界面显示", "CaiGouManager.控制资源管制界面显示",
-                                "JingYingManager.控制经营界面显示", "FangChanManager.控制房产界面显示"})
+    for (const char* handler : {"CaiGouManager.控制资源管制界面显示", "JingYingManager.控制经营界面显示",
+                                "FangChanManager.控制房产界面显示"})
     {
         game().registry().RemovePlanned(handler);
         game().registry().AddHandler(handler, [] {});

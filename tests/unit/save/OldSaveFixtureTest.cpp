@@ -25,7 +25,19 @@ std::string ReadFile(const std::filesystem::path& p)
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
-    static const std::map<std::string, MemberCheck> table = {};
+    static const std::map<std::string, MemberCheck> table = {
+        // The eleven achievements of a new game, none reached.
+        {"成就列表",
+         [](const OrderedJson& v) {
+             ASSERT_EQ(v.size(), 11u);
+             for (size_t i = 0; i < v.size(); ++i) {
+                 EXPECT_EQ(v[i]["序号"], static_cast<int>(i) + 1);
+                 EXPECT_EQ(v[i]["状态"], false);
+             }
+             EXPECT_EQ(v[0]["名称"], "小有所成");
+             EXPECT_EQ(v[10]["奖励"], "￥1000万");
+         }},
+    };
     return table;
 }
 
