@@ -247,10 +247,12 @@ public:
     // moves no item while it holds them.
     using 物品查找 = RecordIndex<物品属性>::Checked<std::vector<物品属性>>;
     物品查找 查找物品记录() { return {物品索引_, 物品列表}; }
-    // The line's efficiency from its record (the first with its id).
-    float 获取生产线实际生产效率(const 生产线属性& line) const;
+    // 获取生产线实际生产效率(line.序号) of every line, in list order, into `效率`.
+    void 获取各生产线实际生产效率(std::vector<float>& 效率) const;
 
 private:
+    using 人员查找 = RecordIndex<人员属性>::Checked<const std::vector<人员属性>>;
+    float 实际生产效率(const 生产线属性& line, const 人员查找& staff) const;
     // Lookups by id go through indexes of the three lists kept up to date as they change
     // (first record with the id, exactly as the walk from the front).
     const 生产线属性* 查找生产线(int 序号) const { return 生产线索引_.Find(生产线列表, 序号); }
@@ -259,12 +261,6 @@ private:
     生产线属性* 查找生产线(int 序号) { return 生产线索引_.Find(生产线列表, 序号); }
     人员属性* 查找人员(int 序号) { return 人员索引_.Find(人员列表, 序号); }
     物品属性* 查找物品(int 序号) { return 物品索引_.Find(物品列表, 序号); }
-    int 人员等级(int 序号) const
-    {
-        const 人员属性* p = 查找人员(序号);
-        return p ? p->等级 : 0;
-    }
-
     RecordIndex<生产线属性> 生产线索引_;
     RecordIndex<人员属性> 人员索引_;
     RecordIndex<物品属性> 物品索引_;

@@ -35,30 +35,31 @@ ShengChanManager::ShengChanManager(GameContext& game)
 
 void ShengChanManager::生产线每小时生产逻辑()
 {
-    for (const 生产线属性& line : ShengChanData::Instance->生产线列表) 生产一小时(line);
+    // Production changes only the stock, so the efficiencies can be taken first, in one pass;
+    // production adds, removes and moves no item record either.
+    ShengChanData& data = *ShengChanData::Instance;
+    data.获取各生产线实际生产效率(生产线效率_);
+    const ShengChanData::物品查找 items = data.查找物品记录();
+    for (size_t k = 0; k < data.生产线列表.size(); ++k) 生产一小时(data.生产线列表[k], 生产线效率_[k], items);
     刷新企业界面();
 }
 
-void ShengChanManager::生产一小时(const 生产线属性& line)
+void ShengChanManager::生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items)
 {
     if (!line.状态 || line.生产物品 == 0) return;
-    const float efficiency = ShengChanData::Instance->获取生产线实际生产效率(line.序号);
     if (efficiency < 1.0f) return;
-    生产批次(line.生产物品, static_cast<int>(efficiency));
+    生产批次(line.生产物品, static_cast<int>(efficiency), items);
 }
 
 // Up to `批次` batches, each all or nothing, one after the other. No recipe makes one of
 // its own inputs, so that comes to as many whole batches as the stock of every input allows,
 // taken in one step.
-void ShengChanManager::生产批次(int 生产物品, int 批次)
+void ShengChanManager::生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items)
 {
-    ShengChanData& data = *ShengChanData::Instance;
     const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
     const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
     if (!fromNothing && inputs.empty()) return;
-    // Each stock record found once; production adds and removes no record.
-    const ShengChanData::物品查找 items = data.查找物品记录();
-    std::array<物品属性*, kMaxRecipeInputs> stock{};
+    std::array<物品属性*, kMaxRecipeInputs> stock{};   // each stock record found once
     int64_t batches = 批次;
     for (size_t i = 0; i < inputs.size(); ++i) {
         stock[i] = items.Find(inputs[i].物品序号);

@@ -2,6 +2,7 @@
 #include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
+#include "production/ShengChanData.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,8 +156,9 @@ private:
     void 构建生产线生产介绍界面();
 
     // Production.
-    void 生产一小时(const 生产线属性& line);
-    void 生产批次(int 生产物品, int 批次);
+    void 生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items);
+    void 生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items);
+    std::vector<float> 生产线效率_;   // of the hour being produced, by line position
     void 刷新企业界面();
 
     // Staff.
