@@ -420,13 +420,12 @@ std::vector<uint8_t> EncodeSaveRecord(const SaveRecordView& view)
 DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& into)
 {
     DecodeResult result;
-    nrbf::ScanResult scanned = nrbf::ScanStream(data, size);
-    if (!scanned.Ok()) {
-        result.error = scanned.error;
-        return result;
-    }
+    // The scan's tables keep their capacity from one load to the next.
+    thread_local nrbf::Scan scan;
+    result.error = nrbf::ScanStream(data, size, scan);
+    if (!result.error.empty()) return result;
     try {
-        Decoder(scanned.scan, size, into, result).Run();
+        Decoder(scan, size, into, result).Run();
         result.ok = true;
     } catch (const DecodeError& e) {
         result.error = e.what();

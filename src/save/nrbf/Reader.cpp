@@ -37,12 +37,9 @@ Object ToObject(const Scan& scan, const ScanObject& o, const std::vector<std::sh
 ReadResult Read(const uint8_t* data, size_t size)
 {
     ReadResult r;
-    ScanResult scanned = ScanStream(data, size);
-    if (!scanned.Ok()) {
-        r.error = scanned.error;
-        return r;
-    }
-    const Scan& scan = scanned.scan;
+    Scan scan;
+    r.error = ScanStream(data, size, scan);
+    if (!r.Ok()) return r;
     std::vector<std::shared_ptr<const ClassMeta>> metas;
     for (const ClassMeta& m : scan.metas) metas.push_back(std::make_shared<const ClassMeta>(m));
     r.document.rootId = scan.rootId;

@@ -40,13 +40,22 @@ bool IsObjectRecord(RecordType t)
 
 class Scanner {
 public:
-    Scanner(const uint8_t* data, size_t size) : in_(data, size)
+    // Empties `into`, keeping the capacity of its tables.
+    Scanner(const uint8_t* data, size_t size, Scan& into) : in_(data, size), scan_(into)
     {
         scan_.data = data;
+        scan_.rootId = 0;
+        scan_.libraries.clear();
+        scan_.metas.clear();
+        scan_.elementTypes.clear();
+        scan_.values.clear();
+        scan_.objects.clear();
+        scan_.denseIds.clear();
+        scan_.sparseIds.clear();
         scan_.values.reserve(size / 5);
         scan_.objects.reserve(size / 32);
     }
-    Scan Run();
+    void Run();
 
 private:
     RecordType NextRecord();
@@ -74,7 +83,7 @@ private:
     uint32_t ReadChar();
 
     ByteReader in_;
-    Scan scan_;
+    Scan& scan_;
     std::unordered_map<int32_t, uint32_t> metaIds_;   // class record id -> its metadata
     std::set<int32_t> libraryRefs_;
     int depth_ = 0;
@@ -89,7 +98,7 @@ struct Nesting {
     int& depth_;
 };
 
-Scan Scanner::Run()
+void Scanner::Run()
 {
     if (NextSkippingLibraries() != RecordType::SerializedStreamHeader) Fail("stream does not start with a header");
     ReadHeader();
@@ -102,7 +111,6 @@ Scan Scanner::Run()
     for (int32_t lib : libraryRefs_)
         if (!scan_.libraries.count(lib)) Fail("unknown library " + std::to_string(lib));
     if (!scan_.Find(scan_.rootId)) Fail("root object " + std::to_string(scan_.rootId) + " is missing");
-    return std::move(scan_);
 }
 
 RecordType Scanner::NextRecord()
@@ -404,15 +412,14 @@ uint32_t Scanner::ReadChar()
 
 } // namespace
 
-ScanResult ScanStream(const uint8_t* data, size_t size)
+std::string ScanStream(const uint8_t* data, size_t size, Scan& into)
 {
-    ScanResult r;
     try {
-        r.scan = Scanner(data, size).Run();
+        Scanner(data, size, into).Run();
     } catch (const FormatError& e) {
-        r.error = e.what();
+        return e.what();
     }
-    return r;
+    return "";
 }
 
 } // namespace qm::nrbf

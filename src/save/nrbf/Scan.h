@@ -26,6 +26,7 @@ struct ScanValue {
     uint32_t index = 0;                          // array elements: the element's index
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::Null;   // Primitive
+    uint16_t unused = 0;   // no padding: copies move two aligned words
 
     int32_t Id() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
 };
@@ -69,13 +70,9 @@ struct Scan {
     std::unordered_map<int32_t, uint32_t> sparseIds;
 };
 
-struct ScanResult {
-    Scan scan;
-    std::string error;   // empty on success
-    bool Ok() const { return error.empty(); }
-};
-
-// `data` must outlive the scan: its values view the bytes.
-ScanResult ScanStream(const uint8_t* data, size_t size);
+// Scans the stream into `into` (emptied first; its tables keep their capacity, so a Scan
+// reused for several streams allocates little). Returns the error, empty on success.
+// `data` must outlive the use of `into`: its values view the bytes.
+std::string ScanStream(const uint8_t* data, size_t size, Scan& into);
 
 } // namespace qm::nrbf
