@@ -140,6 +140,19 @@ void FillReports()
     date.年 += kYears;
 }
 
+// Resource sites won over the years, half of them extracting, and the auction lots all open.
+void FillResources()
+{
+    TuDiData& land = *TuDiData::Instance;
+    for (int k = 0; k < kSites; ++k) {
+        land.新增资源地(k % 10 + 1, 2000000 + int64_t{k} * 75000, PlayerData::kPlayerEnterprise);
+        land.资源地列表.back().开采量 = int64_t{k} * 91000;
+        land.资源地列表.back().状态 = k % 2 == 0;
+    }
+    for (int k = 0; k < TuDiData::kMaxAuctionLots; ++k)
+        land.新增资源地竞拍(k + 1, 2000000 + int64_t{k} * 300000, k + 1, 120000000 + int64_t{k} * 9000000, 30 - k);
+}
+
 } // namespace
 
 BusyGame::BusyGame()
@@ -156,8 +169,9 @@ BusyGame::BusyGame()
     OpenTrade();
     FillOrders();
     FillReports();
+    FillResources();
     // The holdings of the later subsystems (venues, housing, deposits and loans, stocks and
-    // funds, resource sites and auctions) join here as their turn handlers land.
+    // funds) join here as their turn handlers land.
     PlayerData::Instance->设置自动存档状态(2);   // monthly
     CunDangManager::Instance->设置档号(kSlot);
     Refill();

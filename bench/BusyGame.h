@@ -1,7 +1,8 @@
 #pragma once
 // The busy late-game state every benchmark measures: 2016 plots, 600 running production
 // lines with six level-4 staff each on their own plots, every item on sale, every purchase
-// order open, 19 customer orders, 30 annual reports and the monthly autosave. Built through
+// order open, 19 customer orders, 30 annual reports, 40 resource sites, every auction lot
+// open and the monthly autosave. Built through
 // the headless driver, then grown directly in the data lists.
 #include "platform/headless/Driver.h"
 
@@ -18,6 +19,7 @@ inline constexpr int kLines = 600;
 inline constexpr int kPostsPerLine = 6;   // the manager and five workers
 inline constexpr int kOrders = 19;
 inline constexpr int kYears = 30;
+inline constexpr int kSites = 40;
 inline constexpr int kSlot = 1;
 
 class BusyGame {
