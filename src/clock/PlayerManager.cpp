@@ -1,5 +1,7 @@
 #include "clock/PlayerManager.h"
 
+#include "bank/BankData.h"
+#include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
@@ -9,6 +11,10 @@
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Context.h"
+#include "estate/FangChanData.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingData.h"
+#include "estate/JingYingManager.h"
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
 #include "services/RewardManager.h"
@@ -39,9 +45,12 @@ void PlayerManager::初始化全部数据()
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
     TuDiData::Instance->初始化数据();
+    BankData::Instance->初始化数据();
     CaiGouData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
     DingDanData::Instance->初始化数据();
+    JingYingData::Instance->初始化数据();
+    FangChanData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 
@@ -57,16 +66,23 @@ void PlayerManager::完成回合逻辑()
     GroupManager::Instance->企业税收核发逻辑();           // 3
     月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
+    JingYingManager::Instance->经营收入逻辑();            // 7
     ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     CangKuManager::Instance->物品出售逻辑();              // 9
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    JingYingManager::Instance->经营扶持类型重置逻辑();    // 11
     资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
+    BankManager::Instance->银行存款利息计算逻辑();         // 18
+    BankManager::Instance->银行贷款利息计算逻辑();         // 19
+    BankManager::Instance->银行贷款期限检测逻辑();         // 20
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
+    FangChanManager::Instance->房产建造冷却逻辑();        // 32
+    FangChanManager::Instance->房产自然出售逻辑();        // 33
     GroupManager::Instance->企业税收自动缴纳逻辑();       // 36
     GroupManager::Instance->企业税收检测逻辑();           // 37
     CunDangManager::Instance->自动存档检测逻辑();         // 39

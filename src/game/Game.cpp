@@ -6,9 +6,15 @@
 #include "clock/PlayerManager.h"
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
+#include "bank/BankData.h"
+#include "bank/BankManager.h"
 #include "clock/TimeManager.h"
 #include "company/GroupManager.h"
 #include "company/PlayerData.h"
+#include "estate/FangChanData.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingData.h"
+#include "estate/JingYingManager.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
@@ -35,9 +41,12 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<TimeData>();
     Make<PlayerData>();
     Make<TuDiData>();
+    Make<BankData>();
     Make<CaiGouData>();
     Make<ShengChanData>();
     Make<DingDanData>();
+    Make<JingYingData>();
+    Make<FangChanData>();
 
     // Services.
     Make<SoundManager>(services().audio);
@@ -57,6 +66,9 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<CangKuManager>(*this);
     Make<CaiGouManager>(*this);
     Make<DingDanManager>(*this);
+    Make<JingYingManager>(*this);
+    Make<FangChanManager>(*this);
+    Make<BankManager>(*this);
     Make<ShiChangManager>(*this);
     Make<GuanLiManager>(*this);
 

@@ -3,6 +3,7 @@
 #include "core/ui/Builder.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,16 @@ public:
     void 地皮更名界面_更名();
     void 地皮更名界面_更名逻辑(int 土地序号);
 
+    // Mortgage of the pending plot.
+    void 控制土地抵押界面显示();
+    void 刷新土地抵押界面UI显示();
+    void 土地抵押界面_抵押();
+    void 土地抵押界面_抵押逻辑(int 土地序号, int64_t 金额, int 期限);
+
     // Tax on a sale at `价格`: 15 % in single precision, truncated toward zero.
     static int64_t 返回土地交易税(int64_t 价格);
+    // The most a plot of price `价格` secures: half of it in single precision, truncated.
+    static int64_t 返回土地可贷金额(int64_t 价格);
 
     ui::Panel* 城市界面;
     ui::ListContainer* 城市列表父物体;
@@ -90,11 +99,19 @@ public:
     ui::Panel* 地皮管理详情界面;
     ui::Panel* 地皮更名界面;
     ui::InputField* 地皮更名界面_更名输入框;
+    ui::Panel* 土地抵押界面;
+    ui::InputField* 土地抵押界面_金额输入框;
+    ui::Dropdown* 土地抵押界面_期限选择框;
+    ui::Text* 土地抵押界面_内容显示;
 
 private:
     void 构建城市界面();
     void 构建地皮界面();
-    void 构建土地抵押按钮();
+    void 构建土地抵押界面();
+    // Refusal of a mortgage ("" = allowed), for the question and again at the answer.
+    std::string 土地抵押检查(int 土地序号, std::optional<int64_t> 金额, int 期限) const;
+    // Whether a loan or a housing project keeps the plot from being mortgaged ("" = neither).
+    std::string 土地抵押状态检查(int 土地序号) const;
     void 注册处理函数();
     std::string 返回城市内容(int 城市序号) const;
     bool 是否公司土地(int 土地序号) const;

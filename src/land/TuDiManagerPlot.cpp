@@ -1,6 +1,7 @@
 // The plot list of a city: purchase, use choice, entry, sale and plot rename.
 #include "land/TuDiManager.h"
 
+#include "bank/BankData.h"
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
@@ -16,13 +17,6 @@ constexpr int kCompany = PlayerData::kPlayerEnterprise;
 constexpr int kUseLevel = 6;
 
 void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-
-// Whether a loan is secured on the plot (BankData::获取贷款状态 joins here with the bank).
-bool 获取贷款状态(int 土地序号)
-{
-    (void)土地序号;
-    return false;
-}
 
 } // namespace
 
@@ -156,7 +150,7 @@ void TuDiManager::地皮管理详情_出售()
     const TuDiData& d = *TuDiData::Instance;
     const int plot = 预操作土地号;
     if (!是否公司土地(plot)) return;
-    if (获取贷款状态(plot)) return 提示("此地皮已被抵押！");
+    if (BankData::Instance->获取贷款状态(plot)) return 提示("此地皮已被抵押！");
     if (d.获取土地类型序号(plot) == TuDiData::建筑 && d.获取土地已使用数量(plot, TuDiData::建筑) >= 1)
         return 提示("此地皮已有建筑，不可出售！");
 
@@ -174,7 +168,7 @@ void TuDiManager::地皮管理详情_出售逻辑(int 土地序号)
     TuDiData& d = *TuDiData::Instance;
     // Sold already, or mortgaged since the question was asked.
     if (!是否公司土地(土地序号)) return;
-    if (获取贷款状态(土地序号)) return 提示("此地皮已被抵押！");
+    if (BankData::Instance->获取贷款状态(土地序号)) return 提示("此地皮已被抵押！");
     const int type = d.获取土地类型序号(土地序号);
     if (type >= TuDiData::生产 && type <= TuDiData::经营 && d.获取土地已使用数量(土地序号, type) >= 1)
         return 提示("此地皮存在资产！");

@@ -1,7 +1,10 @@
 #include "save/SaveMembers.h"
 
+#include "bank/BankData.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "estate/FangChanData.h"
+#include "estate/JingYingData.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
@@ -26,14 +29,18 @@ SaveRecordView 绑定存档成员()
     Bind(v, "公司数据", PlayerData::Instance->公司数据, true);
     Bind(v, "土地列表", TuDiData::Instance->土地列表, true);
     Bind(v, "城市列表", TuDiData::Instance->城市列表, true);
+    Bind(v, "银行数据", BankData::Instance->银行数据);
     Bind(v, "企业列表", PlayerData::Instance->企业列表, true);
     Bind(v, "生产线列表", ShengChanData::Instance->生产线列表);
     Bind(v, "人员列表", ShengChanData::Instance->人员列表);
     Bind(v, "物品列表", ShengChanData::Instance->物品列表, true);
+    Bind(v, "贷款列表", BankData::Instance->贷款列表);
     Bind(v, "采购列表", CaiGouData::Instance->采购列表, true);
     Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
+    Bind(v, "经营列表", JingYingData::Instance->经营列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
+    Bind(v, "房产列表", FangChanData::Instance->房产列表);
     v.推送次数 = RewardManager::Instance->推送次数;
     return v;
 }
@@ -44,6 +51,8 @@ void 应用存档成员(SaveRecordView& loaded)
     for (auto& m : live.lists)
         if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
     RewardManager::Instance->推送次数 = loaded.推送次数;
+    // A save from before the bank holds no bank record: it gets the one of a new game.
+    BankData::Instance->补全银行数据();
 }
 
 } // namespace qm

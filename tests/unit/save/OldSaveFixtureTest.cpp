@@ -25,7 +25,17 @@ std::string ReadFile(const std::filesystem::path& p)
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
-    static const std::map<std::string, MemberCheck> table = {};
+    static const auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
+    static const std::map<std::string, MemberCheck> table = {
+        // The bank record a new game has: no deposit, the standard rate.
+        {"银行数据",
+         [](const OrderedJson& value) {
+             EXPECT_EQ(value, OrderedJson::parse(R"([{"存款总额":0,"存款利率":0.024}])"));
+         }},
+        {"贷款列表", empty},
+        {"经营列表", empty},
+        {"房产列表", empty},
+    };
     return table;
 }
 
