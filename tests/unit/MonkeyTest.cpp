@@ -2,8 +2,13 @@
 // dialogs, advertisements and frames may crash the game or leave it unable to save and load.
 #include "TestGame.h"
 
+#include "production/ShengChanData.h"
 #include "save/CunDangManager.h"
+#include "save/SaveJson.h"
 #include "services/MinganciManager.h"
+
+#include <map>
+#include <set>
 
 #include <random>
 
@@ -120,14 +125,54 @@ private:
     std::mt19937 rng_;
 };
 
+// The bank and estate lists from a dump: one bank record with a deposit of 0 or more; a plot
+// carries at most one loan, each loan owes something and has days left; venues stand on the
+// company's business plots and projects on its housing plots (so nothing is left on a plot
+// the bank took); no count is negative.
+void ExpectEstateAndBankInvariants(const OrderedJson& dump)
+{
+    std::map<int, std::pair<int, int>> plots;   // id -> owner, use type
+    for (const auto& t : dump["土地列表"]) plots[t["序号"]] = {t["归属序号"], t["土地类型"]};
+    auto standsOnOwn = [&](const OrderedJson& r, int use) {
+        auto it = plots.find(r["所在地序号"]);
+        return it != plots.end() && it->second == std::pair{16, use};
+    };
+
+    ASSERT_EQ(dump["银行数据"].size(), 1u);
+    EXPECT_GE(dump["银行数据"][0]["存款总额"].get<int64_t>(), 0);
+    std::set<int> mortgaged;
+    for (const auto& loan : dump["贷款列表"]) {
+        EXPECT_TRUE(mortgaged.insert(loan["抵押土地序号"].get<int>()).second) << loan.dump();
+        EXPECT_GT(loan["金额"].get<int64_t>(), 0) << loan.dump();
+        EXPECT_GT(loan["剩余天数"].get<int>(), 0) << loan.dump();
+        EXPECT_EQ(plots.at(loan["抵押土地序号"]).first, 16) << loan.dump();
+    }
+    for (const auto& venue : dump["经营列表"]) EXPECT_TRUE(standsOnOwn(venue, 3)) << venue.dump();
+    for (const auto& project : dump["房产列表"]) {
+        EXPECT_TRUE(standsOnOwn(project, 2)) << project.dump();
+        EXPECT_GE(project["剩余数量"].get<int>(), 0) << project.dump();
+        EXPECT_LE(project["剩余数量"].get<int>(), project["总数量"].get<int>()) << project.dump();
+        EXPECT_GE(project["剩余建造天数"].get<int>(), 0) << project.dump();
+        EXPECT_GE(project["出售价格"].get<int>(), 0) << project.dump();
+    }
+}
+
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
     NewGame("monkey", 2);
     player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
+    // Level 6 opens housing and business plots; venues cost up to 3亿, projects need materials.
+    player().设置公司等级(6);
+    player().增加公司资金(2000000000, 其他收入);
+    for (int item : {27, 28, 29}) ShengChanData::Instance->增加物品(item, 200000);
     Monkey monkey(game(), driver(), GetParam());
-    for (int step = 0; step < 10000; ++step) monkey.Step();
+    for (int step = 0; step < 10000; ++step) {
+        monkey.Step();
+        if (step % 500 == 0 && PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
+    }
+    if (PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
 
     // Whatever state it reached still saves and loads as it was.
     if (PlayerData::Instance->有公司()) {
