@@ -1,9 +1,13 @@
 // Writing and reading the save of a late-game state: 2000 plots, 600 staffed production
-// lines with their 3600 staff, and 30 annual reports.
+// lines with their 3600 staff, 300 business venues, 200 housing projects, 100 loans, a
+// deposit, and 30 annual reports.
 //   quillmont_bench --write-late-game-save FILE   writes that save into FILE, prints its
 //                                                 record count and exits
+#include "bank/BankData.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "estate/FangChanData.h"
+#include "estate/JingYingData.h"
 #include "game/Game.h"
 #include "land/TuDiData.h"
 #include "platform/headless/Driver.h"
@@ -29,6 +33,9 @@ namespace {
 constexpr int kPlots = 2000;
 constexpr int kLines = 600;
 constexpr int kPostsPerLine = 6;   // the manager and five workers
+constexpr int kBusinessPlots = 100;   // three venues each
+constexpr int kHousingPlots = 100;    // two projects each
+constexpr int kLoans = 100;           // on the first production plots
 constexpr int kYears = 30;
 constexpr int kSlot = 1;
 
@@ -45,6 +52,10 @@ constexpr int kSlot = 1;
     if (k < kLines) {
         p.名称 = k % 3 == 0 ? land.获取城市名称(p.所在地序号) + "工业园" + std::to_string(k / 3 + 1) + "号" : "我的地皮";
         p.土地类型 = TuDiData::生产;
+        p.归属序号 = PlayerData::kPlayerEnterprise;
+    } else if (k < kLines + kBusinessPlots + kHousingPlots) {
+        p.名称 = "我的地皮";
+        p.土地类型 = k < kLines + kBusinessPlots ? TuDiData::经营 : TuDiData::建筑;
         p.归属序号 = PlayerData::kPlayerEnterprise;
     } else {
         p.名称 = TuDiData::闲置名称;
@@ -104,6 +115,45 @@ void FillLines()
     PlayerData::Instance->公司().人员序号基数 = kLines * kPostsPerLine + 1;
 }
 
+// Venues on the business plots, projects in every state on the housing plots (after the
+// production plots), loans on the first production plots, and a large deposit.
+void FillEstateAndBank()
+{
+    auto& venues = JingYingData::Instance->经营列表;
+    auto& projects = FangChanData::Instance->房产列表;
+    auto& loans = BankData::Instance->贷款列表;
+    venues.clear();
+    projects.clear();
+    loans.clear();
+    for (int k = 0; k < kBusinessPlots * 3; ++k)
+        venues.push_back({k + 1, k % 2 ? "我的产业" : "星光广场" + std::to_string(k + 1) + "号", 1, k % 4 + 1,
+                          kLines + k / 3 + 1});
+    for (int k = 0; k < kHousingPlots * 2; ++k) {
+        房产属性 p;
+        p.序号 = k + 1;
+        p.类型 = k % 3 + 1;
+        p.名称 = FangChanData::返回房产类型名称(p.类型);
+        p.所在地序号 = kLines + kBusinessPlots + k / 2 + 1;
+        if (k % 4 == 0) {
+            p.剩余建造天数 = 1 + k % 180;
+        } else {
+            FangChanData::设置房产竣工(p);
+            p.剩余数量 = p.总数量 - k % p.总数量;
+            p.出售价格 = 200000 + k * 100;
+            p.出售状态 = k % 4 != 1;
+        }
+        projects.push_back(p);
+    }
+    for (int k = 0; k < kLoans; ++k)
+        loans.push_back({k + 1, k + 1, 300000 + int64_t{k} * 12345, k % 3 == 0 ? 0.1 : k % 3 == 1 ? 0.15 : 0.2, k % 3 + 1,
+                         1 + k * 3});
+    BankData::Instance->银行数据.at(0).存款总额 = 5000000000;
+    公司属性& c = PlayerData::Instance->公司();
+    c.经营序号基数 = kBusinessPlots * 3 + 1;
+    c.房产序号基数 = kHousingPlots * 2 + 1;
+    c.贷款序号基数 = kLoans + 1;
+}
+
 // Year y of a company that grew steadily.
 企业财报属性 LateReport(int firstYear, int y)
 {
@@ -144,6 +194,7 @@ public:
             driver_.Execute(line, out);
         FillPlots();
         FillLines();
+        FillEstateAndBank();
         FillReports();
     }
     ~LateGame()
