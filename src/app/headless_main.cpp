@@ -13,7 +13,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]\n";
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [SCRIPT]\n";
     return 2;
 }
 
@@ -29,6 +29,7 @@ std::string FreshDataDirectory()
 int main(int argc, char** argv)
 {
     std::string dataDir, script;
+    bool echo = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
             auto parsed = qm::headless::ParseSeed(argv[++i]);
             if (!parsed) return Usage();
             seed = *parsed;
+        } else if (a == "--echo") {
+            echo = true;
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else if (script.empty()) {
@@ -59,20 +62,15 @@ int main(int argc, char** argv)
     std::istream& in = script.empty() ? std::cin : file;
 
     qm::headless::Driver driver(dataDir, seed);
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        try {
-            driver.Execute(line, std::cout);
-        } catch (const std::exception& e) {
-            // A malformed line, or a game fault a command ran into: the run cannot go on.
-            std::cout.flush();
-            std::cerr << "error: line " << lineNo << ": " << e.what() << "\n";
-            return 2;
-        }
+    driver.echoCommands = echo;
+    const std::string folder = script.empty() ? "." : std::filesystem::path(script).parent_path().string();
+    try {
+        driver.RunScript(in, folder.empty() ? "." : folder, std::cout);
+    } catch (const std::exception& e) {
+        // A malformed line, or a game fault a command ran into: the run cannot go on.
         std::cout.flush();
-        if (driver.QuitRequested()) break;
+        std::cerr << "error: " << e.what() << "\n";
+        return 2;
     }
     return 0;
 }

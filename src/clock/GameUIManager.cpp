@@ -94,6 +94,13 @@ void GameUIManager::重置日志内容()
     设置日志内容(text);
 }
 
+bool GameUIManager::是否拒绝(const 拒绝原因& 原因)
+{
+    if (!原因) return false;
+    if (!原因->empty()) 弹出提示(*原因);
+    return true;
+}
+
 void GameUIManager::弹出提示(const std::string& txt) { game_.screen().Canvas().AddPopup(txt); }
 
 void GameUIManager::系统提示(const std::string& title, const std::string& txt)
@@ -105,28 +112,34 @@ void GameUIManager::控制角色创建界面显示() { 切换界面显示(角色
 void GameUIManager::控制加群界面显示() { 切换界面显示(加群界面); }
 void GameUIManager::控制关于游戏界面显示() { 切换界面显示(关于游戏界面); }
 
+拒绝原因 GameUIManager::角色创建检查(const std::string& 企业名称, int 资金选项)
+{
+    if (企业名称.empty()) return 拒绝("请输入企业名称！");
+    if (MinganciManager::Instance->是否为敏感词(企业名称)) return 拒绝("包含敏感词！");
+    if (资金选项 != 1 && 资金选项 != 2) return 拒绝("请选择企业资金！");
+    return 可以;
+}
+
 void GameUIManager::角色创建_完成()
 {
-    const std::string& name = 角色创建_企业名称输入框->text;
-    if (name.empty()) return 弹出提示("请输入企业名称！");
-    if (MinganciManager::Instance->是否为敏感词(name)) return 弹出提示("包含敏感词！");
+    const std::string name = 角色创建_企业名称输入框->text;
     const int option = 角色创建_企业资金选择框->value;
-    if (option == 0) return 弹出提示("请选择企业资金！");
+    if (是否拒绝(角色创建检查(name, option))) return;
 
     std::string question = "您确定要创办<color=blue>" + name + "集团</color>吗？";
     if (option == 2) question += "您选择了资金补助，您将观看5s的过场广告。";
-    TiShiManager::Instance->打开提示(question, [this] { 角色创建_完成逻辑(); });
+    TiShiManager::Instance->打开提示(question, [this, name, option] { 角色创建_完成逻辑(name, option); });
 }
 
-void GameUIManager::角色创建_完成逻辑()
+// Founds the company the question named, with the fund it named.
+void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
 {
-    // The dialog may outlive a change of the fields: act on what they hold now.
-    const std::string name = 角色创建_企业名称输入框->text;
-    const int option = 角色创建_企业资金选择框->value;
-    if (name.empty() || option == 0 || MinganciManager::Instance->是否为敏感词(name)) return;
+    if (是否拒绝(角色创建检查(企业名称, 资金选项))) return;
+    const std::string& name = 企业名称;
+    const int option = 资金选项;
 
     关闭全部界面();
-    PlayerManager::Instance->初始化全部数据();
+    PlayerManager::Instance->初始化全部数据(name);
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
     TimeManager::Instance->是否两倍速状态 = false;

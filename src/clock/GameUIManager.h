@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -24,6 +25,8 @@ public:
     void 重置日志内容();
     void 设置日志内容(const std::string& txt);   // replaces the whole log, scrolled to the bottom
     void 弹出提示(const std::string& txt);
+    // True when the check refused; its reason (if any) becomes a pop-up.
+    bool 是否拒绝(const 拒绝原因& 原因);
     void 系统提示(const std::string& title, const std::string& txt);
     void 系统提示(const std::string& txt) { 系统提示("系统提示", txt); }
 
@@ -32,7 +35,9 @@ public:
     void 控制加群界面显示();
     void 控制关于游戏界面显示();
     void 角色创建_完成();
-    void 角色创建_完成逻辑();
+    void 角色创建_完成逻辑(const std::string& 企业名称, int 资金选项);
+    // Shared by the creation handler and its confirmed action.
+    static 拒绝原因 角色创建检查(const std::string& 企业名称, int 资金选项);
     void 加群();
     void 退出游戏();
     void 退出游戏逻辑();

@@ -37,9 +37,9 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
 }
 
-void PlayerManager::初始化全部数据()
+void PlayerManager::初始化全部数据(const std::string& 企业名称)
 {
-    const std::string name = GameUIManager::Instance->角色创建_企业名称输入框->text;
+    const std::string& name = 企业名称;
     const std::string version = game_.services().app ? game_.services().app->Version() : build::kVersion;
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();

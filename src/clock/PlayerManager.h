@@ -14,7 +14,7 @@ class PlayerManager : public Singleton<PlayerManager> {
 public:
     explicit PlayerManager(GameContext& game);
 
-    void 初始化全部数据();
+    void 初始化全部数据(const std::string& 企业名称);
     void 开局市场变动();   // the first move of the markets when a company is founded
     void 完成回合逻辑();
     void 游戏日志重置逻辑();

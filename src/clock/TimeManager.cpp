@@ -33,7 +33,9 @@ TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), 
     ui_.Handler(QM_HANDLER(暂停时间流逝));
     ui_.Handler(QM_HANDLER(恢复时间流逝));
 
+    // A second question, or a second advertisement, grants the permission once.
     RewardManager::Instance->注册奖励效果(2, [this] {
+        if (PlayerData::Instance->获取时间流逝速度权限()) return;
         PlayerData::Instance->设置时间流逝速度权限(true);
         切换时间速度();
         GameUIManager::Instance->弹出提示("您获取了倍速权限！");
@@ -76,7 +78,10 @@ void TimeManager::切换时间速度()
     是否两倍速状态 = !是否两倍速状态;
 }
 
-void TimeManager::获取时间流逝速度权限逻辑() { RewardManager::Instance->SetID(2); }
+void TimeManager::获取时间流逝速度权限逻辑()
+{
+    if (!PlayerData::Instance->获取时间流逝速度权限()) RewardManager::Instance->SetID(2);
+}
 
 void TimeManager::刷新日期显示()
 {

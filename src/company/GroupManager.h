@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -65,6 +66,7 @@ public:
     ui::Text* 企业税务界面_内容显示;
 
 private:
+    static 拒绝原因 缴纳税款检查();
     void 构建企业界面();
     void 构建企业财报界面();
     void 构建企业税务界面();

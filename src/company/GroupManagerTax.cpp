@@ -104,19 +104,26 @@ void GroupManager::刷新企业税务界面UI显示()
                                   Blue(PlayerData::返回自动缴纳状态名称(p.获取公司自动缴纳状态()));
 }
 
+拒绝原因 GroupManager::缴纳税款检查()
+{
+    if (PlayerData::Instance->获取公司待缴税额() <= 0) return 拒绝("当前无待缴税款！");
+    return 可以;
+}
+
 void GroupManager::企业税务界面_缴纳()
 {
+    if (GameUIManager::Instance->是否拒绝(缴纳税款检查())) return;
     const int64_t 待缴税额 = PlayerData::Instance->获取公司待缴税额();
-    if (待缴税额 <= 0) return GameUIManager::Instance->弹出提示("当前无待缴税款！");
     TiShiManager::Instance->打开提示("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
 }
 
+// The tax due is the rules' figure at the answer: a second question pays nothing twice.
 void GroupManager::企业税务界面_缴纳逻辑()
 {
     GameUIManager& ui = *GameUIManager::Instance;
+    if (ui.是否拒绝(缴纳税款检查())) return;
     const PlayerData& p = *PlayerData::Instance;
     const int64_t 待缴税额 = p.获取公司待缴税额();
-    if (待缴税额 < 1) return ui.弹出提示("当前无待缴税款！");
     if (p.获取公司资金() < 待缴税额) return ui.弹出提示("资金不足！");
     缴纳税款(待缴税额);
     刷新企业税务界面UI显示();
@@ -137,11 +144,16 @@ void GroupManager::企业税务界面_切换自动缴纳()
     GameUIManager::Instance->弹出提示(开启 ? "开启自动缴纳完成！" : "关闭自动缴纳完成！");
 }
 
-void GroupManager::获取自动缴纳权限逻辑() { RewardManager::Instance->SetID(kAutoPayReward); }
+// A second question, or a second advertisement, grants the permission once.
+void GroupManager::获取自动缴纳权限逻辑()
+{
+    if (!PlayerData::Instance->获取公司自动缴纳权限()) RewardManager::Instance->SetID(kAutoPayReward);
+}
 
 void GroupManager::自动缴纳奖励效果()
 {
     PlayerData& p = *PlayerData::Instance;
+    if (p.获取公司自动缴纳权限()) return;
     p.设置公司自动缴纳权限(true);
     p.设置公司自动缴纳状态(true);
     刷新企业税务界面UI显示();

@@ -193,20 +193,11 @@ void PlayerData::新增企业(int 序号, const std::string& 名称, int 等级)
 企业属性* PlayerData::查找企业(int 序号) { return 首条记录(企业列表, 序号); }
 
 std::string PlayerData::获取企业名称(int 序号) const
-{
-    const 企业属性* e = 首条记录(企业列表, 序号);
-    return e ? e->名称 : "无";
-}
+{ return 字段或默认(首条记录(企业列表, 序号), &企业属性::名称, "无"); }
 
-void PlayerData::设置企业名称(int 序号, const std::string& 名称)
-{
-    if (auto* e = 查找企业(序号)) e->名称 = 名称;
-}
+void PlayerData::设置企业名称(int 序号, const std::string& 名称) { 设置字段(查找企业(序号), &企业属性::名称, 名称); }
 
-void PlayerData::设置企业等级(int 序号, int 数值)
-{
-    if (auto* e = 查找企业(序号)) e->等级 = 数值;
-}
+void PlayerData::设置企业等级(int 序号, int 数值) { 设置字段(查找企业(序号), &企业属性::等级, 数值); }
 
 int PlayerData::获取公司地皮上限(int 等级)
 {

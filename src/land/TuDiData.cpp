@@ -86,96 +86,37 @@ const 城市属性* TuDiData::查找城市(int 序号) const { return 首条记�
 土地属性* TuDiData::查找土地(int 序号) { return 首条记录(土地列表, 序号); }
 const 土地属性* TuDiData::查找土地(int 序号) const { return 首条记录(土地列表, 序号); }
 
-std::string TuDiData::获取城市名称(int 序号) const
-{
-    const 城市属性* c = 查找城市(序号);
-    return c ? c->名称 : "";
-}
+std::string TuDiData::获取城市名称(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::名称); }
 
-void TuDiData::设置城市名称(int 序号, const std::string& 名称)
-{
-    if (城市属性* c = 查找城市(序号)) c->名称 = 名称;
-}
+void TuDiData::设置城市名称(int 序号, const std::string& 名称) { 设置字段(查找城市(序号), &城市属性::名称, 名称); }
 
-int TuDiData::获取城市人口(int 序号) const
-{
-    const 城市属性* c = 查找城市(序号);
-    return c ? c->人口 : 0;
-}
+int TuDiData::获取城市人口(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::人口); }
 
-int TuDiData::获取城市人均收入(int 序号) const
-{
-    const 城市属性* c = 查找城市(序号);
-    return c ? c->平均收入 : 0;
-}
+int TuDiData::获取城市人均收入(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::平均收入); }
 
-int TuDiData::获取城市繁荣度(int 序号) const
-{
-    const 城市属性* c = 查找城市(序号);
-    return c ? c->繁荣度 : 0;
-}
+int TuDiData::获取城市繁荣度(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::繁荣度); }
 
-void TuDiData::设置城市繁荣度(int 序号, int 数值)
-{
-    if (城市属性* c = 查找城市(序号)) c->繁荣度 = 数值;
-}
+void TuDiData::设置城市繁荣度(int 序号, int 数值) { 设置字段(查找城市(序号), &城市属性::繁荣度, 数值); }
 
-double TuDiData::获取城市税收减免(int 序号) const
-{
-    const 城市属性* c = 查找城市(序号);
-    return c ? c->税收优惠率 : 0;
-}
+double TuDiData::获取城市税收减免(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::税收优惠率); }
 
-std::string TuDiData::获取土地名称(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->名称 : "";
-}
+std::string TuDiData::获取土地名称(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::名称); }
 
-void TuDiData::设置土地名称(int 序号, const std::string& 名称)
-{
-    if (土地属性* t = 查找土地(序号)) t->名称 = 名称;
-}
+void TuDiData::设置土地名称(int 序号, const std::string& 名称) { 设置字段(查找土地(序号), &土地属性::名称, 名称); }
 
-int TuDiData::获取土地类型序号(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->土地类型 : 0;
-}
+int TuDiData::获取土地类型序号(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::土地类型); }
 
-void TuDiData::设置土地类型序号(int 序号, int 类型)
-{
-    if (土地属性* t = 查找土地(序号)) t->土地类型 = 类型;
-}
+void TuDiData::设置土地类型序号(int 序号, int 类型) { 设置字段(查找土地(序号), &土地属性::土地类型, 类型); }
 
-int TuDiData::获取土地等级(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->等级 : 0;
-}
+int TuDiData::获取土地等级(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::等级); }
 
-int64_t TuDiData::获取土地价格(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->价格 : 0;
-}
+int64_t TuDiData::获取土地价格(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::价格); }
 
-int TuDiData::获取土地所在地序号(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->所在地序号 : 0;
-}
+int TuDiData::获取土地所在地序号(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::所在地序号); }
 
-int TuDiData::获取土地归属序号(int 序号) const
-{
-    const 土地属性* t = 查找土地(序号);
-    return t ? t->归属序号 : 0;
-}
+int TuDiData::获取土地归属序号(int 序号) const { return 字段或默认(查找土地(序号), &土地属性::归属序号); }
 
-void TuDiData::设置土地归属序号(int 序号, int 归属)
-{
-    if (土地属性* t = 查找土地(序号)) t->归属序号 = 归属;
-}
+void TuDiData::设置土地归属序号(int 序号, int 归属) { 设置字段(查找土地(序号), &土地属性::归属序号, 归属); }
 
 std::string TuDiData::返回土地类型名称(int 序号)
 {

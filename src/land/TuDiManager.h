@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -41,14 +42,14 @@ public:
     void 控制城市捐献界面显示();
     void 刷新城市捐献界面显示();
     void 城市捐献界面_捐献();
-    void 城市捐献界面_捐献逻辑(int 城市序号);
+    void 城市捐献界面_捐献逻辑(int 城市序号, int64_t 捐献金额);
 
     // City rename.
     void 控制城市更名界面显示();
     void 城市更名界面_更名();
-    void 城市更名界面_更名逻辑(int 城市序号);
+    void 城市更名界面_更名逻辑(int 城市序号, const std::string& 名称);
     void 城市更名界面_免费更名();
-    void 城市更名界面_免费更名逻辑();
+    void 城市更名界面_免费更名逻辑(int 城市序号, const std::string& 名称);
 
     // Plot list of the pending city.
     void 控制地皮管理界面显示();
@@ -69,7 +70,7 @@ public:
     // Plot rename.
     void 控制地皮更名界面显示();
     void 地皮更名界面_更名();
-    void 地皮更名界面_更名逻辑(int 土地序号);
+    void 地皮更名界面_更名逻辑(int 土地序号, const std::string& 名称);
 
     // Mortgage of the pending plot.
     void 控制土地抵押界面显示();
@@ -115,11 +116,18 @@ private:
     void 注册处理函数();
     std::string 返回城市内容(int 城市序号) const;
     bool 是否公司土地(int 土地序号) const;
+    拒绝原因 出售土地检查(int 土地序号) const;
     // The handler of the screen that manages what stands on a plot of the use type, or null.
     static const char* 返回土地进入界面(int 土地类型);
     // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
     static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
     void 免费更名奖励();
+    // The free city rename an advertisement was requested for.
+    struct 免费更名请求 {
+        int 城市序号 = 0;
+        std::string 名称;
+    };
+    免费更名请求 免费更名请求_;
 
     GameContext& game_;
     ui::Builder ui_;

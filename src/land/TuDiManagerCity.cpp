@@ -121,24 +121,23 @@ void TuDiManager::城市捐献界面_捐献()
 
     const int64_t gain = *amount / kDonationPerProsperity;
     const int city = 预操作城市号;
+    const int64_t donation = *amount;
     TiShiManager::Instance->打开提示(
-        "您确定要捐献" + Blue(PlayerData::Instance->返回资金简写(*amount)) + "吗？本次捐献可提高此城市繁荣*" +
+        "您确定要捐献" + Blue(PlayerData::Instance->返回资金简写(donation)) + "吗？本次捐献可提高此城市繁荣*" +
             Blue(std::to_string(gain)) + "！\r\n(如超出上限将不会增长)",
-        [this, city] { 城市捐献界面_捐献逻辑(city); });
+        [this, city, donation] { 城市捐献界面_捐献逻辑(city, donation); });
 }
 
-void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号)
+// Donates the amount the question named to the city it named.
+void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号, int64_t 捐献金额)
 {
-    const std::optional<int64_t> amount = 返回捐献金额(城市捐献界面_数额输入框->text);
-    if (!amount) return;
-
     TuDiData& d = *TuDiData::Instance;
     if (!d.查找城市(城市序号)) return;
-    const int64_t gain = std::min<int64_t>(*amount / kDonationPerProsperity, kMaxProsperity);
+    const int64_t gain = std::min<int64_t>(捐献金额 / kDonationPerProsperity, kMaxProsperity);
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < *amount) return GameUIManager::Instance->弹出提示("资金不足！");
+    if (p.获取公司资金() < 捐献金额) return GameUIManager::Instance->弹出提示("资金不足！");
 
-    p.扣除公司资金(*amount, 其他支出);
+    p.扣除公司资金(捐献金额, 其他支出);
     GameUIManager::Instance->弹出提示("捐献完成！");
     // In 64 bits: a loaded prosperity near the int limit must not overflow.
     const int64_t raised = std::min<int64_t>(d.获取城市繁荣度(城市序号) + gain, kMaxProsperity);
@@ -177,18 +176,17 @@ void TuDiManager::城市更名界面_更名()
     if (!名称可用(name, "请输入城市名称！")) return;
     const int city = 预操作城市号;
     TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1亿</color>将城市名称更改为" + Blue(name) + "吗？",
-                                     [this, city] { 城市更名界面_更名逻辑(city); });
+                                     [this, city, name] { 城市更名界面_更名逻辑(city, name); });
 }
 
-void TuDiManager::城市更名界面_更名逻辑(int 城市序号)
+void TuDiManager::城市更名界面_更名逻辑(int 城市序号, const std::string& 名称)
 {
-    const std::string name = 城市更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入城市名称！")) return;
+    if (!名称可用(名称, "请输入城市名称！")) return;
     if (!TuDiData::Instance->查找城市(城市序号)) return;
     if (PlayerData::Instance->获取公司资金() < kRenameCost) return GameUIManager::Instance->弹出提示("资金不足！");
 
     PlayerData::Instance->扣除公司资金(kRenameCost, 其他支出);
-    更改城市名称(城市序号, name);
+    更改城市名称(城市序号, 名称);
     if (城市更名界面->Shown()) 控制城市更名界面显示();
 }
 
@@ -196,20 +194,27 @@ void TuDiManager::城市更名界面_免费更名()
 {
     const std::string name = 城市更名界面_更名输入框->text;
     if (!名称可用(name, "请输入城市名称！")) return;
+    const int city = 预操作城市号;
     TiShiManager::Instance->打开提示("您确定要观看广告将此城市免费更名为" + Blue(name) + "吗？",
-                                     [this] { 城市更名界面_免费更名逻辑(); });
+                                     [this, city, name] { 城市更名界面_免费更名逻辑(city, name); });
 }
 
-void TuDiManager::城市更名界面_免费更名逻辑() { RewardManager::Instance->SetID(5); }
+// The advertisement is requested for the city and name the question named.
+void TuDiManager::城市更名界面_免费更名逻辑(int 城市序号, const std::string& 名称)
+{
+    免费更名请求_ = {城市序号, 名称};
+    RewardManager::Instance->SetID(5);
+}
 
-// Reward 5: the pending city takes the name in the rename field, free of charge.
+// Reward 5: the city the advertisement was requested for takes the name it was requested
+// with, free of charge; once.
 void TuDiManager::免费更名奖励()
 {
-    const std::string name = 城市更名界面_更名输入框->text;
-    // The field may have changed while the advertisement played.
-    if (!名称可用(name, "请输入城市名称！")) return;
-    if (!TuDiData::Instance->查找城市(预操作城市号)) return;
-    更改城市名称(预操作城市号, name);
+    const 免费更名请求 request = 免费更名请求_;
+    免费更名请求_ = {};
+    if (!名称可用(request.名称, "请输入城市名称！")) return;
+    if (!TuDiData::Instance->查找城市(request.城市序号)) return;
+    更改城市名称(request.城市序号, request.名称);
     if (城市更名界面->Shown()) 控制城市更名界面显示();
 }
 

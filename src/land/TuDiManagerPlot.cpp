@@ -145,12 +145,19 @@ void TuDiManager::地皮管理详情_进入()
     game_.registry().CallReferenced("plot entry", screen);
 }
 
+// Shared by the sale handler and its confirmed action (each adds its own asset check).
+拒绝原因 TuDiManager::出售土地检查(int 土地序号) const
+{
+    if (!是否公司土地(土地序号)) return 拒绝();
+    if (BankData::Instance->获取贷款状态(土地序号)) return 拒绝("此地皮已被抵押！");
+    return 可以;
+}
+
 void TuDiManager::地皮管理详情_出售()
 {
     const TuDiData& d = *TuDiData::Instance;
     const int plot = 预操作土地号;
-    if (!是否公司土地(plot)) return;
-    if (BankData::Instance->获取贷款状态(plot)) return 提示("此地皮已被抵押！");
+    if (GameUIManager::Instance->是否拒绝(出售土地检查(plot))) return;
     if (d.获取土地类型序号(plot) == TuDiData::建筑 && d.获取土地已使用数量(plot, TuDiData::建筑) >= 1)
         return 提示("此地皮已有建筑，不可出售！");
 
@@ -167,8 +174,7 @@ void TuDiManager::地皮管理详情_出售逻辑(int 土地序号)
 {
     TuDiData& d = *TuDiData::Instance;
     // Sold already, or mortgaged since the question was asked.
-    if (!是否公司土地(土地序号)) return;
-    if (BankData::Instance->获取贷款状态(土地序号)) return 提示("此地皮已被抵押！");
+    if (GameUIManager::Instance->是否拒绝(出售土地检查(土地序号))) return;
     const int type = d.获取土地类型序号(土地序号);
     if (type >= TuDiData::生产 && type <= TuDiData::经营 && d.获取土地已使用数量(土地序号, type) >= 1)
         return 提示("此地皮存在资产！");
@@ -201,15 +207,14 @@ void TuDiManager::地皮更名界面_更名()
     if (!名称可用(name, "请输入地皮名称！")) return;
     const int plot = 预操作土地号;
     TiShiManager::Instance->打开提示("您确定将地皮名称更改为" + Blue(name) + "吗？",
-                                     [this, plot] { 地皮更名界面_更名逻辑(plot); });
+                                     [this, plot, name] { 地皮更名界面_更名逻辑(plot, name); });
 }
 
-void TuDiManager::地皮更名界面_更名逻辑(int 土地序号)
+void TuDiManager::地皮更名界面_更名逻辑(int 土地序号, const std::string& 名称)
 {
-    const std::string name = 地皮更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入地皮名称！")) return;
+    if (!名称可用(名称, "请输入地皮名称！")) return;
     if (!是否公司土地(土地序号)) return;
-    TuDiData::Instance->设置土地名称(土地序号, name);
+    TuDiData::Instance->设置土地名称(土地序号, 名称);
     提示("更名完成！");
     if (地皮更名界面->Shown()) 控制地皮更名界面显示();
 }

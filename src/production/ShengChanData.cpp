@@ -212,47 +212,19 @@ void ShengChanData::扣除物品(int 序号, int 数量)
     if (物品属性* item = 查找物品(序号)) item->数量 = 饱和整数(int64_t{item->数量} - 数量);
 }
 
-int ShengChanData::获取物品数量(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->数量 : 0;
-}
+int ShengChanData::获取物品数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::数量); }
 
-std::string ShengChanData::获取物品名称(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->名称 : "无";
-}
+std::string ShengChanData::获取物品名称(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::名称, "无"); }
 
-int ShengChanData::获取物品批次生产数量(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->批次生产数量 : 0;
-}
+int ShengChanData::获取物品批次生产数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::批次生产数量); }
 
-int ShengChanData::获取物品价格(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->价格 : 0;
-}
+int ShengChanData::获取物品价格(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::价格); }
 
-int ShengChanData::获取出售数量(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->出售数量 : 0;
-}
+int ShengChanData::获取出售数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::出售数量); }
 
-int ShengChanData::获取出售已出售数量(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->已出售数量 : 0;
-}
+int ShengChanData::获取出售已出售数量(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::已出售数量); }
 
-int ShengChanData::获取出售出价(int 序号) const
-{
-    const 物品属性* item = 查找物品(序号);
-    return item ? item->出售出价 : 0;
-}
+int ShengChanData::获取出售出价(int 序号) const { return 字段或默认(查找物品(序号), &物品属性::出售出价); }
 
 bool ShengChanData::获取出售状态(int 序号) const
 {
@@ -260,25 +232,13 @@ bool ShengChanData::获取出售状态(int 序号) const
     return item && item->出售状态;
 }
 
-void ShengChanData::设置出售数量(int 序号, int 数值)
-{
-    if (物品属性* item = 查找物品(序号)) item->出售数量 = 数值;
-}
+void ShengChanData::设置出售数量(int 序号, int 数值) { 设置字段(查找物品(序号), &物品属性::出售数量, 数值); }
 
-void ShengChanData::设置出售已出售数量(int 序号, int 数值)
-{
-    if (物品属性* item = 查找物品(序号)) item->已出售数量 = 数值;
-}
+void ShengChanData::设置出售已出售数量(int 序号, int 数值) { 设置字段(查找物品(序号), &物品属性::已出售数量, 数值); }
 
-void ShengChanData::设置出售出价(int 序号, int 数值)
-{
-    if (物品属性* item = 查找物品(序号)) item->出售出价 = 数值;
-}
+void ShengChanData::设置出售出价(int 序号, int 数值) { 设置字段(查找物品(序号), &物品属性::出售出价, 数值); }
 
-void ShengChanData::设置出售状态(int 序号, bool 状态)
-{
-    if (物品属性* item = 查找物品(序号)) item->出售状态 = 状态;
-}
+void ShengChanData::设置出售状态(int 序号, bool 状态) { 设置字段(查找物品(序号), &物品属性::出售状态, 状态); }
 
 int ShengChanData::获取随机生产物品序号(int 生产线类型) const
 {

@@ -39,29 +39,13 @@ void ShengChanData::设置生产线岗位人员(int 序号, int 工位序号, in
     if (int32_t* post = 岗位(*line, 工位序号)) *post = 人员序号;
 }
 
-std::string ShengChanData::获取生产线名称(int 序号) const
-{
-    const 生产线属性* line = 查找生产线(序号);
-    return line ? line->名称 : "";
-}
+std::string ShengChanData::获取生产线名称(int 序号) const { return 字段或默认(查找生产线(序号), &生产线属性::名称); }
 
-int ShengChanData::获取生产线类型序号(int 序号) const
-{
-    const 生产线属性* line = 查找生产线(序号);
-    return line ? line->类型 : 0;
-}
+int ShengChanData::获取生产线类型序号(int 序号) const { return 字段或默认(查找生产线(序号), &生产线属性::类型); }
 
-int ShengChanData::获取生产线所在地序号(int 序号) const
-{
-    const 生产线属性* line = 查找生产线(序号);
-    return line ? line->所在地序号 : 0;
-}
+int ShengChanData::获取生产线所在地序号(int 序号) const { return 字段或默认(查找生产线(序号), &生产线属性::所在地序号); }
 
-int ShengChanData::获取生产线生产物品序号(int 序号) const
-{
-    const 生产线属性* line = 查找生产线(序号);
-    return line ? line->生产物品 : 0;
-}
+int ShengChanData::获取生产线生产物品序号(int 序号) const { return 字段或默认(查找生产线(序号), &生产线属性::生产物品); }
 
 bool ShengChanData::获取生产线状态(int 序号) const
 {
@@ -82,25 +66,13 @@ void ShengChanData::设置生产线工作人员3(int 序号, int 人员序号) {
 void ShengChanData::设置生产线工作人员4(int 序号, int 人员序号) { 设置生产线岗位人员(序号, 4, 人员序号); }
 void ShengChanData::设置生产线工作人员5(int 序号, int 人员序号) { 设置生产线岗位人员(序号, 5, 人员序号); }
 
-void ShengChanData::设置生产线生产物品序号(int 序号, int 物品序号)
-{
-    if (生产线属性* line = 查找生产线(序号)) line->生产物品 = 物品序号;
-}
+void ShengChanData::设置生产线生产物品序号(int 序号, int 物品序号) { 设置字段(查找生产线(序号), &生产线属性::生产物品, 物品序号); }
 
-void ShengChanData::设置生产线所在地序号(int 序号, int 所在地序号)
-{
-    if (生产线属性* line = 查找生产线(序号)) line->所在地序号 = 所在地序号;
-}
+void ShengChanData::设置生产线所在地序号(int 序号, int 所在地序号) { 设置字段(查找生产线(序号), &生产线属性::所在地序号, 所在地序号); }
 
-void ShengChanData::设置生产线状态(int 序号, bool 状态)
-{
-    if (生产线属性* line = 查找生产线(序号)) line->状态 = 状态;
-}
+void ShengChanData::设置生产线状态(int 序号, bool 状态) { 设置字段(查找生产线(序号), &生产线属性::状态, 状态); }
 
-void ShengChanData::设置生产线名称(int 序号, const std::string& 内容)
-{
-    if (生产线属性* line = 查找生产线(序号)) line->名称 = 内容;
-}
+void ShengChanData::设置生产线名称(int 序号, const std::string& 内容) { 设置字段(查找生产线(序号), &生产线属性::名称, 内容); }
 
 int ShengChanData::获取生产线工作人员数量(int 序号) const
 {
@@ -121,41 +93,17 @@ int ShengChanData::获取已拥有随机生产线类型序号() const
 
 // ---- Staff ----
 
-std::string ShengChanData::获取人员姓名(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->姓名 : "无";
-}
+std::string ShengChanData::获取人员姓名(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::姓名, "无"); }
 
-int ShengChanData::获取人员等级(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->等级 : 0;
-}
+int ShengChanData::获取人员等级(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::等级); }
 
-int ShengChanData::获取人员生产线序号(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->生产线序号 : 0;
-}
+int ShengChanData::获取人员生产线序号(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::生产线序号); }
 
-int ShengChanData::获取人员工位序号(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->工位序号 : 0;
-}
+int ShengChanData::获取人员工位序号(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::工位序号); }
 
-int ShengChanData::获取人员工位类型(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->工位类型 : 0;
-}
+int ShengChanData::获取人员工位类型(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::工位类型); }
 
-int ShengChanData::获取人员工资(int 序号) const
-{
-    const 人员属性* p = 查找人员(序号);
-    return p ? p->工资 : 0;
-}
+int ShengChanData::获取人员工资(int 序号) const { return 字段或默认(查找人员(序号), &人员属性::工资); }
 
 int64_t ShengChanData::获取全体人员工资总金额() const
 {

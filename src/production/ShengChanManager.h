@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -50,15 +51,15 @@ public:
         int 等级 = 0;
         int 工资 = 0;
     };
-    void 生产线人员管理界面_雇佣逻辑(const 候选人& candidate);
+    void 生产线人员管理界面_雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate);
     void 生产线人员管理界面_高级雇佣();
-    void 生产线人员管理界面_高级雇佣逻辑();
+    void 生产线人员管理界面_高级雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate);
     void 生产线人员管理界面_解雇();
-    void 生产线人员管理界面_解雇逻辑();
+    void 生产线人员管理界面_解雇逻辑(int 生产线序号, int 工位序号, int 人员序号);
     void 生产线人员管理界面_一键解雇();
-    void 生产线人员管理界面_一键解雇逻辑();
+    void 生产线人员管理界面_一键解雇逻辑(int 生产线序号);
     void 生产线人员管理界面_一键招募();
-    void 生产线人员管理界面_一键招募逻辑();
+    void 生产线人员管理界面_一键招募逻辑(int 生产线序号);
 
     // Line list of the current plot and a new line on it.
     void 控制生产线界面显示();
@@ -67,7 +68,7 @@ public:
     void 销毁生产线列表();
     void 控制新增生产线界面显示();
     void 新增生产线_完成();
-    void 新增生产线_完成逻辑(int 土地号);
+    void 新增生产线_完成逻辑(int 土地号, int 类型, const std::string& 名称);
 
     // Line detail, product choice, rename and sale.
     void 控制生产线详情界面显示();
@@ -77,12 +78,12 @@ public:
     void 生成生产线生产管理列表();
     void 销毁生产线生产管理列表();
     void 生产线生产管理界面_完成();
-    void 生产线生产管理界面_完成逻辑();
+    void 生产线生产管理界面_完成逻辑(int 生产线序号, int 物品序号);
     void 控制生产线更名界面显示();
     void 生产线更名界面_更名();
-    void 生产线更名界面_更名逻辑();
+    void 生产线更名界面_更名逻辑(int 生产线序号, const std::string& 名称);
     void 生产线详情界面_出售();
-    void 生产线详情界面_出售逻辑();
+    void 生产线详情界面_出售逻辑(int 生产线序号);
 
     // Central control: every line of one type on every plot.
     void 控制生产线中控界面显示();
@@ -94,7 +95,7 @@ public:
     void 生成生产线中控调整列表();
     void 销毁生产线中控调整列表();
     void 生产线中控调整_完成();
-    void 生产线中控调整_完成逻辑();
+    void 生产线中控调整_完成逻辑(int 类型, int 物品序号);
 
     // Product catalogue.
     void 控制生产线生产介绍界面显示();
@@ -154,20 +155,25 @@ private:
     // Staff.
     void 抽取候选人(int 等级);
     int 选中工位序号() const;   // post of the drop-down (0 manager, 1 to 5 workers), or -1
-    std::string 雇佣岗位检查() const;   // refusal for hiring into the chosen post, or empty
-    bool 选中岗位仍可雇佣() const;       // the same, again at a confirmed hire (pop-up when not)
-    std::string 解雇岗位检查() const;   // refusal for firing from the chosen post, or empty
-    void 雇佣到岗位(int 工位序号, const 候选人& person);
+    // Shared by each staff handler and its confirmed action.
+    static 拒绝原因 雇佣岗位检查(int 生产线序号, int 工位序号);
+    static 拒绝原因 解雇岗位检查(int 生产线序号, int 工位序号);
+    static 拒绝原因 空缺岗位检查(int 生产线序号);
+    static 拒绝原因 在岗人员检查(int 生产线序号);
+    void 雇佣到岗位(int 生产线序号, int 工位序号, const 候选人& person);
     void 高级雇佣奖励效果();
     std::string 返回岗位人员内容(int 人员序号) const;   // a post entry of the detail text
     int64_t 获取生产线人员工资合计(int 生产线序号) const;
 
     // Line screens.
     int 当前土地号() const;
-    bool 当前土地已满() const;
     bool 土地已满(int 土地号) const;
     bool 是否公司生产用地(int 土地号) const;
-    bool 生产线可出售(int 生产线序号) const;
+    // Shared by each line handler and its confirmed action.
+    拒绝原因 新增生产线检查(int 土地号, int 类型) const;
+    static 拒绝原因 生产物品检查(int 生产线序号, int 物品序号);
+    static bool 是否类型物品(int 物品序号, int 类型);
+    static 拒绝原因 出售生产线检查(int 生产线序号);
     std::vector<std::string> 返回生产线列表行(const 生产线属性& line) const;
     // Rebuild a list with one row per line / per catalogue item that matches, in list order.
     void 填充生产线列表(ui::ListContainer* list, const std::function<bool(const 生产线属性&)>& match) const;
@@ -177,7 +183,13 @@ private:
 
     GameContext& game_;
     ui::Builder ui_;
-    候选人 高级候选人_;   // the premium candidate an advertisement was requested for
+    // The premium hire an advertisement was requested for: line, post and candidate.
+    struct 高级雇佣请求 {
+        int 生产线序号 = 0;
+        int 工位序号 = -1;
+        候选人 人选;
+    };
+    高级雇佣请求 高级雇佣请求_;
 };
 
 } // namespace qm

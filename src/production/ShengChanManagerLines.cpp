@@ -13,6 +13,8 @@
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -30,13 +32,14 @@ int 返回每小时产量(int 生产物品, float 效率)
 
 bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类型序号::农场 && 类型序号 <= 生产类型序号::化工类; }
 
-// The refusal of a line name, or empty when the name may be used.
-std::string 生产线名称检查(const std::string& name)
+拒绝原因 生产线名称检查(const std::string& name)
 {
-    if (name.empty()) return "请输入生产线名称！";
-    if (MinganciManager::Instance->是否为敏感词(name)) return "包含敏感词！";
-    return "";
+    if (name.empty()) return 拒绝("请输入生产线名称！");
+    if (MinganciManager::Instance->是否为敏感词(name)) return 拒绝("包含敏感词！");
+    return 可以;
 }
+
+bool 是否拒绝(const 拒绝原因& 原因) { return GameUIManager::Instance->是否拒绝(原因); }
 } // namespace
 
 // Drop-down options: `首项` (none / all) at value 0, then the eleven types; without it,
@@ -134,7 +137,14 @@ bool ShengChanManager::是否公司生产用地(int 土地号) const
            land.获取土地类型序号(土地号) == TuDiData::生产;
 }
 
-bool ShengChanManager::当前土地已满() const { return 土地已满(当前土地号()); }
+// A line of the type on the plot: the handler checks the current plot, the confirmed action
+// the plot it asked about, which may have been filled, sold or left meanwhile.
+拒绝原因 ShengChanManager::新增生产线检查(int 土地号, int 类型) const
+{
+    if (!是否生产线类型(类型)) return 拒绝("请选择类型！");
+    if (土地已满(土地号)) return 拒绝("此地皮已达到上限！");
+    return 可以;
+}
 
 void ShengChanManager::控制生产线界面显示()
 {
@@ -175,25 +185,24 @@ void ShengChanManager::控制新增生产线界面显示()
 
 void ShengChanManager::新增生产线_完成()
 {
-    if (!是否生产线类型(新增生产线界面_类型选择框->value)) return 提示("请选择类型！");
-    if (当前土地已满()) return 提示("此地皮已达到上限！");
     const int plot = 当前土地号();
+    const int type = 新增生产线界面_类型选择框->value;
+    if (是否拒绝(新增生产线检查(plot, type))) return;
+    const std::string name = 新增生产线界面_名称输入框->text;
     TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥30万") + "新增生产线吗？",
-                                     [this, plot] { 新增生产线_完成逻辑(plot); });
+                                     [this, plot, type, name] { 新增生产线_完成逻辑(plot, type, name); });
 }
 
-// The line goes on the plot the question was asked for, which may have been filled, sold
-// or left (another plot row clicked) while the question was open.
-void ShengChanManager::新增生产线_完成逻辑(int 土地号)
+// The line of the type and name asked for goes on the plot the question was asked for.
+void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, const std::string& 名称)
 {
-    const int type = 新增生产线界面_类型选择框->value;
-    if (!是否生产线类型(type)) return;
     if (!是否公司生产用地(土地号)) return;
-    if (土地已满(土地号)) return 提示("此地皮已达到上限！");
+    if (是否拒绝(新增生产线检查(土地号, 类型))) return;
     PlayerData& player = *PlayerData::Instance;
     if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
     player.扣除公司资金(kLinePrice, 生产支出);
-    const std::string& name = 新增生产线界面_名称输入框->text;
+    const int type = 类型;
+    const std::string& name = 名称;
     if (name.empty())
         数据().新增生产线(土地号, type);
     else
@@ -271,16 +280,37 @@ void ShengChanManager::生成生产线生产管理列表()
 
 void ShengChanManager::销毁生产线生产管理列表() { 生产线生产管理列表父物体->Clear(); }
 
+// A product of the line's own type, for a line that still exists.
+拒绝原因 ShengChanManager::生产物品检查(int 生产线序号, int 物品序号)
+{
+    const ShengChanData& d = 数据();
+    if (!d.存在生产线(生产线序号)) return 拒绝();
+    return 是否类型物品(物品序号, d.获取生产线类型序号(生产线序号)) ? 可以 : 拒绝();
+}
+
+// Whether the item is a product of the production type.
+bool ShengChanManager::是否类型物品(int 物品序号, int 类型)
+{
+    const auto& items = 数据().物品列表;
+    return 类型 != 0 && std::any_of(items.begin(), items.end(), [&](const 物品属性& item) {
+               return item.序号 == 物品序号 && item.物品类型 == 类型;
+           });
+}
+
 void ShengChanManager::生产线生产管理界面_完成()
 {
     预操作生产线生产管理序号 = GameUIManager::Instance->统一序号;
-    TiShiManager::Instance->打开提示("您确定要选择生产" + Blue(数据().获取物品名称(预操作生产线生产管理序号)) + "吗？",
-                                     [this] { 生产线生产管理界面_完成逻辑(); });
+    const int line = 预操作生产线序号;
+    const int product = 预操作生产线生产管理序号;
+    if (是否拒绝(生产物品检查(line, product))) return;
+    TiShiManager::Instance->打开提示("您确定要选择生产" + Blue(数据().获取物品名称(product)) + "吗？",
+                                     [this, line, product] { 生产线生产管理界面_完成逻辑(line, product); });
 }
 
-void ShengChanManager::生产线生产管理界面_完成逻辑()
+void ShengChanManager::生产线生产管理界面_完成逻辑(int 生产线序号, int 物品序号)
 {
-    数据().设置生产线生产物品序号(预操作生产线序号, 预操作生产线生产管理序号);
+    if (是否拒绝(生产物品检查(生产线序号, 物品序号))) return;
+    数据().设置生产线生产物品序号(生产线序号, 物品序号);
     提示("选择完成！");
     if (生产线生产管理界面->Shown()) 控制生产线生产管理界面显示();
 }
@@ -299,43 +329,48 @@ void ShengChanManager::控制生产线更名界面显示()
 void ShengChanManager::生产线更名界面_更名()
 {
     const std::string name = 生产线更名界面_更名输入框->text;
-    if (const std::string refusal = 生产线名称检查(name); !refusal.empty()) return 提示(refusal);
+    const int line = 预操作生产线序号;
+    if (是否拒绝(生产线名称检查(name))) return;
     TiShiManager::Instance->打开提示("您确定要将生产线名称更改为" + Blue(name) + "吗？",
-                                     [this] { 生产线更名界面_更名逻辑(); });
+                                     [this, line, name] { 生产线更名界面_更名逻辑(line, name); });
 }
 
-void ShengChanManager::生产线更名界面_更名逻辑()
+void ShengChanManager::生产线更名界面_更名逻辑(int 生产线序号, const std::string& 名称)
 {
-    const std::string name = 生产线更名界面_更名输入框->text;
-    if (const std::string refusal = 生产线名称检查(name); !refusal.empty()) return 提示(refusal);
-    数据().设置生产线名称(预操作生产线序号, name);
+    if (是否拒绝(生产线名称检查(名称))) return;
+    if (!数据().存在生产线(生产线序号)) return 提示("此生产线已不存在！");
+    数据().设置生产线名称(生产线序号, 名称);
     提示("更名完成！");
     if (生产线更名界面->Shown()) 控制生产线更名界面显示();
 }
 
 // ---- Sale of a line ----
 
-bool ShengChanManager::生产线可出售(int 生产线序号) const
+// Checked again at the answer: staff hired or production started while the question was
+// open would otherwise be left without a line, and a line already sold would pay twice.
+拒绝原因 ShengChanManager::出售生产线检查(int 生产线序号)
 {
     const ShengChanData& d = 数据();
-    return d.存在生产线(生产线序号) && d.获取生产线工作人员数量(生产线序号) == 0 &&
-           d.获取生产线管理人员数量(生产线序号) == 0 && !d.获取生产线状态(生产线序号);
+    if (!d.存在生产线(生产线序号)) return 拒绝();
+    if (d.获取生产线工作人员数量(生产线序号) != 0 || d.获取生产线管理人员数量(生产线序号) != 0 ||
+        d.获取生产线状态(生产线序号))
+        return 拒绝("请先解雇此生产线所有人员并停止生产！");
+    return 可以;
 }
 
 void ShengChanManager::生产线详情界面_出售()
 {
-    if (!生产线可出售(预操作生产线序号)) return 提示("请先解雇此生产线所有人员并停止生产！");
+    const int line = 预操作生产线序号;
+    if (!数据().存在生产线(line)) return 提示("请先解雇此生产线所有人员并停止生产！");
+    if (是否拒绝(出售生产线检查(line))) return;
     TiShiManager::Instance->打开提示("您确定要出售此生产线吗？您将获得" + Blue("￥10万") + "！",
-                                     [this] { 生产线详情界面_出售逻辑(); });
+                                     [this, line] { 生产线详情界面_出售逻辑(line); });
 }
 
-// Checked again: staff hired or production started while the question was open would
-// otherwise be left without a line, and a line already sold would pay twice.
-void ShengChanManager::生产线详情界面_出售逻辑()
+void ShengChanManager::生产线详情界面_出售逻辑(int 生产线序号)
 {
-    if (!数据().存在生产线(预操作生产线序号)) return;   // sold by an earlier confirmation
-    if (!生产线可出售(预操作生产线序号)) return 提示("请先解雇此生产线所有人员并停止生产！");
-    数据().删除生产线(预操作生产线序号);
+    if (是否拒绝(出售生产线检查(生产线序号))) return;
+    数据().删除生产线(生产线序号);
     PlayerData::Instance->增加公司资金(kLineSalePrice, 其他收入);
     提示("出售完成！");
     if (生产线详情界面->Shown()) 控制生产线详情界面显示();

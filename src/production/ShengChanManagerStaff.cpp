@@ -74,38 +74,46 @@ int ShengChanManager::选中工位序号() const
     return (v >= 1 && v <= kPosts) ? v - 1 : -1;
 }
 
-std::string ShengChanManager::雇佣岗位检查() const
+拒绝原因 ShengChanManager::雇佣岗位检查(int 生产线序号, int 工位序号)
 {
-    const int post = 选中工位序号();
-    if (post < 0) return "请选择雇佣人员！";
-    if (数据().获取生产线岗位人员(预操作生产线序号, post) != 0) return "此岗位已经有人了！";
-    return "";
+    if (!数据().存在生产线(生产线序号)) return 拒绝();
+    if (工位序号 < 0) return 拒绝("请选择雇佣人员！");
+    if (数据().获取生产线岗位人员(生产线序号, 工位序号) != 0) return 拒绝("此岗位已经有人了！");
+    return 可以;
 }
 
-std::string ShengChanManager::解雇岗位检查() const
+拒绝原因 ShengChanManager::解雇岗位检查(int 生产线序号, int 工位序号)
 {
-    const int post = 选中工位序号();
-    if (post < 0) return "请选择解雇人员！";
-    if (数据().获取生产线岗位人员(预操作生产线序号, post) == 0) return "此岗位没有人！";
-    return "";
+    if (!数据().存在生产线(生产线序号)) return 拒绝();
+    if (工位序号 < 0) return 拒绝("请选择解雇人员！");
+    if (数据().获取生产线岗位人员(生产线序号, 工位序号) == 0) return 拒绝("此岗位没有人！");
+    return 可以;
 }
 
-// A confirmed hire checks the line and the post again: the post may have been filled, or
-// the line sold, since the question was asked.
-bool ShengChanManager::选中岗位仍可雇佣() const
+拒绝原因 ShengChanManager::空缺岗位检查(int 生产线序号)
 {
-    if (!数据().存在生产线(预操作生产线序号)) return false;
-    const std::string refusal = 雇佣岗位检查();
-    if (!refusal.empty()) 提示(refusal);
-    return refusal.empty();
+    const ShengChanData& d = 数据();
+    if (!d.存在生产线(生产线序号)) return 拒绝();
+    if (kPosts - d.获取生产线工作人员数量(生产线序号) - d.获取生产线管理人员数量(生产线序号) <= 0)
+        return 拒绝("没有空缺的岗位！");
+    return 可以;
+}
+
+拒绝原因 ShengChanManager::在岗人员检查(int 生产线序号)
+{
+    const ShengChanData& d = 数据();
+    if (!d.存在生产线(生产线序号)) return 拒绝();
+    if (d.获取生产线管理人员数量(生产线序号) + d.获取生产线工作人员数量(生产线序号) == 0)
+        return 拒绝("没有可解雇的人员！");
+    return 可以;
 }
 
 // The post takes the id the new staff record is about to get.
-void ShengChanManager::雇佣到岗位(int 工位序号, const 候选人& person)
+void ShengChanManager::雇佣到岗位(int 生产线序号, int 工位序号, const 候选人& person)
 {
     ShengChanData& d = 数据();
-    d.设置生产线岗位人员(预操作生产线序号, 工位序号, PlayerData::Instance->仅获取人员序号基数());
-    d.新增人员(person.姓名, person.等级, 预操作生产线序号, 工位序号, 岗位类型(工位序号), person.工资);
+    d.设置生产线岗位人员(生产线序号, 工位序号, PlayerData::Instance->仅获取人员序号基数());
+    d.新增人员(person.姓名, person.等级, 生产线序号, 工位序号, 岗位类型(工位序号), person.工资);
 }
 
 int64_t ShengChanManager::获取生产线人员工资合计(int 生产线序号) const
@@ -118,11 +126,17 @@ int64_t ShengChanManager::获取生产线人员工资合计(int 生产线序号)
     return sum;
 }
 
+namespace {
+bool 是否拒绝(const 拒绝原因& 原因) { return GameUIManager::Instance->是否拒绝(原因); }
+} // namespace
+
 // ---- Hire one ----
 
 void ShengChanManager::生产线人员管理界面_雇佣()
 {
-    if (const std::string refusal = 雇佣岗位检查(); !refusal.empty()) return 提示(refusal);
+    const int line = 预操作生产线序号;
+    const int post = 选中工位序号();
+    if (是否拒绝(雇佣岗位检查(line, post))) return;
     重置雇佣人员();
     // The question names this candidate: a later draw (another question) must not replace it.
     const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
@@ -130,13 +144,14 @@ void ShengChanManager::生产线人员管理界面_雇佣()
         "为您寻找到一名人选，姓名" + Blue(candidate.姓名) + "，等级" +
             Blue(ShengChanData::返回人员等级名称(candidate.等级)) + "，薪资" +
             Blue("￥" + std::to_string(candidate.工资)) + "，您确定要雇佣吗？",
-        [this, candidate] { 生产线人员管理界面_雇佣逻辑(candidate); });
+        [this, line, post, candidate] { 生产线人员管理界面_雇佣逻辑(line, post, candidate); });
 }
 
-void ShengChanManager::生产线人员管理界面_雇佣逻辑(const 候选人& candidate)
+// The post may have been filled, or the line sold, since the question was asked.
+void ShengChanManager::生产线人员管理界面_雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate)
 {
-    if (!选中岗位仍可雇佣()) return;
-    雇佣到岗位(选中工位序号(), candidate);
+    if (是否拒绝(雇佣岗位检查(生产线序号, 工位序号))) return;
+    雇佣到岗位(生产线序号, 工位序号, candidate);
     提示("雇佣完成！");
     刷新生产线人员管理界面UI显示();
 }
@@ -145,31 +160,48 @@ void ShengChanManager::生产线人员管理界面_雇佣逻辑(const 候选人&
 
 void ShengChanManager::生产线人员管理界面_高级雇佣()
 {
-    if (const std::string refusal = 雇佣岗位检查(); !refusal.empty()) return 提示(refusal);
+    const int line = 预操作生产线序号;
+    const int post = 选中工位序号();
+    if (是否拒绝(雇佣岗位检查(line, post))) return;
     重置高级雇佣人员();
-    高级候选人_ = {临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
+    const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
     TiShiManager::Instance->打开提示("您确定要观看广告进行高级雇佣吗？\r\n本月高级雇佣剩余次数:" +
                                          Blue(std::to_string(PlayerData::Instance->获取高级雇佣次数())) +
                                          "次\r\n【高级雇佣次数每月重置】",
-                                     [this] { 生产线人员管理界面_高级雇佣逻辑(); });
+                                     [this, line, post, candidate] {
+                                         生产线人员管理界面_高级雇佣逻辑(line, post, candidate);
+                                     });
 }
+
+namespace {
+拒绝原因 高级雇佣次数检查()
+{
+    if (PlayerData::Instance->获取高级雇佣次数() <= 0) return 拒绝("高级雇佣次数不足！");
+    return 可以;
+}
+} // namespace
 
 // The post is checked before the advertisement is requested: nobody watches one for a post
 // that was filled while the question was open.
-void ShengChanManager::生产线人员管理界面_高级雇佣逻辑()
+void ShengChanManager::生产线人员管理界面_高级雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate)
 {
-    if (!选中岗位仍可雇佣()) return;
-    if (PlayerData::Instance->获取高级雇佣次数() <= 0) return 提示("高级雇佣次数不足！");
+    if (是否拒绝(雇佣岗位检查(生产线序号, 工位序号))) return;
+    if (是否拒绝(高级雇佣次数检查())) return;
+    高级雇佣请求_ = {生产线序号, 工位序号, candidate};
     RewardManager::Instance->SetID(kPremiumHireReward);
 }
 
-// The reward of the advertisement. The post is checked again: it may have been filled
-// while the advertisement played; a refused hire uses up no premium hire.
+// The reward of the advertisement, for the hire it was requested for. Post and count are
+// checked again: the post may have been filled, or another premium hire used the last
+// count, while the advertisement played; a refused hire uses up no premium hire.
 void ShengChanManager::高级雇佣奖励效果()
 {
-    if (!选中岗位仍可雇佣()) return;
+    const 高级雇佣请求 request = 高级雇佣请求_;
+    高级雇佣请求_ = {};
+    if (是否拒绝(雇佣岗位检查(request.生产线序号, request.工位序号))) return;
+    if (是否拒绝(高级雇佣次数检查())) return;
     PlayerData::Instance->设置高级雇佣次数(PlayerData::Instance->获取高级雇佣次数() - 1);
-    雇佣到岗位(选中工位序号(), 高级候选人_);
+    雇佣到岗位(request.生产线序号, request.工位序号, request.人选);
     提示("高级雇佣完成！");
     刷新生产线人员管理界面UI显示();
 }
@@ -178,25 +210,27 @@ void ShengChanManager::高级雇佣奖励效果()
 
 void ShengChanManager::生产线人员管理界面_解雇()
 {
-    if (const std::string refusal = 解雇岗位检查(); !refusal.empty()) return 提示(refusal);
-    const int person = 数据().获取生产线岗位人员(预操作生产线序号, 选中工位序号());
+    const int line = 预操作生产线序号;
+    const int post = 选中工位序号();
+    if (是否拒绝(解雇岗位检查(line, post))) return;
+    const int person = 数据().获取生产线岗位人员(line, post);
     TiShiManager::Instance->打开提示("您确定要解雇" + Blue(数据().获取人员姓名(person)) + "吗？您需向其支付" +
                                          Blue("￥" + std::to_string(数据().获取人员工资(person))) + "！",
-                                     [this] { 生产线人员管理界面_解雇逻辑(); });
+                                     [this, line, post, person] { 生产线人员管理界面_解雇逻辑(line, post, person); });
 }
 
-void ShengChanManager::生产线人员管理界面_解雇逻辑()
+// Fires the person the question named, if they still hold that post.
+void ShengChanManager::生产线人员管理界面_解雇逻辑(int 生产线序号, int 工位序号, int 人员序号)
 {
-    if (const std::string refusal = 解雇岗位检查(); !refusal.empty()) return 提示(refusal);
+    if (是否拒绝(解雇岗位检查(生产线序号, 工位序号))) return;
     ShengChanData& d = 数据();
+    if (d.获取生产线岗位人员(生产线序号, 工位序号) != 人员序号) return 提示("此岗位没有人！");
     PlayerData& player = *PlayerData::Instance;
-    const int post = 选中工位序号();
-    const int person = d.获取生产线岗位人员(预操作生产线序号, post);
-    const int severance = d.获取人员工资(person);
+    const int severance = d.获取人员工资(人员序号);
     if (player.获取公司资金() < severance) return 提示("资金不足！");
     player.扣除公司资金(severance, 人员支出);
-    d.设置生产线岗位人员(预操作生产线序号, post, 0);
-    d.删除人员(person);
+    d.设置生产线岗位人员(生产线序号, 工位序号, 0);
+    d.删除人员(人员序号);
     提示("解雇完成！");
     刷新生产线人员管理界面UI显示();
 }
@@ -205,27 +239,27 @@ void ShengChanManager::生产线人员管理界面_解雇逻辑()
 
 void ShengChanManager::生产线人员管理界面_一键解雇()
 {
+    const int line = 预操作生产线序号;
+    if (是否拒绝(在岗人员检查(line))) return;
     const ShengChanData& d = 数据();
-    const int count = d.获取生产线管理人员数量(预操作生产线序号) + d.获取生产线工作人员数量(预操作生产线序号);
-    if (count == 0) return 提示("没有可解雇的人员！");
+    const int count = d.获取生产线管理人员数量(line) + d.获取生产线工作人员数量(line);
     TiShiManager::Instance->打开提示("您确定要一键解雇" + Blue(std::to_string(count)) + "人吗？您需支付" +
-                                         Blue("￥" + std::to_string(获取生产线人员工资合计(预操作生产线序号))) + "！",
-                                     [this] { 生产线人员管理界面_一键解雇逻辑(); });
+                                         Blue("￥" + std::to_string(获取生产线人员工资合计(line))) + "！",
+                                     [this, line] { 生产线人员管理界面_一键解雇逻辑(line); });
 }
 
-void ShengChanManager::生产线人员管理界面_一键解雇逻辑()
+void ShengChanManager::生产线人员管理界面_一键解雇逻辑(int 生产线序号)
 {
+    if (是否拒绝(在岗人员检查(生产线序号))) return;
     ShengChanData& d = 数据();
     PlayerData& player = *PlayerData::Instance;
-    if (d.获取生产线管理人员数量(预操作生产线序号) + d.获取生产线工作人员数量(预操作生产线序号) == 0)
-        return 提示("没有可解雇的人员！");
-    const int64_t severance = 获取生产线人员工资合计(预操作生产线序号);
+    const int64_t severance = 获取生产线人员工资合计(生产线序号);
     if (player.获取公司资金() < severance) return 提示("资金不足！");
     player.扣除公司资金(severance, 人员支出);
     for (int post = 0; post < kPosts; ++post) {
-        const int person = d.获取生产线岗位人员(预操作生产线序号, post);
+        const int person = d.获取生产线岗位人员(生产线序号, post);
         if (person != 0) d.删除人员(person);
-        d.设置生产线岗位人员(预操作生产线序号, post, 0);
+        d.设置生产线岗位人员(生产线序号, post, 0);
     }
     提示("一键解雇完成！");
     刷新生产线人员管理界面UI显示();
@@ -235,21 +269,21 @@ void ShengChanManager::生产线人员管理界面_一键解雇逻辑()
 
 void ShengChanManager::生产线人员管理界面_一键招募()
 {
+    const int line = 预操作生产线序号;
+    if (是否拒绝(空缺岗位检查(line))) return;
     const ShengChanData& d = 数据();
-    const int vacancies =
-        kPosts - d.获取生产线工作人员数量(预操作生产线序号) - d.获取生产线管理人员数量(预操作生产线序号);
-    if (vacancies <= 0) return 提示("没有空缺的岗位！");
+    const int vacancies = kPosts - d.获取生产线工作人员数量(line) - d.获取生产线管理人员数量(line);
     TiShiManager::Instance->打开提示("您确定要一键雇佣" + Blue(std::to_string(vacancies)) + "人吗？等级随机！",
-                                     [this] { 生产线人员管理界面_一键招募逻辑(); });
+                                     [this, line] { 生产线人员管理界面_一键招募逻辑(line); });
 }
 
-void ShengChanManager::生产线人员管理界面_一键招募逻辑()
+void ShengChanManager::生产线人员管理界面_一键招募逻辑(int 生产线序号)
 {
-    if (!数据().存在生产线(预操作生产线序号)) return;
+    if (是否拒绝(空缺岗位检查(生产线序号))) return;
     for (int post = 0; post < kPosts; ++post) {
-        if (数据().获取生产线岗位人员(预操作生产线序号, post) != 0) continue;
+        if (数据().获取生产线岗位人员(生产线序号, post) != 0) continue;
         重置雇佣人员();
-        雇佣到岗位(post, {临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资});
+        雇佣到岗位(生产线序号, post, {临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资});
     }
     提示("一键雇佣完成！");
     刷新生产线人员管理界面UI显示();

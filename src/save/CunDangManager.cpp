@@ -40,12 +40,20 @@ CunDangManager::CunDangManager(GameContext& game)
     ui_.Handler(QM_HANDLER(游戏中存档));
 }
 
+bool CunDangManager::是否存档位(int 序号) { return 序号 >= 1 && 序号 <= kSlotCount; }
+
+// Slot 0 is the current slot before the player has picked one; no button shows it.
 std::string CunDangManager::存档路径(int 序号) const
 {
+    if (序号 != 0 && !是否存档位(序号)) return "";
     return files_->DataDirectory() + "/Config/" + 存档前缀 + std::to_string(序号);
 }
 
-bool CunDangManager::存档文件是否存在(int 序号) const { return files_ && files_->Exists(存档路径(序号)); }
+bool CunDangManager::存档文件是否存在(int 序号) const
+{
+    const std::string path = files_ ? 存档路径(序号) : "";
+    return !path.empty() && files_->Exists(path);
+}
 
 SaveManager CunDangManager::创建存档() { return 绑定存档成员(); }
 
@@ -53,14 +61,23 @@ void CunDangManager::设置游戏数据(SaveManager& save) { 应用存档成员(
 
 bool CunDangManager::写入存档(int 序号)
 {
-    if (!files_) return false;
+    if (!files_ || 存档路径(序号).empty()) return false;
     const std::string dir = files_->DataDirectory() + "/Config";
     if (!files_->DirectoryExists(dir) && !files_->CreateDirectory(dir)) return false;
     return files_->WriteFileAtomic(存档路径(序号), EncodeSaveRecord(创建存档()));
 }
 
+// Slot numbers come from the screens' buttons, the driver and tests: only 1 to 4 are slots.
+bool CunDangManager::存档位可用(int 存档号)
+{
+    if (是否存档位(存档号)) return true;
+    GameUIManager::Instance->弹出提示(无效档位提示);
+    return false;
+}
+
 void CunDangManager::保存手动存档(int 存档号)
 {
+    if (!存档位可用(存档号)) return;
     操作档号 = 存档号;
     // The old slot file stays whole when writing fails; say so rather than nothing.
     if (!写入存档(存档号)) GameUIManager::Instance->弹出提示("存档保存失败！");
@@ -70,6 +87,7 @@ void CunDangManager::保存手动存档(int 存档号)
 void CunDangManager::读取存档(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
+    if (!存档位可用(存档号)) return;
     if (!存档文件是否存在(存档号)) return ui.弹出提示("该档位没有存档！");
 
     auto bytes = files_->ReadFile(存档路径(存档号), kMaxSaveBytes);
@@ -97,18 +115,23 @@ void CunDangManager::游戏中存档()
     GameUIManager::Instance->新增日志("系统通知：存档后请等待数秒再退出游戏，防止数据写入中断，导致存档损坏。");
 }
 
-void CunDangManager::游戏中自动存档() { 写入存档(操作档号); }
+bool CunDangManager::游戏中自动存档() { return 写入存档(操作档号); }
 
+// A save that could not be written is never logged as done: the player is told, as after
+// a manual save, and the slot keeps its previous content.
 void CunDangManager::自动存档检测逻辑()
 {
     const int setting = PlayerData::Instance->获取自动存档状态();
-    if (setting == 1 && TimeData::Instance->获取时() == 0) {
-        游戏中自动存档();
-        GameUIManager::Instance->新增日志("系统通知：自动存档完成！");
-    } else if (setting == 2 && TimeData::Instance->获取日() == 1) {
-        游戏中自动存档();
-        GameUIManager::Instance->新增日志("系统通知：已自动存档！");
-    }
+    const char* done = nullptr;
+    if (setting == 1 && TimeData::Instance->获取时() == 0)
+        done = "系统通知：自动存档完成！";
+    else if (setting == 2 && TimeData::Instance->获取日() == 1)
+        done = "系统通知：已自动存档！";
+    if (!done) return;
+    if (游戏中自动存档())
+        GameUIManager::Instance->新增日志(done);
+    else
+        GameUIManager::Instance->弹出提示("存档保存失败！");
 }
 
 void CunDangManager::删除存档()

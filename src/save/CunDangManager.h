@@ -19,6 +19,10 @@ public:
     static constexpr const char* 存档前缀 = "save_";
     // Larger files are not read at all.
     static constexpr size_t kMaxSaveBytes = 256u * 1024 * 1024;
+    static constexpr int kSlotCount = 4;
+    static constexpr const char* 无效档位提示 = "没有这个存档位！";
+    // Whether n is one of the four slots the save and load screens offer.
+    static bool 是否存档位(int 序号);
 
     explicit CunDangManager(GameContext& game);
 
@@ -29,16 +33,20 @@ public:
     void 保存手动存档(int 存档号);
     void 读取存档(int 存档号);
     void 游戏中存档();
-    void 游戏中自动存档();
+    bool 游戏中自动存档();   // false when the slot could not be written
     void 自动存档检测逻辑();
     void 删除存档();
-    void 设置档号(int 序号) { 操作档号 = 序号; }
+    void 设置档号(int 序号)
+    {
+        if (存档位可用(序号)) 操作档号 = 序号;
+    }
     void 控制存档界面显示();
     void 控制读档界面显示();
     void 刷新全部存档状态();
     void 刷新存档状态(ui::Text* 文本, int 序号);
     bool 存档文件是否存在(int 序号) const;
 
+    // The slot file's path; empty for a number that is no slot (nor the hidden slot 0).
     std::string 存档路径(int 序号) const;
     // Writes slot n crash-safely; false when the file could not be written.
     bool 写入存档(int 序号);
@@ -50,6 +58,7 @@ public:
     ui::Dropdown* 自动存档选择框;
 
 private:
+    static bool 存档位可用(int 存档号);   // refuses any other number with a pop-up
     GameContext& game_;
     IFiles* files_;
     ui::Builder ui_;

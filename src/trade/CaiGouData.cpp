@@ -39,29 +39,13 @@ void CaiGouData::新增采购(int 序号, int 采购序号)
 const 采购属性* CaiGouData::查找采购(int 序号) const { return 首条记录(采购列表, 序号); }
 采购属性* CaiGouData::查找采购(int 序号) { return 首条记录(采购列表, 序号); }
 
-int CaiGouData::获取采购序号(int 序号) const
-{
-    const 采购属性* r = 查找采购(序号);
-    return r ? r->采购序号 : 0;
-}
+int CaiGouData::获取采购序号(int 序号) const { return 字段或默认(查找采购(序号), &采购属性::采购序号); }
 
-int CaiGouData::获取采购数量(int 序号) const
-{
-    const 采购属性* r = 查找采购(序号);
-    return r ? r->采购数量 : 0;
-}
+int CaiGouData::获取采购数量(int 序号) const { return 字段或默认(查找采购(序号), &采购属性::采购数量); }
 
-int CaiGouData::获取采购已采购数量(int 序号) const
-{
-    const 采购属性* r = 查找采购(序号);
-    return r ? r->已采购数量 : 0;
-}
+int CaiGouData::获取采购已采购数量(int 序号) const { return 字段或默认(查找采购(序号), &采购属性::已采购数量); }
 
-int CaiGouData::获取采购出价(int 序号) const
-{
-    const 采购属性* r = 查找采购(序号);
-    return r ? r->采购出价 : 0;
-}
+int CaiGouData::获取采购出价(int 序号) const { return 字段或默认(查找采购(序号), &采购属性::采购出价); }
 
 bool CaiGouData::获取采购状态(int 序号) const
 {
@@ -76,24 +60,12 @@ int CaiGouData::获取采购排序序号(int 采购序号) const
     return 0;
 }
 
-void CaiGouData::设置采购数量(int 序号, int 数值)
-{
-    if (采购属性* r = 查找采购(序号)) r->采购数量 = 数值;
-}
+void CaiGouData::设置采购数量(int 序号, int 数值) { 设置字段(查找采购(序号), &采购属性::采购数量, 数值); }
 
-void CaiGouData::设置采购已采购数量(int 序号, int 数值)
-{
-    if (采购属性* r = 查找采购(序号)) r->已采购数量 = 数值;
-}
+void CaiGouData::设置采购已采购数量(int 序号, int 数值) { 设置字段(查找采购(序号), &采购属性::已采购数量, 数值); }
 
-void CaiGouData::设置采购出价(int 序号, int 数值)
-{
-    if (采购属性* r = 查找采购(序号)) r->采购出价 = 数值;
-}
+void CaiGouData::设置采购出价(int 序号, int 数值) { 设置字段(查找采购(序号), &采购属性::采购出价, 数值); }
 
-void CaiGouData::设置采购状态(int 序号, bool 状态)
-{
-    if (采购属性* r = 查找采购(序号)) r->采购状态 = 状态;
-}
+void CaiGouData::设置采购状态(int 序号, bool 状态) { 设置字段(查找采购(序号), &采购属性::采购状态, 状态); }
 
 } // namespace qm

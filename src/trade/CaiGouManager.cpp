@@ -138,51 +138,60 @@ void CaiGouManager::刷新采购详情界面UI显示()
         "\r\n采购状态:" + Blue(CaiGouData::返回采购状态名称(data.获取采购状态(id)));
 }
 
-void CaiGouManager::采购详情界面_开始采购()
+拒绝原因 CaiGouManager::开始采购检查(int 采购序号)
 {
-    if (!CaiGouData::Instance->查找采购(预操作采购号)) return;
-    if (CaiGouData::Instance->获取采购状态(预操作采购号))
-        return GameUIManager::Instance->弹出提示("已在采购中，请先停止采购！");
-    if (!trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
-                             "请输入采购数量！", "请输入采购单价！"))
-        return;
-    TiShiManager::Instance->打开提示("您确定要开始采购吗？", [this] { 采购详情界面_开始采购逻辑(); });
+    const CaiGouData& data = *CaiGouData::Instance;
+    if (!data.查找采购(采购序号)) return 拒绝();
+    if (data.获取采购状态(采购序号)) return 拒绝("已在采购中，请先停止采购！");
+    return 可以;
 }
 
-void CaiGouManager::采购详情界面_开始采购逻辑()
+拒绝原因 CaiGouManager::停止采购检查(int 采购序号)
 {
-    GameUIManager& ui = *GameUIManager::Instance;
-    CaiGouData& data = *CaiGouData::Instance;
+    if (!CaiGouData::Instance->获取采购状态(采购序号)) return 拒绝("未进行采购，无需停止！");
+    return 可以;
+}
+
+void CaiGouManager::采购详情界面_开始采购()
+{
     const int id = 预操作采购号;
-    if (PlayerData::Instance->获取管制物品状态(data.获取采购序号(id))) return ui.弹出提示("此物品正在管制中！");
-    // The fields may have been edited, or a second dialog confirmed, since the question.
-    if (!data.查找采购(id)) return;
-    if (data.获取采购状态(id)) return ui.弹出提示("已在采购中，请先停止采购！");
+    if (GameUIManager::Instance->是否拒绝(开始采购检查(id))) return;
     const auto 输入 = trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
                                           "请输入采购数量！", "请输入采购单价！");
     if (!输入) return;
+    TiShiManager::Instance->打开提示("您确定要开始采购吗？", [this, id, 输入] {
+        采购详情界面_开始采购逻辑(id, 输入->数量, 输入->单价);
+    });
+}
 
-    data.设置采购出价(id, 输入->单价);
-    data.设置采购已采购数量(id, 0);
-    data.设置采购数量(id, 输入->数量);
-    data.设置采购状态(id, true);
+void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 采购数量, int 采购出价)
+{
+    GameUIManager& ui = *GameUIManager::Instance;
+    CaiGouData& data = *CaiGouData::Instance;
+    if (PlayerData::Instance->获取管制物品状态(data.获取采购序号(采购序号))) return ui.弹出提示("此物品正在管制中！");
+    // A second question may have opened the order meanwhile.
+    if (ui.是否拒绝(开始采购检查(采购序号))) return;
+
+    data.设置采购出价(采购序号, 采购出价);
+    data.设置采购已采购数量(采购序号, 0);
+    data.设置采购数量(采购序号, 采购数量);
+    data.设置采购状态(采购序号, true);
     ui.弹出提示("开始采购！");
     刷新采购详情界面UI显示();
 }
 
 void CaiGouManager::采购详情界面_停止采购()
 {
-    if (!CaiGouData::Instance->获取采购状态(预操作采购号))
-        return GameUIManager::Instance->弹出提示("未进行采购，无需停止！");
-    TiShiManager::Instance->打开提示("您确定要停止采购吗？", [this] { 采购详情界面_停止采购逻辑(); });
+    const int id = 预操作采购号;
+    if (GameUIManager::Instance->是否拒绝(停止采购检查(id))) return;
+    TiShiManager::Instance->打开提示("您确定要停止采购吗？", [this, id] { 采购详情界面_停止采购逻辑(id); });
 }
 
-void CaiGouManager::采购详情界面_停止采购逻辑()
+void CaiGouManager::采购详情界面_停止采购逻辑(int 采购序号)
 {
     // The order may have reached its target or been put under control meanwhile.
-    if (!CaiGouData::Instance->获取采购状态(预操作采购号))
-        return GameUIManager::Instance->弹出提示("未进行采购，无需停止！");
-    结束采购(预操作采购号);
+    if (GameUIManager::Instance->是否拒绝(停止采购检查(采购序号))) return;
+    结束采购(采购序号);
     GameUIManager::Instance->弹出提示("停止采购完成！");
     刷新采购详情界面UI显示();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -30,9 +31,9 @@ public:
     void 控制采购详情界面显示();
     void 刷新采购详情界面UI显示();
     void 采购详情界面_开始采购();
-    void 采购详情界面_开始采购逻辑();
+    void 采购详情界面_开始采购逻辑(int 采购序号, int 采购数量, int 采购出价);
     void 采购详情界面_停止采购();
-    void 采购详情界面_停止采购逻辑();
+    void 采购详情界面_停止采购逻辑(int 采购序号);
 
     void 控制资源管制界面显示();
     void 生成资源管制列表();
@@ -53,6 +54,9 @@ public:
     ui::ListContainer* 资源管制列表父物体;
 
 private:
+    // Shared by each handler and its confirmed action.
+    static 拒绝原因 开始采购检查(int 采购序号);
+    static 拒绝原因 停止采购检查(int 采购序号);
     void 采购物品(采购属性& 采购, int 数量);
 
     ui::Builder ui_;

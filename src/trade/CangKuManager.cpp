@@ -129,56 +129,60 @@ void CangKuManager::刷新仓库详情界面UI显示()
         trade::蓝色数字(data.获取出售出价(id)) + "\r\n出售状态:" + Blue(ShengChanData::返回出售状态名称(data.获取出售状态(id)));
 }
 
-bool CangKuManager::预操作物品存在() const
+拒绝原因 CangKuManager::开始出售检查(int 物品序号)
 {
-    return 首条记录(ShengChanData::Instance->物品列表, 预操作仓库号) != nullptr;
+    const ShengChanData& data = *ShengChanData::Instance;
+    if (!首条记录(data.物品列表, 物品序号)) return 拒绝();
+    if (data.获取出售状态(物品序号)) return 拒绝("已在出售中，请先停止出售！");
+    return 可以;
+}
+
+拒绝原因 CangKuManager::停止出售检查(int 物品序号)
+{
+    if (!ShengChanData::Instance->获取出售状态(物品序号)) return 拒绝("未进行出售，无需停止！");
+    return 可以;
 }
 
 void CangKuManager::仓库详情界面_开始出售()
 {
-    if (!预操作物品存在()) return;
-    if (ShengChanData::Instance->获取出售状态(预操作仓库号))
-        return GameUIManager::Instance->弹出提示("已在出售中，请先停止出售！");
-    if (!trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
-                             "请输入出售数量！", "请输入出售单价！"))
-        return;
-    TiShiManager::Instance->打开提示("您确定要开始出售吗？", [this] { 仓库详情界面_开始出售逻辑(); });
-}
-
-void CangKuManager::仓库详情界面_开始出售逻辑()
-{
-    GameUIManager& ui = *GameUIManager::Instance;
-    ShengChanData& data = *ShengChanData::Instance;
     const int id = 预操作仓库号;
-    if (PlayerData::Instance->获取管制物品状态(id)) return ui.弹出提示("此物品正在管制中！");
-    // The fields may have been edited, or a second dialog confirmed, since the question.
-    if (!预操作物品存在()) return;
-    if (data.获取出售状态(id)) return ui.弹出提示("已在出售中，请先停止出售！");
+    if (GameUIManager::Instance->是否拒绝(开始出售检查(id))) return;
     const auto 输入 = trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
                                           "请输入出售数量！", "请输入出售单价！");
     if (!输入) return;
+    TiShiManager::Instance->打开提示("您确定要开始出售吗？", [this, id, 输入] {
+        仓库详情界面_开始出售逻辑(id, 输入->数量, 输入->单价);
+    });
+}
 
-    data.设置出售出价(id, 输入->单价);
-    data.设置出售已出售数量(id, 0);
-    data.设置出售数量(id, 输入->数量);
-    data.设置出售状态(id, true);
+void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 出售数量, int 出售出价)
+{
+    GameUIManager& ui = *GameUIManager::Instance;
+    if (PlayerData::Instance->获取管制物品状态(物品序号)) return ui.弹出提示("此物品正在管制中！");
+    // A second question may have opened the sale meanwhile.
+    if (ui.是否拒绝(开始出售检查(物品序号))) return;
+
+    ShengChanData& data = *ShengChanData::Instance;
+    data.设置出售出价(物品序号, 出售出价);
+    data.设置出售已出售数量(物品序号, 0);
+    data.设置出售数量(物品序号, 出售数量);
+    data.设置出售状态(物品序号, true);
     ui.弹出提示("开始出售！");
     刷新仓库详情界面UI显示();
 }
 
 void CangKuManager::仓库详情界面_停止出售()
 {
-    if (!ShengChanData::Instance->获取出售状态(预操作仓库号))
-        return GameUIManager::Instance->弹出提示("未进行出售，无需停止！");
-    TiShiManager::Instance->打开提示("您确定要停止出售吗？", [this] { 仓库详情界面_停止出售逻辑(); });
+    const int id = 预操作仓库号;
+    if (GameUIManager::Instance->是否拒绝(停止出售检查(id))) return;
+    TiShiManager::Instance->打开提示("您确定要停止出售吗？", [this, id] { 仓库详情界面_停止出售逻辑(id); });
 }
 
-void CangKuManager::仓库详情界面_停止出售逻辑()
+void CangKuManager::仓库详情界面_停止出售逻辑(int 物品序号)
 {
     // The sale may have reached its target or been put under control meanwhile.
-    if (!ShengChanData::Instance->获取出售状态(预操作仓库号))
-        return GameUIManager::Instance->弹出提示("未进行出售，无需停止！");
-    结束出售(预操作仓库号);
+    if (GameUIManager::Instance->是否拒绝(停止出售检查(物品序号))) return;
+    结束出售(物品序号);
     GameUIManager::Instance->弹出提示("停止出售完成！");
     刷新仓库详情界面UI显示();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -31,9 +32,9 @@ public:
     void 控制仓库详情界面显示();
     void 刷新仓库详情界面UI显示();
     void 仓库详情界面_开始出售();
-    void 仓库详情界面_开始出售逻辑();
+    void 仓库详情界面_开始出售逻辑(int 物品序号, int 出售数量, int 出售出价);
     void 仓库详情界面_停止出售();
-    void 仓库详情界面_停止出售逻辑();
+    void 仓库详情界面_停止出售逻辑(int 物品序号);
 
     // Closes the item's sale: target, sold count and price back to 0, not on sale.
     static void 结束出售(int 物品序号);
@@ -48,7 +49,9 @@ public:
 
 private:
     void 出售物品(物品属性& 物品, int 数量);
-    bool 预操作物品存在() const;
+    // Shared by each handler and its confirmed action.
+    static 拒绝原因 开始出售检查(int 物品序号);
+    static 拒绝原因 停止出售检查(int 物品序号);
 
     ui::Builder ui_;
 };

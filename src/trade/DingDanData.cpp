@@ -24,29 +24,13 @@ void DingDanData::新增订单(int 物品序号, int 数量, int 单价, int 剩
 
 const 订单属性* DingDanData::查找订单(int 序号) const { return 首条记录(订单列表, 序号); }
 
-int DingDanData::获取订单物品序号(int 序号) const
-{
-    const 订单属性* r = 查找订单(序号);
-    return r ? r->物品序号 : 0;
-}
+int DingDanData::获取订单物品序号(int 序号) const { return 字段或默认(查找订单(序号), &订单属性::物品序号); }
 
-int DingDanData::获取订单数量(int 序号) const
-{
-    const 订单属性* r = 查找订单(序号);
-    return r ? r->数量 : 0;
-}
+int DingDanData::获取订单数量(int 序号) const { return 字段或默认(查找订单(序号), &订单属性::数量); }
 
-int DingDanData::获取订单单价(int 序号) const
-{
-    const 订单属性* r = 查找订单(序号);
-    return r ? r->单价 : 0;
-}
+int DingDanData::获取订单单价(int 序号) const { return 字段或默认(查找订单(序号), &订单属性::单价); }
 
-int DingDanData::获取订单剩余期限(int 序号) const
-{
-    const 订单属性* r = 查找订单(序号);
-    return r ? r->剩余期限 : 0;
-}
+int DingDanData::获取订单剩余期限(int 序号) const { return 字段或默认(查找订单(序号), &订单属性::剩余期限); }
 
 int DingDanData::获取订单金额(int 序号) const
 {

@@ -111,11 +111,17 @@ void DingDanManager::刷新订单详情界面UI显示()
         "\r\n物品仓库数量:" + trade::蓝色数字(items.获取物品数量(物品));
 }
 
-bool DingDanManager::预操作订单存在() const { return DingDanData::Instance->查找订单(预操作订单号) != nullptr; }
-
-void DingDanManager::关闭订单详情界面()
+// A second question for the same order, or an order that lapsed while the book was closed.
+拒绝原因 DingDanManager::订单存在检查(int 订单序号)
 {
-    if (订单详情界面->Shown())
+    if (!DingDanData::Instance->查找订单(订单序号)) return 拒绝("此订单已不存在！");
+    return 可以;
+}
+
+// The answered order is gone: its detail closes; another order's detail stays.
+void DingDanManager::关闭订单详情界面(int 订单序号)
+{
+    if (订单详情界面->Shown() && 预操作订单号 == 订单序号)
         控制订单详情界面显示();
     else if (订单界面->Shown())
         生成订单列表();
@@ -123,17 +129,17 @@ void DingDanManager::关闭订单详情界面()
 
 void DingDanManager::订单详情界面_同意()
 {
-    TiShiManager::Instance->打开提示("您确定要同意此订单交易吗？", [this] { 订单详情界面_同意逻辑(); });
+    const int id = 预操作订单号;
+    TiShiManager::Instance->打开提示("您确定要同意此订单交易吗？", [this, id] { 订单详情界面_同意逻辑(id); });
 }
 
-void DingDanManager::订单详情界面_同意逻辑()
+void DingDanManager::订单详情界面_同意逻辑(int 订单序号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
     const DingDanData& orders = *DingDanData::Instance;
     ShengChanData& items = *ShengChanData::Instance;
-    const int id = 预操作订单号;
-    // A second dialog for the same order, or an order that lapsed while the book was closed.
-    if (!预操作订单存在()) return ui.弹出提示("此订单已不存在！");
+    const int id = 订单序号;
+    if (ui.是否拒绝(订单存在检查(id))) return;
     const int 物品 = orders.获取订单物品序号(id);
     const int 数量 = orders.获取订单数量(id);
     if (PlayerData::Instance->获取管制物品状态(物品)) return ui.弹出提示("此物品正在管制中！");
@@ -143,20 +149,21 @@ void DingDanManager::订单详情界面_同意逻辑()
     PlayerData::Instance->增加公司资金(static_cast<int64_t>(orders.获取订单单价(id)) * 数量, 生产收入);
     ui.弹出提示("您同意了此订单！");
     DingDanData::Instance->删除订单(id);
-    关闭订单详情界面();
+    关闭订单详情界面(id);
 }
 
 void DingDanManager::订单详情界面_拒绝()
 {
-    TiShiManager::Instance->打开提示("您确定要拒绝此订单交易吗？", [this] { 订单详情界面_拒绝逻辑(); });
+    const int id = 预操作订单号;
+    TiShiManager::Instance->打开提示("您确定要拒绝此订单交易吗？", [this, id] { 订单详情界面_拒绝逻辑(id); });
 }
 
-void DingDanManager::订单详情界面_拒绝逻辑()
+void DingDanManager::订单详情界面_拒绝逻辑(int 订单序号)
 {
-    if (!预操作订单存在()) return GameUIManager::Instance->弹出提示("此订单已不存在！");
-    DingDanData::Instance->删除订单(预操作订单号);
+    if (GameUIManager::Instance->是否拒绝(订单存在检查(订单序号))) return;
+    DingDanData::Instance->删除订单(订单序号);
     GameUIManager::Instance->弹出提示("您拒绝了此订单！");
-    关闭订单详情界面();
+    关闭订单详情界面(订单序号);
 }
 
 } // namespace qm

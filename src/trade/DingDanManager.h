@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -31,9 +32,9 @@ public:
     void 控制订单详情界面显示();
     void 刷新订单详情界面UI显示();
     void 订单详情界面_同意();
-    void 订单详情界面_同意逻辑();
+    void 订单详情界面_同意逻辑(int 订单序号);
     void 订单详情界面_拒绝();
-    void 订单详情界面_拒绝逻辑();
+    void 订单详情界面_拒绝逻辑(int 订单序号);
 
     ui::Panel* 订单界面;   // the clock stands still while it is shown
     ui::ListContainer* 订单列表父物体;
@@ -42,8 +43,8 @@ public:
     int 预操作订单号 = 0;
 
 private:
-    bool 预操作订单存在() const;
-    void 关闭订单详情界面();
+    static 拒绝原因 订单存在检查(int 订单序号);
+    void 关闭订单详情界面(int 订单序号);
 
     ui::Builder ui_;
 };

@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace qm::headless {
@@ -180,6 +181,48 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
     } else {
         throw DriverError("unknown command '" + cmd + "'");
     }
+}
+
+void Driver::RunScript(std::istream& in, const std::string& folder, std::ostream& out)
+{
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        auto [cmd, rest] = SplitFirst(trimmed);
+        // Commands of an included script are marked one '>' deeper.
+        if (echoCommands && cmd != "echo") out << std::string(includeDepth_ + 1, '>') << " " << EscapeLine(trimmed) << "\n";
+        try {
+            if (cmd == "include")
+                Include(Trim(rest), folder, out);
+            else
+                Execute(line, out);
+        } catch (const std::exception& e) {
+            throw DriverError("line " + std::to_string(lineNo) + ": " + e.what());
+        }
+        out.flush();
+        if (QuitRequested()) return;
+    }
+}
+
+void Driver::Include(const std::string& name, const std::string& folder, std::ostream& out)
+{
+    Require(!name.empty(), "include takes a script name");
+    Require(includeDepth_ < 8, "include nests too deep");
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::ifstream in(path);
+    Require(in.good(), "cannot open " + name);
+    ++includeDepth_;
+    try {
+        RunScript(in, path.parent_path().string(), out);
+    } catch (const std::exception& e) {
+        --includeDepth_;
+        throw DriverError(name + ": " + e.what());
+    }
+    --includeDepth_;
 }
 
 void Driver::Hours(int count)

@@ -31,6 +31,11 @@ public:
 
     // Runs one line; throws DriverError for an unknown command or name or a bad argument.
     void Execute(const std::string& line, std::ostream& out);
+    // Runs every line of a script; `include NAME` runs NAME (relative to the script's folder)
+    // in its place. With `echoCommands`, each command is printed as "> command" (">> command" inside
+    // an include) before its output.
+    void RunScript(std::istream& in, const std::string& folder, std::ostream& out);
+    bool echoCommands = false;
     bool QuitRequested() const { return app_.quitRequested; }
 
     Game& game() { return *game_; }
@@ -49,6 +54,8 @@ private:
     void Layout(std::ostream& out);
     void Bindings(std::ostream& out);
     void AnswerAd(const std::string& how);
+    void Include(const std::string& name, const std::string& folder, std::ostream& out);
+    int includeDepth_ = 0;
 
     RecordingAudio audio_;
     RecordingAds ads_;

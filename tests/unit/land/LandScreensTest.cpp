@@ -403,7 +403,7 @@ TEST_F(LandScreensTest, DonationsRaiseProsperityByOnePerMillionUpTo500)
     EXPECT_NE(Run("text TuDiManager.城市捐献界面_内容显示").find("城市繁荣：<color=blue>500</color>"), std::string::npos);
 }
 
-TEST_F(LandScreensTest, ADonationIsCheckedAgainWhenConfirmed)
+TEST_F(LandScreensTest, ADonationIsCheckedAgainWhenConfirmedForTheAmountAsked)
 {
     NewGame();
     OpenPlots(1);
@@ -415,8 +415,9 @@ TEST_F(LandScreensTest, ADonationIsCheckedAgainWhenConfirmed)
     Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
 
+    // Emptying the field while the question is open does not change the amount it asked about.
     Run("call TuDiManager.城市捐献界面_捐献\nset TuDiManager.城市捐献界面_数额输入框 \nconfirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"请输入捐献金额！"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(player().获取公司资金(), 2000000);
     EXPECT_EQ(land().获取城市繁荣度(1), prosperity);
     EXPECT_EQ(player().获取月其他支出(), Decimal(0));
@@ -475,12 +476,9 @@ TEST_F(CityRenameTest, PaidRenameCostsOneHundredMillion)
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(land().获取城市名称(4), "北庄");
 
+    // A banned word typed while the question is open is not what it asked about.
     SetFunds(100000000);
     Run("call TuDiManager.城市更名界面_更名\nset TuDiManager.城市更名界面_更名输入框 " + banned + "\nconfirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"包含敏感词！"});
-    EXPECT_EQ(player().获取公司资金(), 100000000);
-
-    Run("set TuDiManager.城市更名界面_更名输入框 新北庄\ncall TuDiManager.城市更名界面_更名\nconfirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
     EXPECT_EQ(land().获取城市名称(4), "新北庄");
     EXPECT_EQ(player().获取公司资金(), 0);
@@ -510,18 +508,19 @@ TEST_F(CityRenameTest, FreeRenameHappensWhenTheAdvertisementRewards)
     EXPECT_NE(Run("log").find("城市通知：<color=blue>北庄</color>更名为<color=blue>北星</color>！"), std::string::npos);
 }
 
-TEST_F(CityRenameTest, AFieldSpoiledDuringTheAdvertisementRenamesNothing)
+TEST_F(CityRenameTest, TheAdvertisementRenamesToTheNameItWasRequestedWith)
 {
     OpenRename();
     Run("set TuDiManager.城市更名界面_更名输入框 北星\ncall TuDiManager.城市更名界面_免费更名\nconfirm");
-    Run("set TuDiManager.城市更名界面_更名输入框 " + banned + "\nad reward");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"包含敏感词！"});
-    EXPECT_EQ(land().获取城市名称(4), "北庄");
+    Run("set TuDiManager.城市更名界面_更名输入框 " + banned + "\nrow TuDiManager.城市列表父物体 5\nad reward");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
+    EXPECT_EQ(land().获取城市名称(4), "北星");
+    EXPECT_EQ(land().获取城市名称(5), "甘兰");
 }
 
 // Plot rename.
 
-TEST_F(LandScreensTest, PlotRenameChecksTheNameTwice)
+TEST_F(LandScreensTest, PlotRenameTakesTheNameItAsked)
 {
     NewGame();
     Own(5, 1);
@@ -537,11 +536,7 @@ TEST_F(LandScreensTest, PlotRenameChecksTheNameTwice)
     }
     Run("set TuDiManager.地皮更名界面_更名输入框 工厂\ncall TuDiManager.地皮更名界面_更名");
     EXPECT_EQ(Question(), "您确定将地皮名称更改为<color=blue>工厂</color>吗？");
-    Run("set TuDiManager.地皮更名界面_更名输入框 \nconfirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"请输入地皮名称！"});
-    EXPECT_EQ(land().获取土地名称(5), "闲置");
-
-    Run("set TuDiManager.地皮更名界面_更名输入框 工厂\ncall TuDiManager.地皮更名界面_更名\nconfirm");
+    Run("set TuDiManager.地皮更名界面_更名输入框 \nconfirm");   // emptied while the question is open
     EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
     EXPECT_EQ(land().获取土地名称(5), "工厂");
     EXPECT_EQ(Shown("地皮更名界面"), "0\n");

@@ -137,10 +137,11 @@ TEST_F(LineScreensTest, ATypeMustBeChosen)
         EXPECT_EQ(Call("新增生产线_完成"), "请选择类型！") << bad;
         EXPECT_TRUE(dialogs().empty());
     }
+    // The question builds the type it asked about, whatever the drop-down shows at the answer.
     Build(生产类型序号::农场);
-    Run("set ShengChanManager.新增生产线界面_类型选择框 0\nconfirm");   // changed while the question was open
-    EXPECT_TRUE(data().生产线列表.empty());
-    EXPECT_TRUE(Popups().empty());
+    Run("set ShengChanManager.新增生产线界面_类型选择框 0\nconfirm");
+    ASSERT_EQ(data().生产线列表.size(), 1u);
+    EXPECT_EQ(data().生产线列表[0].类型, 生产类型序号::农场);
 }
 
 TEST_F(LineScreensTest, DetailTextShowsStaffOutputAndEfficiencies)
@@ -207,12 +208,13 @@ TEST_F(LineScreensTest, RenameRefusesEmptyAndBannedNames)
         EXPECT_EQ(Call("生产线更名界面_更名"), message) << name;
         EXPECT_TRUE(dialogs().empty());
     }
-    // The action checks again: a banned word typed while the question is open is refused.
+    // The question renames to the name it asked about: a banned word typed meanwhile is not used.
     Run("set ShengChanManager.生产线更名界面_更名输入框 新名字\ncall ShengChanManager.生产线更名界面_更名");
     EXPECT_EQ(Question(), "您确定要将生产线名称更改为<color=blue>新名字</color>吗？");
     Run("set ShengChanManager.生产线更名界面_更名输入框 " + banned + "\nconfirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"包含敏感词！"});
-    EXPECT_EQ(data().获取生产线名称(line), "农场");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});
+    EXPECT_EQ(data().获取生产线名称(line), "新名字");
+    Run("call ShengChanManager.控制生产线更名界面显示");
 
     Run("set ShengChanManager.生产线更名界面_更名输入框 " + banned + "x\ncall ShengChanManager.生产线更名界面_更名\nconfirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"更名完成！"});

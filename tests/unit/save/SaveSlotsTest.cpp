@@ -134,6 +134,40 @@ TEST_F(SaveSlotsTest, AFailedWriteIsReportedNotCalledASuccess)
     EXPECT_TRUE(std::filesystem::exists(SlotPath(1) + "/x"));
 }
 
+TEST_F(SaveSlotsTest, AFailedAutosaveIsNotLoggedAsDoneAndTheGameGoesOn)
+{
+    NewGame();
+    Run("save 2");
+    // A folder standing where the slot file should be: the rename over it fails.
+    std::filesystem::remove(SlotPath(2));
+    std::filesystem::create_directories(SlotPath(2) + "/x");
+    Popups();
+    Run("hours 744");   // to 1 February, 00:00: the monthly autosave
+    EXPECT_EQ(date().月, 2);
+    EXPECT_EQ(Run("log").find("已自动存档"), std::string::npos);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存失败！"});
+    EXPECT_TRUE(std::filesystem::exists(SlotPath(2) + "/x"));
+    Run("hours 1");
+}
+
+TEST_F(SaveSlotsTest, OnlyTheFourSlotsBuildAPath)
+{
+    NewGame();
+    Run("save 1");
+    const auto before = std::filesystem::directory_iterator(std::filesystem::path(SlotPath(1)).parent_path());
+    const size_t files = static_cast<size_t>(std::distance(before, std::filesystem::directory_iterator()));
+    for (const char* bad : {"-1", "0", "5", "2147483647", "-2147483648"}) {
+        for (const char* handler : {"保存手动存档", "读取存档", "设置档号"}) {
+            Run(std::string("call CunDangManager.") + handler + " " + bad);
+            EXPECT_EQ(Popups(), std::vector<std::string>{CunDangManager::无效档位提示}) << handler << " " << bad;
+            EXPECT_EQ(CunDangManager::Instance->操作档号, 1) << handler << " " << bad;
+        }
+    }
+    const auto after = std::filesystem::directory_iterator(std::filesystem::path(SlotPath(1)).parent_path());
+    EXPECT_EQ(static_cast<size_t>(std::distance(after, std::filesystem::directory_iterator())), files);
+    EXPECT_EQ(CunDangManager::Instance->存档路径(-1), "");
+}
+
 } // namespace
 } // namespace qm::test
 

@@ -78,16 +78,18 @@ TEST_F(AmountInputTest, BadAmountsAreRefusedWithTheFieldsMessageAndChangeNothing
     EXPECT_EQ(purchase(1).采购出价, 0);
 }
 
-TEST_F(AmountInputTest, InputEditedWhileTheQuestionIsOpenIsCheckedAgain)
+// The question opens with the amounts it was asked with; a field edited meanwhile changes nothing.
+TEST_F(AmountInputTest, InputEditedWhileTheQuestionIsOpenDoesNotChangeWhatWasAsked)
 {
     for (const AmountScreen& s : kScreens) {
         Open(s);
         Run(std::string("set ") + s.targetField + " 0\nset " + s.priceField + " 70\ncall " + s.start);
         ASSERT_EQ(Dialogs(), 1u) << s.name;
         Run(std::string("set ") + s.priceField + " 0\nconfirm");
-        EXPECT_EQ(Popups(), std::vector<std::string>{s.priceMessage}) << s.name;
-        EXPECT_FALSE(Running(s)) << s.name;
+        EXPECT_TRUE(Running(s)) << s.name;
     }
+    EXPECT_EQ(item(物品序号::煤炭).出售出价, 70);
+    EXPECT_EQ(purchase(1).采购出价, 70);
 }
 
 TEST_F(AmountInputTest, ZeroMeansNoTargetAndTheLargestNumbersAreAccepted)

@@ -1,0 +1,348 @@
+// Every question acts on what it asked: after it opens, the player selects another record and
+// edits the fields; the answer changes only what the question named.
+#include "production/ProductionTestSupport.h"
+
+#include "clock/GameUIManager.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
+#include "trade/CaiGouData.h"
+#include "trade/CaiGouManager.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/DingDanManager.h"
+
+#include <cctype>
+#include <functional>
+
+namespace qm::test {
+namespace {
+
+class ConfirmationsTest;
+
+struct Case {
+    const char* name;
+    std::function<void(ConfirmationsTest&)> ask;       // opens the question
+    std::function<void(ConfirmationsTest&)> disturb;   // another selection, other field texts
+    std::function<void(ConfirmationsTest&)> check;     // only what was asked changed
+};
+
+class ConfirmationsTest : public ProductionTest, public ::testing::WithParamInterface<size_t> {
+public:
+    static const std::vector<Case>& Cases();
+
+protected:
+    ConfirmationsTest()
+    {
+        SetFunds(2000000000);
+        // Two production plots of the company in 北武, a farm line on the first and a ranch
+        // line on the second.
+        TuDiData& land = *TuDiData::Instance;
+        for (int plot : {1, 2}) {
+            land.设置土地归属序号(plot, PlayerData::kPlayerEnterprise);
+            land.设置土地类型序号(plot, TuDiData::生产);
+        }
+        farm = AddLine(生产类型序号::农场, 1);
+        ranch = AddLine(生产类型序号::牧场, 2);
+    }
+
+    // The first item of a production type.
+    int ItemOfType(int type)
+    {
+        for (const auto& item : data().物品列表)
+            if (item.物品类型 == type) return item.序号;
+        return 0;
+    }
+    void Select(int id) { GameUIManager::Instance->统一序号 = id; }
+    void Answer()
+    {
+        Run("confirm");
+        Popups();
+    }
+
+    int farm = 0, ranch = 0;
+};
+
+const std::vector<Case>& ConfirmationsTest::Cases()
+{
+    static const std::vector<Case> cases = {
+    {"product of a line",
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.farm;
+         t.Select(t.ItemOfType(生产类型序号::农场));
+         t.manager().生产线生产管理界面_完成();
+     },
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.ranch;
+         t.Select(t.ItemOfType(生产类型序号::牧场));
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.data().获取生产线生产物品序号(t.farm), t.ItemOfType(生产类型序号::农场));
+         EXPECT_EQ(t.data().获取生产线生产物品序号(t.ranch), 0);
+     }},
+    {"central adjustment of a type",
+     [](ConfirmationsTest& t) {
+         t.Run("set ShengChanManager.生产线中控类型选择框 0");   // farms
+         t.Select(t.ItemOfType(生产类型序号::农场));
+         t.manager().生产线中控调整_完成();
+     },
+     [](ConfirmationsTest& t) {
+         t.Run("set ShengChanManager.生产线中控类型选择框 1");   // ranches
+         t.Select(t.ItemOfType(生产类型序号::牧场));
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.data().获取生产线生产物品序号(t.farm), t.ItemOfType(生产类型序号::农场));
+         EXPECT_EQ(t.data().获取生产线生产物品序号(t.ranch), 0);
+     }},
+    {"warehouse sale",
+     [](ConfirmationsTest& t) {
+         CangKuManager::Instance->预操作仓库号 = 1;
+         t.Run("set CangKuManager.仓库详情界面_出售数量输入框 50\nset CangKuManager.仓库详情界面_出售价格输入框 11\n"
+               "call CangKuManager.仓库详情界面_开始出售");
+     },
+     [](ConfirmationsTest& t) {
+         CangKuManager::Instance->预操作仓库号 = 2;
+         t.Run("set CangKuManager.仓库详情界面_出售数量输入框 7\nset CangKuManager.仓库详情界面_出售价格输入框 99");
+     },
+     [](ConfirmationsTest& t) {
+         const auto& asked = *首条记录(t.data().物品列表, 1);
+         EXPECT_TRUE(asked.出售状态);
+         EXPECT_EQ(asked.出售数量, 50);
+         EXPECT_EQ(asked.出售出价, 11);
+         EXPECT_FALSE(首条记录(t.data().物品列表, 2)->出售状态);
+     }},
+    {"purchase order",
+     [](ConfirmationsTest& t) {
+         CaiGouManager::Instance->预操作采购号 = 1;
+         t.Run("set CaiGouManager.采购详情界面_采购数量输入框 50\nset CaiGouManager.采购详情界面_采购价格输入框 11\n"
+               "call CaiGouManager.采购详情界面_开始采购");
+     },
+     [](ConfirmationsTest& t) {
+         CaiGouManager::Instance->预操作采购号 = 2;
+         t.Run("set CaiGouManager.采购详情界面_采购数量输入框 7\nset CaiGouManager.采购详情界面_采购价格输入框 99");
+     },
+     [](ConfirmationsTest& t) {
+         const auto& asked = *CaiGouData::Instance->查找采购(1);
+         EXPECT_TRUE(asked.采购状态);
+         EXPECT_EQ(asked.采购数量, 50);
+         EXPECT_EQ(asked.采购出价, 11);
+         EXPECT_FALSE(CaiGouData::Instance->查找采购(2)->采购状态);
+     }},
+    {"city donation",
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作城市号 = 1;
+         t.Run("set TuDiManager.城市捐献界面_数额输入框 12000000\ncall TuDiManager.城市捐献界面_捐献");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作城市号 = 2;
+         t.Run("set TuDiManager.城市捐献界面_数额输入框 300000000");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 - 12000000);
+         EXPECT_EQ(t.player().获取月其他支出(), Decimal(12000000));
+     }},
+    {"city rename",
+     [](ConfirmationsTest& t) {
+         t.player().设置公司等级(10);
+         TuDiManager::Instance->预操作城市号 = 1;
+         t.Run("set TuDiManager.城市更名界面_更名输入框 新城\ncall TuDiManager.城市更名界面_更名");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作城市号 = 2;
+         t.Run("set TuDiManager.城市更名界面_更名输入框 别城");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(TuDiData::Instance->获取城市名称(1), "新城");
+         EXPECT_EQ(TuDiData::Instance->获取城市名称(2), "安合");
+     }},
+    {"plot rename",
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作土地号 = 1;
+         t.Run("set TuDiManager.地皮更名界面_更名输入框 一号\ncall TuDiManager.地皮更名界面_更名");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作土地号 = 2;
+         t.Run("set TuDiManager.地皮更名界面_更名输入框 二号");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(TuDiData::Instance->获取土地名称(1), "一号");
+         EXPECT_NE(TuDiData::Instance->获取土地名称(2), "二号");
+     }},
+    {"line rename",
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.farm;
+         t.Run("set ShengChanManager.生产线更名界面_更名输入框 稻田\ncall ShengChanManager.生产线更名界面_更名");
+     },
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.ranch;
+         t.Run("set ShengChanManager.生产线更名界面_更名输入框 马场");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.data().获取生产线名称(t.farm), "稻田");
+         EXPECT_EQ(t.data().获取生产线名称(t.ranch), "牧场");
+     }},
+    {"hire into a post",
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.farm;
+         t.Run("set ShengChanManager.生产线人员管理界面_人员选择框 2\ncall ShengChanManager.生产线人员管理界面_雇佣");
+     },
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.ranch;
+         t.Run("set ShengChanManager.生产线人员管理界面_人员选择框 1");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_NE(t.data().获取生产线岗位人员(t.farm, 1), 0);
+         EXPECT_EQ(t.data().获取生产线岗位人员(t.farm, 0), 0);
+         EXPECT_EQ(t.data().人员列表.size(), 1u);
+     }},
+    {"fire from a post",
+     [](ConfirmationsTest& t) {
+         t.Staff(t.farm, 1, 2);
+         t.Staff(t.ranch, 1, 2);
+         t.manager().预操作生产线序号 = t.farm;
+         t.Run("set ShengChanManager.生产线人员管理界面_人员选择框 2\ncall ShengChanManager.生产线人员管理界面_解雇");
+     },
+     [](ConfirmationsTest& t) { t.manager().预操作生产线序号 = t.ranch; },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.data().获取生产线岗位人员(t.farm, 1), 0);
+         EXPECT_NE(t.data().获取生产线岗位人员(t.ranch, 1), 0);
+     }},
+    {"fill every post",
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.farm;
+         t.manager().生产线人员管理界面_一键招募();
+     },
+     [](ConfirmationsTest& t) { t.manager().预操作生产线序号 = t.ranch; },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.data().获取生产线工作人员数量(t.farm) + t.data().获取生产线管理人员数量(t.farm), 6);
+         EXPECT_EQ(t.data().获取生产线工作人员数量(t.ranch) + t.data().获取生产线管理人员数量(t.ranch), 0);
+     }},
+    {"new line",
+     [](ConfirmationsTest& t) {
+         TuDiData::Instance->查找土地(1)->等级 = 5;
+         TuDiManager::Instance->预操作土地号 = 1;
+         t.Run("set ShengChanManager.新增生产线界面_类型选择框 3\nset ShengChanManager.新增生产线界面_名称输入框 三号\n"
+               "call ShengChanManager.新增生产线_完成");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作土地号 = 2;
+         t.Run("set ShengChanManager.新增生产线界面_类型选择框 1\nset ShengChanManager.新增生产线界面_名称输入框 别的");
+     },
+     [](ConfirmationsTest& t) {
+         const 生产线属性& line = t.data().生产线列表.back();
+         EXPECT_EQ(t.data().生产线列表.size(), 3u);
+         EXPECT_EQ(line.所在地序号, 1);
+         EXPECT_EQ(line.类型, 3);
+         EXPECT_EQ(line.名称, "三号");
+     }},
+    {"line sale",
+     [](ConfirmationsTest& t) {
+         t.manager().预操作生产线序号 = t.farm;
+         t.manager().生产线详情界面_出售();
+     },
+     [](ConfirmationsTest& t) { t.manager().预操作生产线序号 = t.ranch; },
+     [](ConfirmationsTest& t) {
+         EXPECT_FALSE(t.data().存在生产线(t.farm));
+         EXPECT_TRUE(t.data().存在生产线(t.ranch));
+     }},
+    {"order acceptance",
+     [](ConfirmationsTest& t) {
+         DingDanData::Instance->新增订单(1, 5, 20, 30);
+         DingDanData::Instance->新增订单(2, 5, 20, 30);
+         t.data().增加物品(1, 5);
+         t.data().增加物品(2, 5);
+         DingDanManager::Instance->预操作订单号 = DingDanData::Instance->订单列表[0].序号;
+         DingDanManager::Instance->订单详情界面_同意();
+     },
+     [](ConfirmationsTest& t) {
+         (void)t;
+         DingDanManager::Instance->预操作订单号 = DingDanData::Instance->订单列表[1].序号;
+     },
+     [](ConfirmationsTest& t) {
+         ASSERT_EQ(DingDanData::Instance->订单列表.size(), 1u);
+         EXPECT_EQ(DingDanData::Instance->订单列表[0].物品序号, 2);
+         EXPECT_EQ(t.Stock(1), 0);
+         EXPECT_EQ(t.Stock(2), 5);
+     }},
+    {"company creation",
+     [](ConfirmationsTest& t) {
+         t.Run("set GameUIManager.角色创建_企业名称输入框 甲\nset GameUIManager.角色创建_企业资金选择框 1\n"
+               "call GameUIManager.角色创建_完成");
+     },
+     [](ConfirmationsTest& t) {
+         t.Run("set GameUIManager.角色创建_企业名称输入框 乙\nset GameUIManager.角色创建_企业资金选择框 2");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.player().获取公司名称(), "甲集团");
+         EXPECT_EQ(t.player().获取公司资金(), 2000000);
+     }},
+    };
+    return cases;
+}
+
+// Two questions asked one after the other, both answered yes: the second repeats the checks
+// against what the first left, so together they never pass a cap nor pay or grant twice.
+TEST_F(ConfirmationsTest, StackedQuestionsNeverPassACapNorPayTwice)
+{
+    auto askTwice = [&](const std::string& ask) {
+        Run(ask + "\n" + ask);
+        EXPECT_EQ(dialogs().size(), 2u) << Run("popups");
+        Run("confirm\nconfirm");
+        return Popups();
+    };
+
+    // A plot with room for one more line.
+    TuDiData::Instance->查找土地(1)->等级 = 2;
+    TuDiManager::Instance->预操作土地号 = 1;
+    Run("set ShengChanManager.新增生产线界面_类型选择框 1");
+    EXPECT_EQ(askTwice("call ShengChanManager.新增生产线_完成"),
+              (std::vector<std::string>{"新增完成！资金-30万", "此地皮已达到上限！"}));
+    EXPECT_EQ(TuDiData::Instance->获取土地已使用数量(1, TuDiData::生产), 2);
+
+    // One post, two hires.
+    manager().预操作生产线序号 = farm;
+    Run("set ShengChanManager.生产线人员管理界面_人员选择框 1");
+    EXPECT_EQ(askTwice("call ShengChanManager.生产线人员管理界面_雇佣"),
+              (std::vector<std::string>{"雇佣完成！", "此岗位已经有人了！"}));
+
+    // One premium hire left this month, two questions, two advertisements.
+    player().设置高级雇佣次数(1);
+    Run("set ShengChanManager.生产线人员管理界面_人员选择框 2");
+    Run("call ShengChanManager.生产线人员管理界面_高级雇佣\nconfirm\nad reward");
+    Run("set ShengChanManager.生产线人员管理界面_人员选择框 3\ncall ShengChanManager.生产线人员管理界面_高级雇佣\nconfirm");
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"高级雇佣完成！", "高级雇佣次数不足！"}));
+    EXPECT_EQ(player().获取高级雇佣次数(), 0);
+
+    // Tax due once, paid once.
+    player().设置公司待缴税额(1000);
+    const int64_t funds = player().获取公司资金();
+    EXPECT_EQ(askTwice("call GroupManager.企业税务界面_缴纳"),
+              (std::vector<std::string>{"缴纳完成！", "当前无待缴税款！"}));
+    EXPECT_EQ(player().获取公司资金(), funds - 1000);
+
+    // The line sold once, paid once.
+    manager().预操作生产线序号 = ranch;
+    const int64_t before = player().获取公司资金();
+    EXPECT_EQ(askTwice("call ShengChanManager.生产线详情界面_出售").size(), 1u);
+    EXPECT_EQ(player().获取公司资金(), before + 100000);
+}
+
+TEST_P(ConfirmationsTest, TheAnswerActsOnWhatTheQuestionAsked)
+{
+    const Case& c = Cases()[GetParam()];
+    c.ask(*this);
+    ASSERT_EQ(dialogs().size(), 1u) << Run("popups");
+    c.disturb(*this);
+    Answer();
+    c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, ConfirmationsTest, ::testing::Range<size_t>(0, ConfirmationsTest::Cases().size()),
+                         [](const auto& info) {
+                             std::string name = ConfirmationsTest::Cases()[info.param].name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace qm::test
