@@ -82,21 +82,15 @@ int64_t BankData::获取贷款总金额() const
 const 贷款属性* BankData::查找贷款(int 序号) const { return 首条记录(贷款列表, 序号); }
 贷款属性* BankData::查找贷款(int 序号) { return 首条记录(贷款列表, 序号); }
 
-#define QM_LOAN_FIELD(T, Get, Set, Field)                      \
-    T BankData::Get(int 序号) const                            \
-    {                                                          \
-        const 贷款属性* r = 查找贷款(序号);                    \
-        return r ? r->Field : T{};                             \
-    }                                                          \
-    void BankData::Set(int 序号, T 数值)                       \
-    {                                                          \
-        if (贷款属性* r = 查找贷款(序号)) r->Field = 数值;     \
-    }
-QM_LOAN_FIELD(int, 获取贷款抵押土地序号, 设置贷款抵押土地序号, 抵押土地序号)
-QM_LOAN_FIELD(int64_t, 获取贷款金额, 设置贷款金额, 金额)
-QM_LOAN_FIELD(int, 获取贷款剩余天数, 设置贷款剩余天数, 剩余天数)
-QM_LOAN_FIELD(int, 获取贷款类型序号, 设置贷款类型序号, 类型序号)
-QM_LOAN_FIELD(double, 获取贷款利率, 设置贷款利率, 利率)
-#undef QM_LOAN_FIELD
+int BankData::获取贷款抵押土地序号(int 序号) const { return 字段或默认(查找贷款(序号), &贷款属性::抵押土地序号); }
+int64_t BankData::获取贷款金额(int 序号) const { return 字段或默认(查找贷款(序号), &贷款属性::金额); }
+int BankData::获取贷款剩余天数(int 序号) const { return 字段或默认(查找贷款(序号), &贷款属性::剩余天数); }
+int BankData::获取贷款类型序号(int 序号) const { return 字段或默认(查找贷款(序号), &贷款属性::类型序号); }
+double BankData::获取贷款利率(int 序号) const { return 字段或默认(查找贷款(序号), &贷款属性::利率); }
+void BankData::设置贷款抵押土地序号(int 序号, int 数值) { 设置字段(查找贷款(序号), &贷款属性::抵押土地序号, 数值); }
+void BankData::设置贷款金额(int 序号, int64_t 数值) { 设置字段(查找贷款(序号), &贷款属性::金额, 数值); }
+void BankData::设置贷款剩余天数(int 序号, int 数值) { 设置字段(查找贷款(序号), &贷款属性::剩余天数, 数值); }
+void BankData::设置贷款类型序号(int 序号, int 数值) { 设置字段(查找贷款(序号), &贷款属性::类型序号, 数值); }
+void BankData::设置贷款利率(int 序号, double 数值) { 设置字段(查找贷款(序号), &贷款属性::利率, 数值); }
 
 } // namespace qm

@@ -126,27 +126,27 @@ void BankManager::刷新存取款界面UI显示()
                                 "\r\n存款利率\r\n" + Blue(FormatG15(d.获取银行存款利率() * 100)) + "%";
 }
 
-std::string BankManager::存款检查(std::optional<int64_t> 数额)
+拒绝原因 BankManager::存款检查(std::optional<int64_t> 数额)
 {
-    return 数额 && *数额 > 0 ? "" : "请输入存款金额！";
+    return 数额 && *数额 > 0 ? 可以 : 拒绝("请输入存款金额！");
 }
 
-std::string BankManager::取款检查(std::optional<int64_t> 数额)
+拒绝原因 BankManager::取款检查(std::optional<int64_t> 数额)
 {
-    return 数额 && *数额 > 0 ? "" : "请输入取款金额！";
+    return 数额 && *数额 > 0 ? 可以 : 拒绝("请输入取款金额！");
 }
 
 void BankManager::存取款界面_存款()
 {
     const std::optional<int64_t> amount = 读取金额(存取款界面_数额输入框);
-    if (const std::string refusal = 存款检查(amount); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(存款检查(amount))) return;
     TiShiManager::Instance->打开提示("您确定要存入" + Blue("￥" + std::to_string(*amount)) + "吗？",
                                      [this, a = *amount] { 存取款界面_存款逻辑(a); });
 }
 
 void BankManager::存取款界面_存款逻辑(int64_t 数额)
 {
-    if (const std::string refusal = 存款检查(数额); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(存款检查(数额))) return;
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < 数额) return 提示("资金不足！");
     p.扣除公司资金(数额, 其他支出);
@@ -158,14 +158,14 @@ void BankManager::存取款界面_存款逻辑(int64_t 数额)
 void BankManager::存取款界面_取款()
 {
     const std::optional<int64_t> amount = 读取金额(存取款界面_数额输入框);
-    if (const std::string refusal = 取款检查(amount); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(取款检查(amount))) return;
     TiShiManager::Instance->打开提示("您确定要取出" + Blue("￥" + std::to_string(*amount)) + "吗？",
                                      [this, a = *amount] { 存取款界面_取款逻辑(a); });
 }
 
 void BankManager::存取款界面_取款逻辑(int64_t 数额)
 {
-    if (const std::string refusal = 取款检查(数额); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(取款检查(数额))) return;
     if (数据().获取银行存款() < 数额) return 提示("存款不足！");
     数据().扣除银行存款(数额);
     PlayerData::Instance->增加公司资金(数额, 其他收入);
@@ -243,11 +243,11 @@ void BankManager::刷新贷款详情界面UI显示()
                                   蓝色数字(d.获取贷款剩余天数(id)) + "天";
 }
 
-std::string BankManager::贷款存在检查(int 贷款序号) const { return 数据().查找贷款(贷款序号) ? "" : kGone; }
+拒绝原因 BankManager::贷款存在检查(int 贷款序号) const { return 数据().查找贷款(贷款序号) ? 可以 : 拒绝(kGone); }
 
-std::string BankManager::还款检查(int 贷款序号, std::optional<int64_t> 数额) const
+拒绝原因 BankManager::还款检查(int 贷款序号, std::optional<int64_t> 数额) const
 {
-    if (!数额 || *数额 <= 0) return "请输入金额！";
+    if (!数额 || *数额 <= 0) return 拒绝("请输入金额！");
     return 贷款存在检查(贷款序号);
 }
 
@@ -255,7 +255,7 @@ void BankManager::贷款详情界面_还款()
 {
     const int loan = 预操作贷款号;
     const std::optional<int64_t> amount = 读取金额(贷款详情界面_金额输入框);
-    if (const std::string refusal = 还款检查(loan, amount); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(还款检查(loan, amount))) return;
     TiShiManager::Instance->打开提示("您确定要还款" + Blue("￥" + std::to_string(*amount)) + "吗？",
                                      [this, loan, a = *amount] { 贷款详情界面_还款逻辑(loan, a); });
 }
@@ -263,7 +263,7 @@ void BankManager::贷款详情界面_还款()
 void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数额)
 {
     // Repaid or taken by the bank since the question was asked: nothing more is charged.
-    if (const std::string refusal = 还款检查(贷款序号, 数额); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(还款检查(贷款序号, 数额))) return;
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
     if (数额 > d.获取贷款金额(贷款序号)) return 提示("超出贷款金额！");
@@ -281,7 +281,7 @@ void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数�
 void BankManager::贷款详情界面_一键还款()
 {
     const int loan = 预操作贷款号;
-    if (const std::string refusal = 贷款存在检查(loan); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(贷款存在检查(loan))) return;
     TiShiManager::Instance->打开提示("您确定要还款" + Blue("￥" + std::to_string(数据().获取贷款金额(loan))) + "吗？",
                                      [this, loan] { 贷款详情界面_一键还款逻辑(loan); });
 }
@@ -289,7 +289,7 @@ void BankManager::贷款详情界面_一键还款()
 // The amount owed is taken at the answer (interest may have run since the question).
 void BankManager::贷款详情界面_一键还款逻辑(int 贷款序号)
 {
-    if (const std::string refusal = 贷款存在检查(贷款序号); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(贷款存在检查(贷款序号))) return;
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
     const int64_t owed = d.获取贷款金额(贷款序号);

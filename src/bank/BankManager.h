@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -73,11 +74,11 @@ private:
     void 没收抵押土地(int 贷款序号, int 土地序号);
     void 隐藏土地相关界面();
     void 关闭贷款详情界面();
-    // Refusals ("" = allowed) shared by each question and its confirmed action.
-    static std::string 存款检查(std::optional<int64_t> 数额);
-    static std::string 取款检查(std::optional<int64_t> 数额);
-    std::string 还款检查(int 贷款序号, std::optional<int64_t> 数额) const;
-    std::string 贷款存在检查(int 贷款序号) const;
+    // Refusals shared by each question and its confirmed action.
+    static 拒绝原因 存款检查(std::optional<int64_t> 数额);
+    static 拒绝原因 取款检查(std::optional<int64_t> 数额);
+    拒绝原因 还款检查(int 贷款序号, std::optional<int64_t> 数额) const;
+    拒绝原因 贷款存在检查(int 贷款序号) const;
 
     ui::Builder ui_;
 };

@@ -45,27 +45,15 @@ void FangChanData::删除房产(int 序号) { 删除首条(房产列表, 序号)
 房产属性* FangChanData::查找房产(int 序号) { return 首条记录(房产列表, 序号); }
 const 房产属性* FangChanData::查找房产(int 序号) const { return 首条记录(房产列表, 序号); }
 
-std::string FangChanData::获取房产名称(int 序号) const
-{
-    const 房产属性* r = 查找房产(序号);
-    return r ? r->名称 : "";
-}
-
-#define QM_HOUSING_GETTER(T, Name, Field)        \
-    T FangChanData::Name(int 序号) const         \
-    {                                            \
-        const 房产属性* r = 查找房产(序号);      \
-        return r ? r->Field : T{};               \
-    }
-QM_HOUSING_GETTER(int, 获取房产类型, 类型)
-QM_HOUSING_GETTER(int, 获取房产所在地序号, 所在地序号)
-QM_HOUSING_GETTER(int, 获取房产总数量, 总数量)
-QM_HOUSING_GETTER(int, 获取房产剩余数量, 剩余数量)
-QM_HOUSING_GETTER(int, 获取房产出售价格, 出售价格)
-QM_HOUSING_GETTER(int, 获取房产剩余建造天数, 剩余建造天数)
-QM_HOUSING_GETTER(bool, 获取房产出售状态, 出售状态)
-QM_HOUSING_GETTER(bool, 获取房产竣工状态, 竣工状态)
-#undef QM_HOUSING_GETTER
+std::string FangChanData::获取房产名称(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::名称); }
+int FangChanData::获取房产类型(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::类型); }
+int FangChanData::获取房产所在地序号(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::所在地序号); }
+int FangChanData::获取房产总数量(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::总数量); }
+int FangChanData::获取房产剩余数量(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::剩余数量); }
+int FangChanData::获取房产出售价格(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::出售价格); }
+int FangChanData::获取房产剩余建造天数(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::剩余建造天数); }
+bool FangChanData::获取房产出售状态(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::出售状态); }
+bool FangChanData::获取房产竣工状态(int 序号) const { return 字段或默认(查找房产(序号), &房产属性::竣工状态); }
 
 int FangChanData::获取房产已售数量(int 序号) const
 {
@@ -73,20 +61,9 @@ int FangChanData::获取房产已售数量(int 序号) const
     return r ? static_cast<int>(int64_t{r->总数量} - r->剩余数量) : 0;
 }
 
-void FangChanData::设置房产名称(int 序号, const std::string& 名称)
-{
-    if (房产属性* r = 查找房产(序号)) r->名称 = 名称;
-}
-
-void FangChanData::设置房产出售价格(int 序号, int 价格)
-{
-    if (房产属性* r = 查找房产(序号)) r->出售价格 = 价格;
-}
-
-void FangChanData::设置房产出售状态(int 序号, bool 状态)
-{
-    if (房产属性* r = 查找房产(序号)) r->出售状态 = 状态;
-}
+void FangChanData::设置房产名称(int 序号, const std::string& 名称) { 设置字段(查找房产(序号), &房产属性::名称, 名称); }
+void FangChanData::设置房产出售价格(int 序号, int 价格) { 设置字段(查找房产(序号), &房产属性::出售价格, 价格); }
+void FangChanData::设置房产出售状态(int 序号, bool 状态) { 设置字段(查找房产(序号), &房产属性::出售状态, 状态); }
 
 void FangChanData::设置房产竣工(房产属性& 房产)
 {

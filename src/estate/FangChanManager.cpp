@@ -211,11 +211,11 @@ void FangChanManager::刷新房产详情界面UI显示()
     房产详情界面_内容显示->text = 返回房产详情内容(预操作房产号);
 }
 
-std::string FangChanManager::房产存在检查(int 房产序号) const { return 数据().查找房产(房产序号) ? "" : kGone; }
+拒绝原因 FangChanManager::房产存在检查(int 房产序号) const { return 数据().查找房产(房产序号) ? 可以 : 拒绝(kGone); }
 
-std::string FangChanManager::房产定价检查(int 房产序号, std::optional<int> 价格) const
+拒绝原因 FangChanManager::房产定价检查(int 房产序号, std::optional<int> 价格) const
 {
-    if (!价格 || *价格 <= 0) return "请输入价格！";
+    if (!价格 || *价格 <= 0) return 拒绝("请输入价格！");
     return 房产存在检查(房产序号);
 }
 
@@ -223,14 +223,14 @@ void FangChanManager::房产详情界面_定价()
 {
     const int project = 预操作房产号;
     const std::optional<int> price = 读取整数<int32_t>(房产详情界面_价格输入框->text);
-    if (const std::string refusal = 房产定价检查(project, price); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产定价检查(project, price))) return;
     TiShiManager::Instance->打开提示("您确定要定价以每套" + Blue("￥" + std::to_string(*price)) + "的价格出售吗？",
                                      [this, project, p = *price] { 房产详情界面_定价逻辑(project, p); });
 }
 
 void FangChanManager::房产详情界面_定价逻辑(int 房产序号, int 价格)
 {
-    if (const std::string refusal = 房产定价检查(房产序号, 价格); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产定价检查(房产序号, 价格))) return;
     数据().设置房产出售价格(房产序号, 价格);
     提示("定价完成！");
     刷新房产详情界面UI显示();
@@ -240,7 +240,7 @@ void FangChanManager::房产详情界面_开始暂停()
 {
     FangChanData& d = 数据();
     const int project = 预操作房产号;
-    if (const std::string refusal = 房产存在检查(project); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产存在检查(project))) return;
     if (d.获取房产出售状态(project)) {
         d.设置房产出售状态(project, false);
         提示("已暂停出售！");
@@ -256,7 +256,7 @@ void FangChanManager::房产详情界面_开始暂停()
 void FangChanManager::房产详情界面_立即竣工()
 {
     const int project = 预操作房产号;
-    if (const std::string refusal = 房产存在检查(project); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产存在检查(project))) return;
     if (数据().获取房产竣工状态(project)) return;
     TiShiManager::Instance->打开提示("您确定要观看广告立即竣工吗？", [this, project] { 房产详情界面_立即竣工逻辑(project); });
 }
@@ -264,7 +264,7 @@ void FangChanManager::房产详情界面_立即竣工()
 void FangChanManager::房产详情界面_立即竣工逻辑(int 房产序号)
 {
     // Gone with its plot, or completed meanwhile: no advertisement for nothing.
-    if (const std::string refusal = 房产存在检查(房产序号); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产存在检查(房产序号))) return;
     if (数据().获取房产竣工状态(房产序号)) return;
     立即竣工房产号_ = 房产序号;
     RewardManager::Instance->SetID(kInstantCompletionReward);
@@ -293,10 +293,10 @@ void FangChanManager::控制房产更名界面显示()
         刷新房产详情界面UI显示();
 }
 
-std::string FangChanManager::房产更名检查(int 房产序号, const std::string& 名称) const
+拒绝原因 FangChanManager::房产更名检查(int 房产序号, const std::string& 名称) const
 {
-    if (名称.empty()) return "请输入建筑名称！";
-    if (MinganciManager::Instance->是否为敏感词(名称)) return "包含敏感词！";
+    if (名称.empty()) return 拒绝("请输入建筑名称！");
+    if (MinganciManager::Instance->是否为敏感词(名称)) return 拒绝("包含敏感词！");
     return 房产存在检查(房产序号);
 }
 
@@ -304,14 +304,14 @@ void FangChanManager::房产更名界面_更名()
 {
     const std::string name = 房产更名界面_更名输入框->text;
     const int project = 预操作房产号;
-    if (const std::string refusal = 房产更名检查(project, name); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产更名检查(project, name))) return;
     TiShiManager::Instance->打开提示("您确定要将建筑名称更改为" + Blue(name) + "吗？",
                                      [this, project, name] { 房产更名界面_更名逻辑(project, name); });
 }
 
 void FangChanManager::房产更名界面_更名逻辑(int 房产序号, const std::string& 名称)
 {
-    if (const std::string refusal = 房产更名检查(房产序号, 名称); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(房产更名检查(房产序号, 名称))) return;
     数据().设置房产名称(房产序号, 名称);
     提示("更名完成！");
     if (房产更名界面->Shown()) 控制房产更名界面显示();
@@ -327,22 +327,22 @@ void FangChanManager::控制新增房产界面显示()
 }
 
 // The plot must still be the company's housing plot, with room for one more project.
-std::string FangChanManager::新增房产检查(int 土地序号, int 类型) const
+拒绝原因 FangChanManager::新增房产检查(int 土地序号, int 类型) const
 {
     const TuDiData& land = *TuDiData::Instance;
-    if (!FangChanData::返回房产规格(类型)) return "请选择建筑类型！";
+    if (!FangChanData::返回房产规格(类型)) return 拒绝("请选择建筑类型！");
     if (land.获取土地归属序号(土地序号) != PlayerData::kPlayerEnterprise ||
         land.获取土地类型序号(土地序号) != TuDiData::建筑)
-        return "此地皮已不属于您！";
-    if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::建筑) + 1) return "此地皮已达到上限！";
-    return "";
+        return 拒绝("此地皮已不属于您！");
+    if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::建筑) + 1) return 拒绝("此地皮已达到上限！");
+    return 可以;
 }
 
 void FangChanManager::新增房产界面_新增()
 {
     const int plot = 当前土地号();
     const int kind = 新增房产界面_类型选择框->value;
-    if (const std::string refusal = 新增房产检查(plot, kind); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(新增房产检查(plot, kind))) return;
     const std::string typed = 新增房产界面_名称输入框->text;
     const std::string name = typed.empty() ? FangChanData::返回房产类型名称(kind) : typed;
     TiShiManager::Instance->打开提示("您确定要建造" + Blue(FangChanData::返回房产类型名称(kind)) + "吗？",
@@ -351,7 +351,7 @@ void FangChanManager::新增房产界面_新增()
 
 void FangChanManager::新增房产界面_新增逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
-    if (const std::string refusal = 新增房产检查(土地序号, 类型); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(新增房产检查(土地序号, 类型))) return;
     const FangChanData::房产规格& kind = *FangChanData::返回房产规格(类型);
     ShengChanData& stock = *ShengChanData::Instance;
     PlayerData& p = *PlayerData::Instance;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -74,11 +75,11 @@ private:
     void 竣工房产(房产属性& 房产);
     void 立即竣工奖励效果();
     std::string 返回房产详情内容(int 房产序号) const;
-    // Refusals ("" = allowed) shared by each question and its confirmed action.
-    std::string 新增房产检查(int 土地序号, int 类型) const;
-    std::string 房产定价检查(int 房产序号, std::optional<int> 价格) const;
-    std::string 房产更名检查(int 房产序号, const std::string& 名称) const;
-    std::string 房产存在检查(int 房产序号) const;
+    // Refusals shared by each question and its confirmed action.
+    拒绝原因 新增房产检查(int 土地序号, int 类型) const;
+    拒绝原因 房产定价检查(int 房产序号, std::optional<int> 价格) const;
+    拒绝原因 房产更名检查(int 房产序号, const std::string& 名称) const;
+    拒绝原因 房产存在检查(int 房产序号) const;
 
     ui::Builder ui_;
     int 立即竣工房产号_ = 0;   // the project an advertisement was requested for

@@ -73,34 +73,11 @@ int JingYingData::返回经营收入上限(int 类型, int 等级) const
 
 const 经营属性* JingYingData::查找经营(int 序号) const { return 首条记录(经营列表, 序号); }
 
-std::string JingYingData::获取经营名称(int 序号) const
-{
-    const 经营属性* r = 查找经营(序号);
-    return r ? r->名称 : "";
-}
-
-int JingYingData::获取经营类型(int 序号) const
-{
-    const 经营属性* r = 查找经营(序号);
-    return r ? r->类型 : 0;
-}
-
-int JingYingData::获取经营等级(int 序号) const
-{
-    const 经营属性* r = 查找经营(序号);
-    return r ? r->等级 : 0;
-}
-
-int JingYingData::获取经营所在地序号(int 序号) const
-{
-    const 经营属性* r = 查找经营(序号);
-    return r ? r->所在地序号 : 0;
-}
-
-void JingYingData::设置经营名称(int 序号, const std::string& 名称)
-{
-    if (经营属性* r = 首条记录(经营列表, 序号)) r->名称 = 名称;
-}
+std::string JingYingData::获取经营名称(int 序号) const { return 字段或默认(查找经营(序号), &经营属性::名称); }
+int JingYingData::获取经营类型(int 序号) const { return 字段或默认(查找经营(序号), &经营属性::类型); }
+int JingYingData::获取经营等级(int 序号) const { return 字段或默认(查找经营(序号), &经营属性::等级); }
+int JingYingData::获取经营所在地序号(int 序号) const { return 字段或默认(查找经营(序号), &经营属性::所在地序号); }
+void JingYingData::设置经营名称(int 序号, const std::string& 名称) { 设置字段(首条记录(经营列表, 序号), &经营属性::名称, 名称); }
 
 int JingYingData::获取土地经营数量(int 土地序号) const
 {

@@ -166,12 +166,12 @@ void JingYingManager::刷新经营详情界面UI显示()
                                   Blue("￥" + p.返回资金简写(d.返回经营收入上限(kind, level)));
 }
 
-std::string JingYingManager::经营出售检查(int 经营序号) const { return 数据().查找经营(经营序号) ? "" : kGone; }
+拒绝原因 JingYingManager::经营出售检查(int 经营序号) const { return 数据().查找经营(经营序号) ? 可以 : 拒绝(kGone); }
 
 void JingYingManager::经营详情界面_出售()
 {
     const int venue = 预操作经营号;
-    if (const std::string refusal = 经营出售检查(venue); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(经营出售检查(venue))) return;
     TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + 出售价格文本(数据().获取经营类型(venue))) +
                                          "的价格出售此经营产业吗？",
                                      [this, venue] { 经营详情界面_出售逻辑(venue); });
@@ -180,7 +180,7 @@ void JingYingManager::经营详情界面_出售()
 void JingYingManager::经营详情界面_出售逻辑(int 经营序号)
 {
     // Sold by a second question, or taken with its plot, since this one was asked.
-    if (const std::string refusal = 经营出售检查(经营序号); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(经营出售检查(经营序号))) return;
     const int kind = 数据().获取经营类型(经营序号);
     PlayerData::Instance->增加公司资金(JingYingData::返回经营出售价格(kind), 其他收入);
     提示("出售完成！资金+" + 出售价格文本(kind));
@@ -198,26 +198,26 @@ void JingYingManager::控制经营更名界面显示()
         刷新经营详情界面UI显示();
 }
 
-std::string JingYingManager::经营更名检查(int 经营序号, const std::string& 名称) const
+拒绝原因 JingYingManager::经营更名检查(int 经营序号, const std::string& 名称) const
 {
-    if (名称.empty()) return "请输入经营产业名称！";
-    if (MinganciManager::Instance->是否为敏感词(名称)) return "包含敏感词！";
-    if (!数据().查找经营(经营序号)) return kGone;
-    return "";
+    if (名称.empty()) return 拒绝("请输入经营产业名称！");
+    if (MinganciManager::Instance->是否为敏感词(名称)) return 拒绝("包含敏感词！");
+    if (!数据().查找经营(经营序号)) return 拒绝(kGone);
+    return 可以;
 }
 
 void JingYingManager::经营更名界面_更名()
 {
     const std::string name = 经营更名界面_更名输入框->text;
     const int venue = 预操作经营号;
-    if (const std::string refusal = 经营更名检查(venue, name); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(经营更名检查(venue, name))) return;
     TiShiManager::Instance->打开提示("您确定要将经营产业名称更改为" + Blue(name) + "吗？",
                                      [this, venue, name] { 经营更名界面_更名逻辑(venue, name); });
 }
 
 void JingYingManager::经营更名界面_更名逻辑(int 经营序号, const std::string& 名称)
 {
-    if (const std::string refusal = 经营更名检查(经营序号, 名称); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(经营更名检查(经营序号, 名称))) return;
     数据().设置经营名称(经营序号, 名称);
     提示("更名完成！");
     if (经营更名界面->Shown()) 控制经营更名界面显示();
@@ -231,22 +231,22 @@ void JingYingManager::控制新增经营界面显示()
 }
 
 // The plot must still be the company's business plot, with room for one more venue.
-std::string JingYingManager::新增经营检查(int 土地序号, int 类型) const
+拒绝原因 JingYingManager::新增经营检查(int 土地序号, int 类型) const
 {
     const TuDiData& land = *TuDiData::Instance;
-    if (!JingYingData::是否经营类型(类型)) return "请选择类型！";
+    if (!JingYingData::是否经营类型(类型)) return 拒绝("请选择类型！");
     if (land.获取土地归属序号(土地序号) != PlayerData::kPlayerEnterprise ||
         land.获取土地类型序号(土地序号) != TuDiData::经营)
-        return "此地皮已不属于您！";
-    if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::经营) + 1) return "此地皮已达到上限！";
-    return "";
+        return 拒绝("此地皮已不属于您！");
+    if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::经营) + 1) return 拒绝("此地皮已达到上限！");
+    return 可以;
 }
 
 void JingYingManager::新增经营_完成()
 {
     const int plot = 当前土地号();
     const int kind = 新增经营界面_类型选择框->value;
-    if (const std::string refusal = 新增经营检查(plot, kind); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(新增经营检查(plot, kind))) return;
     const std::string typed = 新增经营界面_名称输入框->text;
     const std::string name = typed.empty() ? kDefaultName : typed;
     TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥" + 开设费用文本(kind)) + "新增经营" +
@@ -256,7 +256,7 @@ void JingYingManager::新增经营_完成()
 
 void JingYingManager::新增经营_完成逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
-    if (const std::string refusal = 新增经营检查(土地序号, 类型); !refusal.empty()) return 提示(refusal);
+    if (GameUIManager::Instance->是否拒绝(新增经营检查(土地序号, 类型))) return;
     const int64_t cost = JingYingData::返回经营开设费用(类型);
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < cost) return 提示("资金不足！");

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
@@ -61,10 +62,10 @@ private:
     void 构建经营详情界面();
     int 当前土地号() const;
     std::string 返回收入范围(int 类型, int 等级) const;
-    // Refusals ("" = allowed) shared by each question and its confirmed action.
-    std::string 新增经营检查(int 土地序号, int 类型) const;
-    std::string 经营更名检查(int 经营序号, const std::string& 名称) const;
-    std::string 经营出售检查(int 经营序号) const;
+    // Refusals shared by each question and its confirmed action.
+    拒绝原因 新增经营检查(int 土地序号, int 类型) const;
+    拒绝原因 经营更名检查(int 经营序号, const std::string& 名称) const;
+    拒绝原因 经营出售检查(int 经营序号) const;
 
     ui::Builder ui_;
 };

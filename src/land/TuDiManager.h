@@ -109,10 +109,10 @@ private:
     void 构建城市界面();
     void 构建地皮界面();
     void 构建土地抵押界面();
-    // Refusal of a mortgage ("" = allowed), for the question and again at the answer.
-    std::string 土地抵押检查(int 土地序号, std::optional<int64_t> 金额, int 期限) const;
-    // Whether a loan or a housing project keeps the plot from being mortgaged ("" = neither).
-    std::string 土地抵押状态检查(int 土地序号) const;
+    // Refusal of a mortgage, for the question and again at the answer.
+    拒绝原因 土地抵押检查(int 土地序号, std::optional<int64_t> 金额, int 期限) const;
+    // Whether a loan or a housing project keeps the plot from being mortgaged.
+    拒绝原因 土地抵押状态检查(int 土地序号) const;
     void 注册处理函数();
     std::string 返回城市内容(int 城市序号) const;
     bool 是否公司土地(int 土地序号) const;
