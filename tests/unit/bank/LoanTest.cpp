@@ -253,6 +253,19 @@ TEST_F(LoanTest, DefaultTakesEverythingOnThePlotAndHidesThePanelsShowingIt)
     }
 }
 
+TEST_F(LoanTest, AVenueEarnsItsMidnightHourBeforeTheBankTakesItsPlot)
+{
+    OwnPlot(kPlot, TuDiData::经营);
+    venues().新增经营("店", 3, 1, kPlot);
+    Loan(kPlot, 300000, 1);
+    Run("hours 23");
+    const Decimal before = player().获取月经营收入();
+    random().ScriptInts({4321});   // the turn's first draw: the venue's income
+    Run("hours 1");
+    EXPECT_EQ(player().获取月经营收入() - before, Decimal(4321));
+    EXPECT_TRUE(venues().经营列表.empty());
+}
+
 TEST_F(LoanTest, LoansDueTheSameDayAllFallDue)
 {
     OwnPlot(6, TuDiData::闲置);
