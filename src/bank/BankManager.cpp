@@ -11,7 +11,6 @@
 #include "core/Saturating.h"
 #include "core/TypedNumber.h"
 #include "land/TuDiData.h"
-#include "land/TuDiManager.h"
 #include "services/SoundManager.h"
 
 namespace qm {
