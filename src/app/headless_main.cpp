@@ -13,7 +13,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [SCRIPT]\n";
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n";
     return 2;
 }
 
@@ -29,7 +29,7 @@ std::string FreshDataDirectory()
 int main(int argc, char** argv)
 {
     std::string dataDir, script;
-    bool echo = false;
+    bool echo = false, login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -41,6 +41,8 @@ int main(int argc, char** argv)
             seed = *parsed;
         } else if (a == "--echo") {
             echo = true;
+        } else if (a == "--login") {
+            login = true;
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else if (script.empty()) {
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
     }
     std::istream& in = script.empty() ? std::cin : file;
 
-    qm::headless::Driver driver(dataDir, seed);
+    qm::headless::Driver driver(dataDir, seed, login);
     driver.echoCommands = echo;
     const std::string folder = script.empty() ? "." : std::filesystem::path(script).parent_path().string();
     try {

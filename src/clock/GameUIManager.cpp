@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
+#include "services/RewardManager.h"
 #include "services/SoundManager.h"
 #include "trade/CaiGouManager.h"
 #include "trade/CangKuManager.h"
@@ -160,6 +161,7 @@ void GameUIManager::关闭全部界面()
 {
     game_.screen().HideCards();
     game_.screen().Canvas().ClearDialogs();
+    RewardManager::Instance->取消请求效果();   // a gift asked for in that game is not paid into the next
 }
 
 void GameUIManager::显示游戏主界面()

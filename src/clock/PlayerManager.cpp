@@ -17,6 +17,8 @@
 #include "estate/JingYingManager.h"
 #include "land/TuDiData.h"
 #include "save/CunDangManager.h"
+#include "services/ChengJiuData.h"
+#include "services/ChengJiuManager.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 #include "trade/CaiGouData.h"
@@ -35,6 +37,7 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
 
     管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
+    构建礼包界面();
 }
 
 void PlayerManager::初始化全部数据(const std::string& 企业名称)
@@ -51,6 +54,7 @@ void PlayerManager::初始化全部数据(const std::string& 企业名称)
     DingDanData::Instance->初始化数据();
     JingYingData::Instance->初始化数据();
     FangChanData::Instance->初始化数据();
+    ChengJiuData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
 
@@ -63,6 +67,7 @@ void PlayerManager::完成回合逻辑()
 {
     // Every hour.
     游戏日志重置逻辑();                                   // 1
+    礼包码兑换推送逻辑();                                 // 2
     GroupManager::Instance->企业税收核发逻辑();           // 3
     月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
@@ -72,6 +77,7 @@ void PlayerManager::完成回合逻辑()
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
+    每月广告奖励重置逻辑();                               // 10
     JingYingManager::Instance->经营扶持类型重置逻辑();    // 11
     资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
@@ -79,10 +85,12 @@ void PlayerManager::完成回合逻辑()
     BankManager::Instance->银行贷款利息计算逻辑();         // 19
     BankManager::Instance->银行贷款期限检测逻辑();         // 20
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
+    游戏礼包推送逻辑();                                   // 24
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
     FangChanManager::Instance->房产建造冷却逻辑();        // 32
     FangChanManager::Instance->房产自然出售逻辑();        // 33
+    ChengJiuManager::Instance->成就完成判断逻辑();        // 34
     GroupManager::Instance->企业税收自动缴纳逻辑();       // 36
     GroupManager::Instance->企业税收检测逻辑();           // 37
     CunDangManager::Instance->自动存档检测逻辑();         // 39

@@ -25,12 +25,35 @@ public:
     std::string 返回破产状态名称显示(bool 破产状态) const;
     void 控制管理界面显示();
 
+    // Gift codes, the monthly start-up gift offer and the monthly cash gift.
+    void 控制礼包兑换界面显示();
+    void 游戏礼包_确定激活();
+    void 礼包码兑换推送逻辑();   // hourly: the gift-code panel six hours into a new game
+    void 游戏礼包推送逻辑();     // hour 0: the offer on the 2nd of each of the first 24 months
+    void 控制礼包推送界面显示();
+    void 游戏礼包推送_领取();
+    void 游戏礼包推送_领取逻辑();
+    void 游戏礼包推送_放弃();
+    void 游戏礼包推送_放弃逻辑();
+    void 游戏主界面_领取广告奖励();
+    void 游戏主界面_领取广告奖励逻辑();
+    void 每月广告奖励重置逻辑();   // hour 0 of day 1
+    void 创业礼包奖励();           // reward 1
+    void 每月资金礼包奖励();       // reward 6
+    std::string 每月礼包检查() const;   // the refusal text, "" when the gift may be claimed
+
+    ui::Panel* 礼包兑换界面;
+    ui::InputField* 礼包兑换界面_礼包码输入框;
+    ui::Panel* 礼包推送界面;
+
     ui::Panel* 管理界面;
     ui::Text* 游戏主界面_企业资金显示;
     ui::Text* 游戏主界面_企业名称显示;
     ui::Text* 游戏主界面_企业等级显示;
 
 private:
+    void 构建礼包界面();
+
     GameContext& game_;
     ui::Builder ui_;
 };

@@ -45,33 +45,59 @@ public:
     virtual void DebugLog(const std::string& line) = 0;
 };
 
-// Advertising mediation service with a fallback network for rewarded advertisements.
+// The advertising mediation service (banner, interstitial and rewarded placements) and the
+// fallback network that serves rewarded advertisements when the mediation has none ready.
+// Events arrive on the thread that runs the screens.
 class IAds {
 public:
-    struct RewardedCallbacks {
-        std::function<void()> onReward;   // watched to the end
-        std::function<void()> onClose;    // closed (after or without the reward)
-        std::function<void()> onFail;     // could not be shown
+    enum class Placement { Banner, Interstitial, Rewarded };
+    // Handlers of one placement's events; the game acts only on these.
+    struct Events {
+        std::function<void()> onClose;      // closed by the player (the banner's close button)
+        std::function<void()> onVideoEnd;   // an interstitial's video ran to its end
+        std::function<void()> onReward;     // a rewarded video was watched to the end
     };
     virtual ~IAds() = default;
-    virtual void Initialise() = 0;
-    virtual bool IsRewardedReady() const = 0;
-    virtual void ShowRewarded(RewardedCallbacks callbacks) = 0;
-    virtual void ShowFallbackRewarded(RewardedCallbacks callbacks) = 0;
-    virtual bool IsInterstitialReady() const = 0;
-    virtual void ShowInterstitial() = 0;
-    virtual void ShowBanner() = 0;
-    virtual void RemoveBanner() = 0;
+
+    // Mediation network.
+    virtual void Initialise(const std::string& appId, const std::string& appKey) = 0;
+    virtual void Subscribe(Placement kind, Events events) = 0;
+    virtual void LoadBanner(const std::string& placementId, int width, int height) = 0;
+    virtual void ShowBannerAtBottom(const std::string& placementId) = 0;
+    virtual void ShowBanner(const std::string& placementId) = 0;
+    virtual void HideBanner(const std::string& placementId) = 0;
+    virtual void RemoveBanner(const std::string& placementId) = 0;
+    virtual bool IsReady(Placement kind, const std::string& placementId) const = 0;
+    virtual void Load(Placement kind, const std::string& placementId) = 0;   // interstitial or rewarded
+    virtual void Show(Placement kind, const std::string& placementId) = 0;   // nothing when none is loaded
+
+    // Fallback network: one rewarded ad unit. The show-complete notice carries the unit id
+    // and whether the advertisement was watched to its end.
+    virtual void InitialiseFallback(const std::string& gameId, bool testMode) = 0;
+    virtual void SubscribeFallback(std::function<void(const std::string& unitId, bool completed)> onShowComplete) = 0;
+    virtual void LoadFallback(const std::string& unitId) = 0;
+    virtual void ShowFallback(const std::string& unitId) = 0;
 };
 
-// Game-store account login with the minor-protection compliance check.
+// The game store's account login with its minor-protection (age) check. Every request is
+// answered later, on the thread that runs the screens.
 class ILogin {
 public:
+    struct Account {
+        std::string name;
+        std::string unionId;   // the store's cross-game user id
+    };
+    // An account, or none with the reason (cancelled, failed, nobody remembered).
+    using AccountDone = std::function<void(std::optional<Account> account, const std::string& error)>;
+
     virtual ~ILogin() = default;
-    virtual void Login(std::function<void(bool ok, const std::string& message)> done) = 0;
+    virtual void Initialise(const std::string& clientId, const std::string& clientToken) = 0;
+    virtual void SetComplianceCallback(std::function<void(int code, const std::string& message)> callback) = 0;
+    virtual void GetCurrentAccount(AccountDone done) = 0;
+    virtual void Login(const std::vector<std::string>& scopes, AccountDone done) = 0;
     virtual void Logout() = 0;
-    virtual std::string CurrentAccount() const = 0;   // empty when logged out
-    virtual void CheckCompliance(std::function<void(int code, const std::string& message)> done) = 0;
+    // Answered through the compliance callback.
+    virtual void StartCompliance(const std::string& unionId) = 0;
 };
 
 struct PlatformServices {
@@ -80,6 +106,7 @@ struct PlatformServices {
     IAppInfo* app = nullptr;
     IAds* ads = nullptr;
     ILogin* login = nullptr;
+    bool loginRequired = false;   // the build's (or the command line's) login switch
 };
 
 } // namespace qm

@@ -48,7 +48,6 @@ FangChanManager::FangChanManager(GameContext& game) : ui_(game.registry(), game.
 {
     构建房产界面();
     构建房产详情界面();
-    RewardManager::Instance->注册奖励效果(kInstantCompletionReward, [this] { 立即竣工奖励效果(); });
 }
 
 void FangChanManager::构建房产界面()
@@ -266,16 +265,15 @@ void FangChanManager::房产详情界面_立即竣工逻辑(int 房产序号)
     // Gone with its plot, or completed meanwhile: no advertisement for nothing.
     if (GameUIManager::Instance->是否拒绝(房产存在检查(房产序号))) return;
     if (数据().获取房产竣工状态(房产序号)) return;
-    立即竣工房产号_ = 房产序号;
-    RewardManager::Instance->SetID(kInstantCompletionReward);
+    RewardManager::Instance->SetID(kInstantCompletionReward, [this, 房产序号] { 立即竣工奖励效果(房产序号); });
 }
 
 // Reward 7: the first unfinished project with the id the advertisement was requested for
 // completes now; a project completed or taken meanwhile gets nothing.
-void FangChanManager::立即竣工奖励效果()
+void FangChanManager::立即竣工奖励效果(int 房产序号)
 {
     for (房产属性& 房产 : 数据().房产列表) {
-        if (房产.序号 != 立即竣工房产号_ || 房产.竣工状态) continue;
+        if (房产.序号 != 房产序号 || 房产.竣工状态) continue;
         竣工房产(房产);
         if (房产详情界面->Shown()) 控制房产详情界面显示();
         提示("立即竣工完成！");

@@ -73,7 +73,7 @@ private:
     int 当前土地号() const;
     // The completion step: the project's flats go up for pricing, with a log line.
     void 竣工房产(房产属性& 房产);
-    void 立即竣工奖励效果();
+    void 立即竣工奖励效果(int 房产序号);
     std::string 返回房产详情内容(int 房产序号) const;
     // Refusals shared by each question and its confirmed action.
     拒绝原因 新增房产检查(int 土地序号, int 类型) const;
@@ -82,7 +82,6 @@ private:
     拒绝原因 房产存在检查(int 房产序号) const;
 
     ui::Builder ui_;
-    int 立即竣工房产号_ = 0;   // the project an advertisement was requested for
 };
 
 } // namespace qm

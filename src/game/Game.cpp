@@ -21,9 +21,17 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
+#include "services/ChengJiuData.h"
+#include "services/ChengJiuManager.h"
+#include "services/MainScenes.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
+#include "services/RewardedAdsScript.h"
+#include "services/SheZhiManager.h"
 #include "services/SoundManager.h"
+#include "services/TapTapLoginManager.h"
+#include "services/bannerScenes.h"
+#include "services/vidoeScenes.h"
 #include "trade/CaiGouData.h"
 #include "trade/CaiGouManager.h"
 #include "trade/CangKuManager.h"
@@ -47,12 +55,17 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<DingDanData>();
     Make<JingYingData>();
     Make<FangChanData>();
+    Make<ChengJiuData>();
 
     // Services.
     Make<SoundManager>(services().audio);
     Make<MinganciManager>();
-    Make<ChapingAd>(services().ads);
-    Make<RewardManager>(services().ads);
+    Make<MainScenes>(*this);
+    Make<bannerScenes>(*this);
+    Make<ChapingAd>(*this);
+    Make<vidoeScenes>(*this);
+    Make<RewardedAdsScript>(*this);
+    Make<RewardManager>();
     Make<TiShiManager>();
 
     // Managers (GameUIManager first: the others put controls on its main screen).
@@ -70,10 +83,14 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<FangChanManager>(*this);
     Make<BankManager>(*this);
     Make<ShiChangManager>(*this);
+    Make<ChengJiuManager>(*this);
+    Make<SheZhiManager>(*this);
+    Make<TapTapLoginManager>(*this);
     Make<GuanLiManager>(*this);
 
     GuanLiManager::Instance->生成导航();
-    if (services().ads) services().ads->Initialise();
+    MainScenes::Instance->启动广告位();
+    TapTapLoginManager::Instance->启动检查();
 }
 
 Game::~Game()

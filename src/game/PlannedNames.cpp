@@ -15,11 +15,6 @@ const std::vector<std::string_view>& PlannedNames()
         // Stocks and funds.
         "GuShiManager.控制股市界面显示",
         "JiJinManager.控制基金界面显示",
-        // Achievements, gift codes and the monthly gift, settings.
-        "ChengJiuManager.控制成就界面显示",
-        "PlayerManager.控制礼包兑换界面显示",
-        "PlayerManager.游戏主界面_领取广告奖励",
-        "SheZhiManager.控制设置界面显示",
     };
     return names;
 }

@@ -7,6 +7,7 @@
 #include "estate/JingYingData.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
+#include "services/ChengJiuData.h"
 #include "services/RewardManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/DingDanData.h"
@@ -15,6 +16,13 @@ namespace qm {
 
 namespace {
 // `required`: lists a new game fills with fixed records; a save without them is refused.
+// Fixed lists that saves of earlier builds lack are filled as a new game fills them.
+void 补全新增固定列表()
+{
+    if (ChengJiuData::Instance->成就列表.empty()) ChengJiuData::Instance->初始化数据();
+    BankData::Instance->补全银行数据();   // the one bank record, with no deposit
+}
+
 template <class R>
 void Bind(SaveRecordView& v, const char* member, std::vector<R>& list, bool required = false)
 {
@@ -39,6 +47,7 @@ SaveRecordView 绑定存档成员()
     Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
     Bind(v, "经营列表", JingYingData::Instance->经营列表);
+    Bind(v, "成就列表", ChengJiuData::Instance->成就列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     Bind(v, "房产列表", FangChanData::Instance->房产列表);
     v.推送次数 = RewardManager::Instance->推送次数;
@@ -51,8 +60,7 @@ void 应用存档成员(SaveRecordView& loaded)
     for (auto& m : live.lists)
         if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
     RewardManager::Instance->推送次数 = loaded.推送次数;
-    // A save from before the bank holds no bank record: it gets the one of a new game.
-    BankData::Instance->补全银行数据();
+    补全新增固定列表();
 }
 
 } // namespace qm

@@ -38,14 +38,14 @@ void WritePng(const std::string& name, const sdl::Screenshot& shot)
     ASSERT_NE(stbi_write_png(path.c_str(), shot.width, shot.height, 4, shot.rgba.data(), shot.width * 4), 0) << path;
 }
 
-WindowTest::WindowTest()
+WindowTest::WindowTest(bool loginRequired)
 {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     static int counter = 0;
     dataDir_ = std::filesystem::temp_directory_path() /
                ("qm-window-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(dataDir_);
-    driver_ = std::make_unique<headless::Driver>(dataDir_.string(), 1);
+    driver_ = std::make_unique<headless::Driver>(dataDir_.string(), 1, loginRequired);
 
     sdl::WindowOptions options;
     options.softwareRenderer = true;

@@ -28,7 +28,7 @@ void WritePng(const std::string& name, const sdl::Screenshot& shot);
 
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest();
+    explicit WindowTest(bool loginRequired = false);   // the build's login switch
     ~WindowTest() override;
 
     std::string Run(const std::string& script);   // driver lines; returns what they print

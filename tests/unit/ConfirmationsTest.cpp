@@ -5,6 +5,7 @@
 #include "bank/BankData.h"
 #include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
+#include "clock/PlayerManager.h"
 #include "estate/FangChanData.h"
 #include "estate/FangChanManager.h"
 #include "estate/JingYingData.h"
@@ -519,6 +520,22 @@ TEST_F(ConfirmationsTest, StackedQuestionsNeverPassACapNorPayTwice)
     const int64_t before = player().获取公司资金();
     EXPECT_EQ(askTwice("call ShengChanManager.生产线详情界面_出售").size(), 1u);
     EXPECT_EQ(player().获取公司资金(), before + 100000);
+
+    // One monthly gift: two questions, the first one's advertisement pays it, the second
+    // finds it claimed.
+    Run("call PlayerManager.游戏主界面_领取广告奖励\ncall PlayerManager.游戏主界面_领取广告奖励\nconfirm\nad reward\nconfirm");
+    const auto gift = Popups();
+    ASSERT_EQ(gift.size(), 2u);
+    EXPECT_EQ(gift[0].rfind("领取完成！资金+", 0), 0u);
+    EXPECT_EQ(gift[1], "本月已领取，请下月再来！");
+
+    // One start-up gift offer: two claims, one advertisement.
+    PlayerManager::Instance->控制礼包推送界面显示();
+    Run("ads");
+    EXPECT_TRUE(askTwice("call PlayerManager.游戏礼包推送_领取").empty());
+    EXPECT_EQ(Run("ads"), "rewarded\n");
+    Run("ad reward");
+    EXPECT_EQ(Popups().size(), 1u);
 }
 
 TEST_P(ConfirmationsTest, TheAnswerActsOnWhatTheQuestionAsked)

@@ -159,6 +159,19 @@ void ExpectEstateAndBankInvariants(const OrderedJson& dump)
 
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
+// What no play may break, read from the dump: the eleven achievements in id order, the gift
+// offers left, the monthly gift count.
+void ExpectServicesInvariants(const OrderedJson& dump)
+{
+    const auto& achievements = dump["成就列表"];
+    ASSERT_EQ(achievements.size(), 11u);
+    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(achievements[i]["序号"], static_cast<int>(i) + 1);
+    EXPECT_GE(dump["推送次数"].get<int>(), 0);
+    EXPECT_LE(dump["推送次数"].get<int>(), 24);
+    const int monthly = dump["公司数据"][0]["每月广告剩余次数"].get<int>();
+    EXPECT_TRUE(monthly == 0 || monthly == 1) << monthly;
+}
+
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
     NewGame("monkey", 2);
@@ -171,6 +184,7 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
     for (int step = 0; step < 10000; ++step) {
         monkey.Step();
         if (step % 500 == 0 && PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
+        if (step % 1000 == 999 && PlayerData::Instance->有公司()) ExpectServicesInvariants(OrderedJson::parse(Run("dump")));
     }
     if (PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
 

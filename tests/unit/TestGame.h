@@ -22,6 +22,7 @@ protected:
                    ("qm-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         std::filesystem::create_directories(dataDir_);
         driver_ = std::make_unique<headless::Driver>(dataDir_.string(), 1);
+        driver_->ads().TakeEvents();   // the start-up placements
     }
     ~GameTest() override
     {

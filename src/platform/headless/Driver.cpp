@@ -3,6 +3,7 @@
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
+#include "BuildConfig.h"
 #include "game/Game.h"
 #include "core/Utf8.h"
 #include "platform/headless/PosixFiles.h"
@@ -83,18 +84,19 @@ std::string EscapeLine(const std::string& text)
     return out;
 }
 
-Driver::Driver(const std::string& dataDir, uint64_t seed)
+Driver::Driver(const std::string& dataDir, uint64_t seed, bool loginRequired)
 {
     files_ = std::make_unique<PosixFiles>(std::filesystem::absolute(dataDir).lexically_normal().string());
+    login_ = std::make_unique<StandInLogin>(files_.get());
     PlatformServices services;
     services.audio = &audio_;
     services.files = files_.get();
     services.app = &app_;
     services.ads = &ads_;
-    services.login = &login_;
+    services.login = login_.get();
+    services.loginRequired = build::kLoginRequired || loginRequired;
     game_ = std::make_unique<Game>(services, seed);
     game_->registry().strict = true;   // a binding that resolves to nothing ends the run
-    ads_.TakeEvents();   // start-up initialisation is not an event of the run
 }
 
 Driver::~Driver() = default;
@@ -168,6 +170,10 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         for (const auto& e : ads_.TakeEvents()) out << e << "\n";
     } else if (cmd == "ad") {
         AnswerAd(rest);
+    } else if (cmd == "login") {
+        AnswerLogin(rest);
+    } else if (cmd == "compliance") {
+        AnswerCompliance(rest);
     } else if (cmd == "save" || cmd == "load") {
         int slot = ParseInt(rest, "slot");
         Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
@@ -346,6 +352,12 @@ void Driver::Layout(std::ostream& out)
 
 void Driver::AnswerAd(const std::string& how)
 {
+    if (how.starts_with("ready")) {
+        const std::string flag = Trim(how.substr(5));
+        Require(flag == "0" || flag == "1", "ad ready takes 0 or 1");
+        ads_.rewardedReady = flag == "1";
+        return;
+    }
     bool ok = false;
     if (how == "reward")
         ok = ads_.Reward();
@@ -354,8 +366,29 @@ void Driver::AnswerAd(const std::string& how)
     else if (how == "fail")
         ok = ads_.Fail();
     else
-        throw DriverError("ad takes reward, close or fail");
+        throw DriverError("ad takes reward, close, fail or ready 0|1");
     Require(ok, "no rewarded advertisement is pending");
+}
+
+void Driver::AnswerLogin(const std::string& how)
+{
+    Require(!how.empty(), "login takes NAME, cancel or fail");
+    Require(login_->LoginPending(), "no login is pending");
+    if (how == "cancel")
+        login_->CancelLogin();
+    else if (how == "fail")
+        login_->FailLogin();
+    else {
+        Require(IsValidUtf8(how), "the account name is not UTF-8");
+        login_->AnswerLogin(how);
+    }
+}
+
+void Driver::AnswerCompliance(const std::string& code)
+{
+    const int value = ParseInt(code, "compliance code");
+    Require(login_->CompliancePending(), "no age check is pending");
+    login_->AnswerCompliance(value);
 }
 
 } // namespace qm::headless

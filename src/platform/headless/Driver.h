@@ -26,7 +26,8 @@ std::optional<uint64_t> ParseSeed(const std::string& text);
 
 class Driver {
 public:
-    Driver(const std::string& dataDir, uint64_t seed);
+    // `loginRequired` turns the login switch on (it is on anyway when the build requires it).
+    Driver(const std::string& dataDir, uint64_t seed, bool loginRequired = false);
     ~Driver();
 
     // Runs one line; throws DriverError for an unknown command or name or a bad argument.
@@ -42,6 +43,7 @@ public:
     RecordingAudio& audio() { return audio_; }
     RecordingAds& ads() { return ads_; }
     RecordingAppInfo& app() { return app_; }
+    StandInLogin& login() { return *login_; }
 
 private:
     void Hours(int count);
@@ -54,14 +56,16 @@ private:
     void Layout(std::ostream& out);
     void Bindings(std::ostream& out);
     void AnswerAd(const std::string& how);
+    void AnswerLogin(const std::string& how);
+    void AnswerCompliance(const std::string& code);
     void Include(const std::string& name, const std::string& folder, std::ostream& out);
     int includeDepth_ = 0;
 
     RecordingAudio audio_;
     RecordingAds ads_;
     RecordingAppInfo app_;
-    RecordingLogin login_;
     std::unique_ptr<IFiles> files_;
+    std::unique_ptr<StandInLogin> login_;
     std::unique_ptr<Game> game_;
 };
 

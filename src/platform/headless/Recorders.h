@@ -3,6 +3,7 @@
 // visible and remember what the game asked of them.
 #include "core/Platform.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,19 +43,34 @@ public:
     RecordingAppInfo();
 };
 
-// Never answers by itself: a rewarded request stays pending until Reward/Close/Fail.
+// The advertising stand-in of the headless game. It never answers a rewarded advertisement
+// by itself: one stays pending until Reward/Close/Fail. An interstitial shows and closes at
+// once. Events are recorded as the driver's `ads` prints them.
 class RecordingAds : public IAds {
 public:
-    void Initialise() override { events.push_back("initialised"); }
-    bool IsRewardedReady() const override { return rewardedReady; }
-    void ShowRewarded(RewardedCallbacks callbacks) override;
-    void ShowFallbackRewarded(RewardedCallbacks callbacks) override;
-    bool IsInterstitialReady() const override { return true; }
-    void ShowInterstitial() override { events.push_back("interstitial"); }
-    void ShowBanner() override { events.push_back("banner shown"); }
-    void RemoveBanner() override { events.push_back("banner removed"); }
+    void Initialise(const std::string&, const std::string&) override {}
+    void Subscribe(Placement kind, Events events) override { events_[static_cast<int>(kind)] = std::move(events); }
+    void LoadBanner(const std::string&, int, int) override { bannerLoaded_ = true; }
+    void ShowBannerAtBottom(const std::string& id) override { ShowBanner(id); }
+    void ShowBanner(const std::string&) override;
+    void HideBanner(const std::string&) override;
+    void RemoveBanner(const std::string&) override;
+    bool IsReady(Placement kind, const std::string&) const override;
+    void Load(Placement kind, const std::string&) override;
+    void Show(Placement kind, const std::string&) override;
 
-    bool HasPending() const { return pending_.has_value(); }
+    void InitialiseFallback(const std::string&, bool) override {}
+    void SubscribeFallback(std::function<void(const std::string&, bool)> onShowComplete) override
+    {
+        fallbackDone_ = std::move(onShowComplete);
+    }
+    void LoadFallback(const std::string& unitId) override { fallbackUnit_ = unitId; }
+    void ShowFallback(const std::string& unitId) override;
+
+    bool HasPending() const { return pending_ != Pending::None; }
+    bool BannerShown() const { return bannerShown_; }
+    // The player presses the banner's close button.
+    void CloseBanner();
     // Answers the pending rewarded advertisement; false when none is pending.
     bool Reward();
     bool Close();
@@ -66,29 +82,58 @@ public:
         return out;
     }
 
-    bool rewardedReady = true;
+    bool rewardedReady = true;   // whether the mediation network has a rewarded video
     std::vector<std::string> events;
 
 private:
-    std::optional<RewardedCallbacks> pending_;
+    enum class Pending { None, Mediation, Fallback };
+    Events Of(Placement kind) const { return events_[static_cast<int>(kind)]; }
+    Pending TakePending();
+
+    Events events_[3];
+    std::function<void(const std::string&, bool)> fallbackDone_;
+    std::string fallbackUnit_;
+    bool bannerLoaded_ = false, bannerShown_ = false, interstitialLoaded_ = false;
+    Pending pending_ = Pending::None;
 };
 
-class RecordingLogin : public ILogin {
+// The stand-in store login: it remembers the signed-in account in the data folder between
+// runs and forgets it at logout. Logins and age checks stay pending until answered
+// (AnswerLogin / AnswerCompliance); the current-account lookup answers at once.
+class StandInLogin : public ILogin {
 public:
-    void Login(std::function<void(bool, const std::string&)> done) override
+    static constexpr const char* kAccountFile = "/login_account";
+    explicit StandInLogin(IFiles* files);
+
+    void Initialise(const std::string&, const std::string&) override { initialised_ = true; }
+    void SetComplianceCallback(std::function<void(int, const std::string&)> callback) override
     {
-        account_ = "player";
-        if (done) done(true, "");
+        compliance_ = std::move(callback);
     }
-    void Logout() override { account_.clear(); }
-    std::string CurrentAccount() const override { return account_; }
-    void CheckCompliance(std::function<void(int, const std::string&)> done) override
-    {
-        if (done) done(0, "");
-    }
+    void GetCurrentAccount(AccountDone done) override;
+    void Login(const std::vector<std::string>& scopes, AccountDone done) override;
+    void Logout() override;
+    void StartCompliance(const std::string& unionId) override;
+
+    bool LoginPending() const { return static_cast<bool>(pendingLogin_); }
+    bool CompliancePending() const { return compliancePending_; }
+    bool Initialised() const { return initialised_; }
+    // Answers the pending login with an account of this name; false when none is pending.
+    bool AnswerLogin(const std::string& name);
+    bool CancelLogin() { return EndLogin("cancelled"); }
+    bool FailLogin() { return EndLogin("login failed"); }
+    bool AnswerCompliance(int code);
 
 private:
-    std::string account_;
+    void Remember(const std::optional<Account>& account);
+    bool EndLogin(const std::string& error);
+
+    IFiles* files_;
+    std::optional<Account> account_;
+    AccountDone pendingLogin_;
+    std::function<void(int, const std::string&)> compliance_;
+    bool compliancePending_ = false;
+    bool initialised_ = false;
 };
 
 } // namespace qm::headless

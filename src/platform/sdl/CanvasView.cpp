@@ -167,7 +167,7 @@ void ScreenRenderer::DrawBanner(ImVec2 pos, ImVec2 size)
     const float side = std::min(size.y * 0.8f, FrameHeight());
     dl->AddText(body_, bodySize_, ImVec2(pos.x + 12 * scale_, pos.y + (size.y - bodySize_) / 2), Theme::MutedText(), "广告");
     ImGui::SetCursorScreenPos(ImVec2(pos.x + size.x - side - 8 * scale_, pos.y + (size.y - side) / 2));
-    if (ImGui::Button("×##banner", ImVec2(side, side)) && ads_) Defer([this] { ads_->RemoveBanner(); });
+    if (ImGui::Button("×##banner", ImVec2(side, side)) && ads_) Defer([this] { ads_->CloseBanner(); });
     drawn_.bannerClose = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     EndLayer();
 }

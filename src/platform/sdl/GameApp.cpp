@@ -1,5 +1,7 @@
 #include "platform/sdl/GameApp.h"
 
+#include "BuildConfig.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -28,7 +30,7 @@ std::unique_ptr<GameApp> GameApp::Start(const WindowOptions& options, std::strin
 }
 
 GameApp::GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirectory)
-    : front_(std::move(front)), files_(dataDirectory), ads_(StandInAds::BuildSettings())
+    : front_(std::move(front)), files_(dataDirectory), ads_(StandInAds::BuildSettings()), login_(&files_)
 {
     PlatformServices services;
     services.audio = &audio_;
@@ -36,6 +38,7 @@ GameApp::GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirecto
     services.app = &app_;
     services.ads = &ads_;
     services.login = &login_;
+    services.loginRequired = build::kLoginRequired;
     const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     game_ = std::make_unique<Game>(services, seed);
     front_->Attach(*game_, &ads_);

@@ -16,15 +16,16 @@ void SdlAppInfo::OpenUrl(const std::string& url)
 
 void SdlAppInfo::DebugLog(const std::string& line) { SDL_Log("%s", line.c_str()); }
 
-void StandInLogin::Login(std::function<void(bool, const std::string&)> done)
+void StandInLogin::Login(const std::vector<std::string>& scopes, AccountDone done)
 {
-    account_ = "local-player";
-    if (done) done(true, "");
+    headless::StandInLogin::Login(scopes, std::move(done));
+    AnswerLogin(kLocalPlayer);
 }
 
-void StandInLogin::CheckCompliance(std::function<void(int, const std::string&)> done)
+void StandInLogin::StartCompliance(const std::string& unionId)
 {
-    if (done) done(0, "");
+    headless::StandInLogin::StartCompliance(unionId);
+    AnswerCompliance(500);   // the local player is an adult
 }
 
 } // namespace qm::sdl

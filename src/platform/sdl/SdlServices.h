@@ -1,6 +1,7 @@
 #pragma once
 // Application information and the stand-in store login of the window build.
 #include "core/Platform.h"
+#include "platform/headless/Recorders.h"
 
 #include <string>
 
@@ -19,16 +20,14 @@ private:
     bool quitRequested_ = false;
 };
 
-// Logs in at once as a local player and passes the compliance check.
-class StandInLogin : public ILogin {
+// The store login of the window: the player logs in at once as the local player, who
+// passes the age check; the account is remembered in the data folder until logout.
+class StandInLogin : public headless::StandInLogin {
 public:
-    void Login(std::function<void(bool ok, const std::string& message)> done) override;
-    void Logout() override { account_.clear(); }
-    std::string CurrentAccount() const override { return account_; }
-    void CheckCompliance(std::function<void(int code, const std::string& message)> done) override;
-
-private:
-    std::string account_;
+    static constexpr const char* kLocalPlayer = "本地玩家";
+    explicit StandInLogin(IFiles* files) : headless::StandInLogin(files) {}
+    void Login(const std::vector<std::string>& scopes, AccountDone done) override;
+    void StartCompliance(const std::string& unionId) override;
 };
 
 } // namespace qm::sdl

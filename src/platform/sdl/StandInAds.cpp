@@ -12,20 +12,46 @@ StandInAds::Settings StandInAds::BuildSettings()
     return s;
 }
 
-void StandInAds::ShowInterstitial()
+bool StandInAds::IsReady(Placement kind, const std::string&) const
 {
-    // With nothing loaded, or another advertisement up, nothing is shown.
-    if (!settings_.fill || current_) return;
-    current_ = Showing{Kind::Interstitial, settings_.interstitialSeconds, false, {}};
+    switch (kind) {
+    case Placement::Banner: return bannerLoaded_;
+    case Placement::Interstitial: return interstitialLoaded_;
+    case Placement::Rewarded: return rewardedLoaded_;
+    }
+    return false;
 }
 
-void StandInAds::StartRewarded(bool filled, RewardedCallbacks callbacks)
+void StandInAds::Load(Placement kind, const std::string&)
 {
-    if (!filled || current_) {
-        if (callbacks.onFail) callbacks.onFail();
-        return;
+    if (kind == Placement::Interstitial) interstitialLoaded_ = settings_.fill;
+    if (kind == Placement::Rewarded) rewardedLoaded_ = settings_.fill;
+}
+
+// With nothing loaded, or another advertisement up, nothing is shown.
+void StandInAds::Show(Placement kind, const std::string&)
+{
+    if (current_) return;
+    if (kind == Placement::Interstitial && interstitialLoaded_) {
+        interstitialLoaded_ = false;
+        current_ = Showing{Kind::Interstitial, settings_.interstitialSeconds};
+    } else if (kind == Placement::Rewarded && rewardedLoaded_) {
+        rewardedLoaded_ = false;
+        current_ = Showing{Kind::Rewarded, settings_.rewardedSeconds};
     }
-    current_ = Showing{Kind::Rewarded, settings_.rewardedSeconds, false, std::move(callbacks)};
+}
+
+void StandInAds::LoadFallback(const std::string& unitId)
+{
+    fallbackUnit_ = unitId;
+    fallbackLoaded_ = settings_.fallbackFill;
+}
+
+void StandInAds::ShowFallback(const std::string& unitId)
+{
+    if (current_ || !fallbackLoaded_ || unitId != fallbackUnit_) return;
+    fallbackLoaded_ = false;
+    current_ = Showing{Kind::Rewarded, settings_.rewardedSeconds, false, true};
 }
 
 void StandInAds::Tick(float seconds)
@@ -34,11 +60,14 @@ void StandInAds::Tick(float seconds)
     current_->remaining -= seconds;
     if (current_->remaining > 0) return;
     current_->remaining = 0;
-    if (current_->kind == Kind::Rewarded && !current_->rewardEarned) {
-        current_->rewardEarned = true;
-        auto onReward = current_->callbacks.onReward;
-        if (onReward) onReward();
+    if (current_->kind == Kind::Interstitial) {
+        if (auto onVideoEnd = Of(Placement::Interstitial).onVideoEnd) onVideoEnd();
+        return;
     }
+    current_->rewardEarned = true;
+    // The fallback network reports once its advertisement is closed.
+    if (!current_->fallback)
+        if (auto onReward = Of(Placement::Rewarded).onReward) onReward();
 }
 
 bool StandInAds::CanClose() const
@@ -49,9 +78,19 @@ bool StandInAds::CanClose() const
 void StandInAds::Close()
 {
     if (!CanClose()) return;
-    auto onClose = std::move(current_->callbacks.onClose);
+    const Showing closed = *current_;
     current_.reset();
-    if (onClose) onClose();
+    if (closed.fallback) {
+        if (auto done = fallbackDone_) done(fallbackUnit_, closed.rewardEarned);
+    } else if (auto onClose = Of(closed.kind == Kind::Interstitial ? Placement::Interstitial : Placement::Rewarded).onClose) {
+        onClose();
+    }
+}
+
+void StandInAds::CloseBanner()
+{
+    if (!bannerShown_) return;
+    if (auto onClose = Of(Placement::Banner).onClose) onClose();
 }
 
 } // namespace qm::sdl

@@ -1,6 +1,7 @@
 #pragma once
-// A local stand-in for the advertising services: a banner strip and full-screen
-// "advertisement" screens with a countdown, drawn by the window.
+// A local stand-in for the advertising services: a banner strip with a close button and
+// full-screen "advertisement" screens with a countdown, drawn by the window. It offers the
+// operations of the mediation network and of the fallback network.
 #include "core/Platform.h"
 
 #include <optional>
@@ -20,23 +21,30 @@ public:
         Kind kind;
         float remaining;            // seconds of the countdown left
         bool rewardEarned = false;
-        RewardedCallbacks callbacks;
+        bool fallback = false;      // served by the fallback network
     };
 
     static Settings BuildSettings();   // the build's fill switches and countdowns
     explicit StandInAds(Settings settings) : settings_(settings) {}
 
-    void Initialise() override { initialised_ = true; }
-    bool IsRewardedReady() const override { return settings_.fill; }
-    void ShowRewarded(RewardedCallbacks callbacks) override { StartRewarded(settings_.fill, std::move(callbacks)); }
-    void ShowFallbackRewarded(RewardedCallbacks callbacks) override
+    void Initialise(const std::string&, const std::string&) override { initialised_ = true; }
+    void Subscribe(Placement kind, Events events) override { events_[static_cast<int>(kind)] = std::move(events); }
+    void LoadBanner(const std::string&, int, int) override { bannerLoaded_ = settings_.fill; }
+    void ShowBannerAtBottom(const std::string& id) override { ShowBanner(id); }
+    void ShowBanner(const std::string&) override { bannerShown_ = bannerLoaded_; }
+    void HideBanner(const std::string&) override { bannerShown_ = false; }
+    void RemoveBanner(const std::string&) override { bannerLoaded_ = bannerShown_ = false; }
+    bool IsReady(Placement kind, const std::string&) const override;
+    void Load(Placement kind, const std::string&) override;
+    void Show(Placement kind, const std::string&) override;
+
+    void InitialiseFallback(const std::string&, bool) override {}
+    void SubscribeFallback(std::function<void(const std::string&, bool)> onShowComplete) override
     {
-        StartRewarded(settings_.fallbackFill, std::move(callbacks));
+        fallbackDone_ = std::move(onShowComplete);
     }
-    bool IsInterstitialReady() const override { return settings_.fill; }
-    void ShowInterstitial() override;
-    void ShowBanner() override { bannerShown_ = true; }
-    void RemoveBanner() override { bannerShown_ = false; }
+    void LoadFallback(const std::string& unitId) override;
+    void ShowFallback(const std::string& unitId) override;
 
     // Runs the countdown; a rewarded advertisement watched to the end pays at once.
     void Tick(float seconds);
@@ -44,17 +52,23 @@ public:
     // one closes at any time, and closing it early pays nothing.
     void Close();
     bool CanClose() const;
+    // The player presses the banner's close button.
+    void CloseBanner();
 
     const std::optional<Showing>& Current() const { return current_; }
     bool BannerShown() const { return bannerShown_; }
     bool Initialised() const { return initialised_; }
 
 private:
-    void StartRewarded(bool filled, RewardedCallbacks callbacks);
+    Events Of(Placement kind) const { return events_[static_cast<int>(kind)]; }
 
     Settings settings_;
+    Events events_[3];
+    std::function<void(const std::string&, bool)> fallbackDone_;
+    std::string fallbackUnit_;
     std::optional<Showing> current_;
-    bool bannerShown_ = false;
+    bool bannerLoaded_ = false, bannerShown_ = false;
+    bool interstitialLoaded_ = false, rewardedLoaded_ = false, fallbackLoaded_ = false;
     bool initialised_ = false;
 };
 

@@ -10,7 +10,7 @@ class NavigationTest : public GameTest {};
 // Screens of later subsystems register their toggles; the menus then offer them.
 TEST_F(NavigationTest, MenusOfferScreensUnderTheirManagersNames)
 {
-    for (const char* handler : {"SheZhiManager.控制设置界面显示", "CaiGouManager.控制资源管制界面显示"}) {
+    for (const char* handler : {"CaiGouManager.控制资源管制界面显示"}) {
         game().registry().RemovePlanned(handler);
         game().registry().AddHandler(handler, [] {});
     }
@@ -24,7 +24,6 @@ TEST_F(NavigationTest, MenusOfferScreensUnderTheirManagersNames)
         {"GuanLiManager.管理界面\t银行\tBankManager.控制银行界面显示\n", true},
         // The settings edit the company record: not on the start screen, before any company.
         {"GameUIManager.开始界面\t设置\t", false},
-        // A plot's own screens open from that plot, never from a menu.
     };
     for (const auto& [line, present] : cases) EXPECT_EQ(layout.find(line) != std::string::npos, present) << line;
     // A plot's own screens open from that plot, never from a menu: only their close controls

@@ -35,6 +35,17 @@ const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
         {"贷款列表", empty},
         {"经营列表", empty},
         {"房产列表", empty},
+        // The eleven achievements of a new game, none reached.
+        {"成就列表",
+         [](const OrderedJson& v) {
+             ASSERT_EQ(v.size(), 11u);
+             for (size_t i = 0; i < v.size(); ++i) {
+                 EXPECT_EQ(v[i]["序号"], static_cast<int>(i) + 1);
+                 EXPECT_EQ(v[i]["状态"], false);
+             }
+             EXPECT_EQ(v[0]["名称"], "小有所成");
+             EXPECT_EQ(v[10]["奖励"], "￥1000万");
+         }},
     };
     return table;
 }

@@ -1,7 +1,6 @@
 #include "TestGame.h"
 
 #include "services/MinganciManager.h"
-#include "services/RewardManager.h"
 
 #include <set>
 
@@ -31,26 +30,6 @@ TEST_F(ServicesTest, WordFilterMatchesWholeEntriesOnly)
     std::string lower = latin;
     for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
     EXPECT_FALSE(banned(lower));
-}
-
-TEST_F(ServicesTest, RewardsGoThroughTheStoredIdAndOnlyWhenEarned)
-{
-    int granted = 0;
-    RewardManager::Instance->注册奖励效果(77, [&] { ++granted; });
-    RewardManager::Instance->SetID(77);
-    Run("ad fail");
-    RewardManager::Instance->SetID(77);
-    Run("ad close");
-    EXPECT_EQ(granted, 0);
-    driver().ads().rewardedReady = false;   // the fallback network serves instead
-    RewardManager::Instance->SetID(77);
-    Run("ad reward");
-    EXPECT_EQ(granted, 1);
-    EXPECT_EQ(RewardManager::Instance->奖励ID, 77);
-    EXPECT_EQ(Run("ads"), "rewarded\nrewarded failed\nrewarded\nrewarded closed\nfallback rewarded\nrewarded earned\n");
-    RewardManager::Instance->SetID(99);   // no effect for this id
-    Run("ad reward");
-    EXPECT_EQ(granted, 1);
 }
 
 } // namespace
