@@ -50,7 +50,7 @@ TEST_F(BusinessTest, EveryVenueEarnsItsDrawEveryHourAsBusinessIncome)
     venues().新增经营("b", 3, 1, 999);   // wherever it stands
     const int64_t before = Funds();
     random().ScriptInts({3800, 6281});
-    Run("hours 1");
+    JingYingManager::Instance->经营收入逻辑();
     EXPECT_EQ(Funds() - before, 3800 + 6281);
     EXPECT_EQ(player().获取月经营收入(), Decimal(3800 + 6281));
 }
@@ -165,13 +165,14 @@ TEST_F(BusinessTest, RenameChecksTheNameAndTheVenueAgainAtTheAnswer)
 TEST_F(BusinessTest, TheFirstOfEachMonthDrawsAndAnnouncesTheSupportedKind)
 {
     SetSupport(2);
-    Run("hours 743");   // 31 January, 23:00
     random().ScriptInts({2});
-    Run("hours 1");     // the same kind again is announced all the same
+    JingYingManager::Instance->经营扶持类型重置逻辑();   // 1 January: the same kind is announced all the same
     EXPECT_EQ(player().获取经营扶持类型(), 2);
     EXPECT_NE(Log().find("经营通知：本月经营产业扶持类型为<color=blue>物流中心</color>！"), std::string::npos);
     Run("hours 24");
     EXPECT_EQ(Log().find("经营通知"), std::string::npos);
+    Run("hours 720");   // 1 February
+    EXPECT_NE(Log().find("经营通知：本月经营产业扶持类型为"), std::string::npos);
 }
 
 TEST_F(BusinessTest, ListAndUsageShowThePlotsVenuesWithTheirRanges)

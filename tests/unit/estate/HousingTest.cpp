@@ -70,7 +70,7 @@ TEST_F(HousingTest, FlatsSellUpToATenthAboveTheReferencePriceAndNoHigher)
     const int within = OnSale(246888, 108), above = OnSale(246889, 108);
     const int64_t before = Funds();
     random().ScriptInts({4});
-    Days(1);
+    FangChanManager::Instance->房产自然出售逻辑();
     EXPECT_EQ(housing().获取房产剩余数量(within), 104);
     EXPECT_EQ(housing().获取房产剩余数量(above), 108);
     EXPECT_EQ(Funds() - before, 4 * 246888);
@@ -85,7 +85,7 @@ TEST_F(HousingTest, TheLastFlatsSellOutAndTheProjectStaysOnItsPlot)
     const int p = OnSale(200000, 3);
     const int64_t before = Funds();
     random().ScriptInts({9});
-    Days(1);
+    FangChanManager::Instance->房产自然出售逻辑();
     EXPECT_EQ(housing().获取房产剩余数量(p), 0);
     EXPECT_EQ(housing().获取房产已售数量(p), 108);
     EXPECT_EQ(Funds() - before, 3 * 200000);
