@@ -1,6 +1,6 @@
 // Writing and reading the save of a late-game state: 2000 plots, 600 staffed production
 // lines with their 3600 staff, 300 business venues, 200 housing projects, 100 loans, a
-// deposit, and 30 annual reports.
+// deposit, 30 annual reports, 40 resource sites and a full auction list.
 //   quillmont_bench --write-late-game-save FILE   writes that save into FILE, prints its
 //                                                 record count and exits
 #include "bank/BankData.h"
@@ -37,6 +37,7 @@ constexpr int kBusinessPlots = 100;   // three venues each
 constexpr int kHousingPlots = 100;    // two projects each
 constexpr int kLoans = 100;           // on the first production plots
 constexpr int kYears = 30;
+constexpr int kSites = 40;
 constexpr int kSlot = 1;
 
 // Plot k (0-based) of the late game: the first kLines are the company's production plots,
@@ -181,6 +182,19 @@ void FillReports()
     date.年 += kYears;
 }
 
+// Sites won over the years, half of them extracting, and the ten lots open at most.
+void FillResources()
+{
+    TuDiData& land = *TuDiData::Instance;
+    for (int k = 0; k < kSites; ++k) {
+        land.新增资源地(k % 10 + 1, 2000000 + int64_t{k} * 75000, PlayerData::kPlayerEnterprise);
+        land.资源地列表.back().开采量 = int64_t{k} * 91000;
+        land.资源地列表.back().状态 = k % 2 == 0;
+    }
+    for (int k = 0; k < TuDiData::kMaxAuctionLots; ++k)
+        land.新增资源地竞拍(k + 1, 2000000 + int64_t{k} * 300000, k + 1, 120000000 + int64_t{k} * 9000000, 30 - k);
+}
+
 // A headless game started through the creation screen, then grown to the late game.
 class LateGame {
 public:
@@ -196,6 +210,7 @@ public:
         FillLines();
         FillEstateAndBank();
         FillReports();
+        FillResources();
     }
     ~LateGame()
     {

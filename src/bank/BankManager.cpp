@@ -78,13 +78,13 @@ void BankManager::银行存款利息计算逻辑()
 {
     BankData& d = 数据();
     if (TimeData::Instance->获取日() != 1 || d.获取银行存款() < kInterestFloor) return;
-    d.增加银行存款(截断为64位整数(d.获取银行存款利率() / 12 * static_cast<double>(d.获取银行存款())));
+    d.增加银行存款(饱和截断(d.获取银行存款利率() / 12 * static_cast<double>(d.获取银行存款())));
 }
 
 void BankManager::银行贷款利息计算逻辑()
 {
     for (贷款属性& loan : 数据().贷款列表)
-        loan.金额 = 饱和相加(loan.金额, 截断为64位整数(loan.利率 / 365 * static_cast<double>(loan.金额)));
+        loan.金额 = 饱和相加(loan.金额, 饱和截断(loan.利率 / 365 * static_cast<double>(loan.金额)));
 }
 
 // Each loan counts down a day; one with no days left takes its plot. The walk goes by
@@ -187,7 +187,7 @@ void BankManager::生成贷款列表()
     销毁贷款列表();
     for (const 贷款属性& loan : 数据().贷款列表)
         贷款列表父物体->AddRow(loan.序号, {std::to_string(loan.序号), "￥" + 蓝色数字(loan.金额),
-                                           蓝色数字(截断为64位整数(loan.利率 * 100)) + "%", 蓝色数字(loan.剩余天数) + "天"});
+                                           蓝色数字(饱和截断(loan.利率 * 100)) + "%", 蓝色数字(loan.剩余天数) + "天"});
 }
 
 void BankManager::销毁贷款列表() { 贷款列表父物体->Clear(); }

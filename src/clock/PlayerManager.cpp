@@ -16,6 +16,7 @@
 #include "estate/JingYingData.h"
 #include "estate/JingYingManager.h"
 #include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
 #include "services/ChengJiuData.h"
 #include "services/ChengJiuManager.h"
@@ -37,6 +38,7 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
 
     管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
+    构建破产界面();
     构建礼包界面();
 }
 
@@ -71,6 +73,7 @@ void PlayerManager::完成回合逻辑()
     GroupManager::Instance->企业税收核发逻辑();           // 3
     月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
+    TuDiManager::Instance->资源地采集逻辑();              // 6
     JingYingManager::Instance->经营收入逻辑();            // 7
     ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     CangKuManager::Instance->物品出售逻辑();              // 9
@@ -88,11 +91,18 @@ void PlayerManager::完成回合逻辑()
     游戏礼包推送逻辑();                                   // 24
     DingDanManager::Instance->订单期限检测逻辑();         // 25
     DingDanManager::Instance->订单发放逻辑();             // 26
+    TuDiManager::Instance->城市地皮增长逻辑();            // 27
+    TuDiManager::Instance->城市数值波动逻辑();            // 28
+    TuDiManager::Instance->企业地皮占领逻辑();            // 29
+    TuDiManager::Instance->资源地到期检测逻辑();          // 30
+    TuDiManager::Instance->资源地发放逻辑();              // 31
     FangChanManager::Instance->房产建造冷却逻辑();        // 32
     FangChanManager::Instance->房产自然出售逻辑();        // 33
     ChengJiuManager::Instance->成就完成判断逻辑();        // 34
+    TuDiManager::Instance->AI企业放弃土地逻辑();          // 35
     GroupManager::Instance->企业税收自动缴纳逻辑();       // 36
     GroupManager::Instance->企业税收检测逻辑();           // 37
+    破产检测逻辑();                                       // 38
     CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 

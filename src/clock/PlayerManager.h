@@ -25,6 +25,12 @@ public:
     std::string 返回破产状态名称显示(bool 破产状态) const;
     void 控制管理界面显示();
 
+    // Bankruptcy.
+    void 破产检测逻辑();
+    void 控制濒临破产界面显示();
+    void 破产界面_结束并删档();
+    void 破产界面_结束并删档逻辑();
+
     // Gift codes, the monthly start-up gift offer and the monthly cash gift.
     void 控制礼包兑换界面显示();
     void 游戏礼包_确定激活();
@@ -47,11 +53,15 @@ public:
     ui::Panel* 礼包推送界面;
 
     ui::Panel* 管理界面;
+    ui::Panel* 濒临破产界面;
+    ui::Panel* 破产界面;
     ui::Text* 游戏主界面_企业资金显示;
     ui::Text* 游戏主界面_企业名称显示;
     ui::Text* 游戏主界面_企业等级显示;
 
 private:
+    void 构建破产界面();
+    void 宣告破产();
     void 构建礼包界面();
 
     GameContext& game_;

@@ -56,6 +56,7 @@ GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen
     构建企业界面();
     构建企业财报界面();
     构建企业税务界面();
+    构建企业等级界面();
     注册处理函数();
     RewardManager::Instance->注册奖励效果(kAutoPayReward, [this] { 自动缴纳奖励效果(); });
 }
@@ -75,6 +76,9 @@ void GroupManager::构建企业界面()
         ui_.ButtonTo(buttons, 返回切换年月数据名称(), QM_HANDLER(企业界面_切换年月数据), "企业界面_切换年月数据显示");
     ui_.ButtonTo(buttons, "税务", QM_HANDLER(控制企业税务界面显示));
     ui_.ButtonTo(buttons, "财报", QM_HANDLER(控制企业财报界面显示));
+    ui_.ButtonTo(buttons, "等级", QM_HANDLER(控制企业等级界面显示));
+    ui_.ButtonTo(buttons, "更名", QM_HANDLER(控制企业更名界面显示));
+    ui_.ButtonTo(buttons, "排行", QM_HANDLER(控制企业排行界面显示));
 }
 
 void GroupManager::构建企业财报界面()
@@ -103,6 +107,8 @@ void GroupManager::注册处理函数()
     ui_.Handler(QM_HANDLER(销毁企业财报列表));
     ui_.Handler(QM_HANDLER(刷新企业财报详情界面UI显示));
     ui_.Handler(QM_HANDLER(刷新企业税务界面UI显示));
+    ui_.Handler(QM_HANDLER(刷新企业等级界面UI显示));
+    ui_.Handler(QM_HANDLER(生成企业排行列表));
 }
 
 // ---- Enterprise screen ----

@@ -17,7 +17,10 @@ class GroupManager : public Singleton<GroupManager> {
 public:
     // Cells of an annual report row: year, total income, total expenses.
     static inline const std::vector<std::string> 企业财报信息条预制体 = {"年份", "年收入", "年支出"};
+    // Cells of a ranking row: rank, enterprise, level.
+    static inline const std::vector<std::string> 企业排行信息条预制体 = {"排名", "企业", "等级"};
     static constexpr int kAutoPayReward = 8;
+    static constexpr int kFreeRenameReward = 3;
 
     explicit GroupManager(GameContext& game);
 
@@ -32,6 +35,23 @@ public:
     void 销毁企业财报列表();
     void 控制企业财报详情界面显示();
     void 刷新企业财报详情界面UI显示();
+
+    // Company level.
+    void 控制企业等级界面显示();
+    void 刷新企业等级界面UI显示();
+    void 企业等级界面_升级();
+    void 企业等级界面_升级逻辑(int 等级);   // the level the question asked to raise
+
+    // Company rename.
+    void 控制企业更名界面显示();
+    void 企业更名界面_更名();
+    void 企业更名界面_更名逻辑(const std::string& 名称);
+    void 企业更名界面_免费更名();
+    void 企业更名界面_免费更名逻辑(const std::string& 名称);
+
+    // Ranking.
+    void 控制企业排行界面显示();
+    void 生成企业排行列表();
 
     // Corporate tax: turn handlers.
     void 企业税收核发逻辑();
@@ -65,11 +85,25 @@ public:
     ui::Panel* 企业税务界面;
     ui::Text* 企业税务界面_内容显示;
 
+    ui::Panel* 企业等级界面;
+    ui::Text* 企业等级界面_内容显示;
+    ui::Panel* 企业更名界面;
+    ui::InputField* 企业更名界面_名称输入框;
+    ui::Panel* 企业排行界面;
+    ui::ListContainer* 企业排行列表父物体;
+
 private:
     static 拒绝原因 缴纳税款检查();
     void 构建企业界面();
     void 构建企业财报界面();
     void 构建企业税务界面();
+    void 构建企业等级界面();
+    // An upgrade from level `等级` (silent once the level has moved on); a typed name.
+    static 拒绝原因 企业升级检查(int 等级);
+    static 拒绝原因 企业名称检查(const std::string& 名称);
+    // The company and its own enterprise entry take the name 名称 + "集团".
+    void 企业更名(const std::string& 名称);
+    void 免费更名奖励效果(const std::string& 名称);
     void 注册处理函数();
 
     std::string 返回财务显示内容() const;

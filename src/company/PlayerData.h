@@ -180,7 +180,8 @@ public:
 
     // Tables.
     static int 获取公司地皮上限(int 等级);
-    static int 获取企业升级费用(int 等级) { return 等级 * 500000 + 500000; }
+    // In 64 bits: a loaded level far outside 1..20 must not overflow.
+    static int64_t 获取企业升级费用(int 等级) { return int64_t{等级} * 500000 + 500000; }
     static int 返回公司科技资源采集效率下限(int 等级);
     static int 返回公司科技资源采集效率上限(int 等级);
 
@@ -189,7 +190,18 @@ public:
     int 获取公司经营数量() const;
     int 获取公司建筑数量() const;
     int 获取公司生产线数量() const;
+
+    // Net worth: the sum of the terms below, each saturated at the 64-bit limits. Loans are
+    // not subtracted.
     int64_t 获取公司净资产() const;
+    int64_t 返回生产线净资产() const;   // 100000 per production line
+    int64_t 返回土地净资产() const;     // the prices of the company's plots
+    int64_t 返回经营净资产() const;     // business venues by type
+    int64_t 返回房产净资产() const;     // unsold flats at the market price
+    int64_t 返回资金净资产() const;     // the funds, negative or not
+    int64_t 返回存款净资产() const;     // bank deposits
+    int64_t 返回股票净资产() const;     // shares held at their prices
+    int64_t 返回基金净资产() const;     // fund units held at their net values
 
     // Controlled goods.
     void 新增管制(int 序号) { 管制列表.push_back({序号}); }

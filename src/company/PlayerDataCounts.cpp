@@ -10,36 +10,6 @@
 
 namespace qm {
 
-namespace {
-// Each venue at its sale price; its level does not matter.
-int64_t 返回经营资产()
-{
-    int64_t worth = 0;
-    if (JingYingData::Instance)
-        for (const 经营属性& venue : JingYingData::Instance->经营列表)
-            worth = 饱和相加(worth, JingYingData::返回经营出售价格(venue.类型));
-    return worth;
-}
-
-// Unsold flats at the reference price of their plot's city.
-int64_t 返回房产资产()
-{
-    if (!FangChanData::Instance || !TuDiData::Instance) return 0;
-    const TuDiData& land = *TuDiData::Instance;
-    int64_t worth = 0;
-    for (const 房产属性& project : FangChanData::Instance->房产列表) {
-        if (project.剩余数量 <= 0) continue;
-        const int city = land.获取土地所在地序号(project.所在地序号);
-        const int64_t price = FangChanData::返回房产市场参考价格(land.获取城市人口(city), land.获取城市人均收入(city),
-                                                                 land.获取城市繁荣度(city), project.类型);
-        worth = 饱和相加(worth, 饱和相乘(project.剩余数量, price));
-    }
-    return worth;
-}
-
-int64_t 返回存款资产() { return BankData::Instance ? BankData::Instance->获取银行存款() : 0; }
-} // namespace
-
 int PlayerData::获取公司土地数量() const
 {
     if (!TuDiData::Instance) return 0;
@@ -62,18 +32,59 @@ int PlayerData::获取公司生产线数量() const
     return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
 }
 
-// Lines, land, businesses, housing, funds and deposits; stocks and index funds join the sum
-// as their subsystem lands. Loans are not subtracted.
+// Loans are not subtracted: the enterprise screen shows them apart as debt.
 int64_t PlayerData::获取公司净资产() const
 {
-    int64_t worth = static_cast<int64_t>(获取公司生产线数量()) * 100000;
+    int64_t worth = 0;
+    for (int64_t term : {返回生产线净资产(), 返回土地净资产(), 返回经营净资产(), 返回房产净资产(), 返回资金净资产(),
+                         返回存款净资产(), 返回股票净资产(), 返回基金净资产()})
+        worth = 饱和相加(worth, term);
+    return worth;
+}
+
+int64_t PlayerData::返回生产线净资产() const { return 饱和相乘(获取公司生产线数量(), 100000); }
+
+int64_t PlayerData::返回土地净资产() const
+{
+    int64_t worth = 0;
     if (TuDiData::Instance)
         for (const auto& t : TuDiData::Instance->土地列表)
             if (t.归属序号 == kPlayerEnterprise) worth = 饱和相加(worth, t.价格);
-    worth = 饱和相加(worth, 返回经营资产());
-    worth = 饱和相加(worth, 返回房产资产());
-    worth = 饱和相加(worth, 获取公司资金());
-    return 饱和相加(worth, 返回存款资产());
+    return worth;
 }
+
+// Each venue at its sale price; its level does not matter.
+int64_t PlayerData::返回经营净资产() const
+{
+    int64_t worth = 0;
+    if (JingYingData::Instance)
+        for (const 经营属性& venue : JingYingData::Instance->经营列表)
+            worth = 饱和相加(worth, JingYingData::返回经营出售价格(venue.类型));
+    return worth;
+}
+
+// Unsold flats at the reference price of their plot's city.
+int64_t PlayerData::返回房产净资产() const
+{
+    if (!FangChanData::Instance || !TuDiData::Instance) return 0;
+    const TuDiData& land = *TuDiData::Instance;
+    int64_t worth = 0;
+    for (const 房产属性& project : FangChanData::Instance->房产列表) {
+        if (project.剩余数量 <= 0) continue;
+        const int city = land.获取土地所在地序号(project.所在地序号);
+        const int64_t price = FangChanData::返回房产市场参考价格(land.获取城市人口(city), land.获取城市人均收入(city),
+                                                                 land.获取城市繁荣度(city), project.类型);
+        worth = 饱和相加(worth, 饱和相乘(project.剩余数量, price));
+    }
+    return worth;
+}
+
+int64_t PlayerData::返回资金净资产() const { return 获取公司资金(); }
+
+int64_t PlayerData::返回存款净资产() const { return BankData::Instance ? BankData::Instance->获取银行存款() : 0; }
+
+// Terms of the subsystems that are not built yet: each is 0 until its list exists.
+int64_t PlayerData::返回股票净资产() const { return 0; }
+int64_t PlayerData::返回基金净资产() const { return 0; }
 
 } // namespace qm

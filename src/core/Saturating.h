@@ -32,14 +32,16 @@ inline int64_t 饱和相乘(int64_t a, int64_t b)
 {
     int64_t product;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
-// A double truncated toward zero to 64 bits; beyond the range it stays at the limit, NaN is 0.
-inline int64_t 截断为64位整数(double 数值)
+// A floating-point value truncated toward zero into 64 bits; beyond the range it stops at the
+// nearest end (NaN gives 0).
+inline int64_t 饱和截断(double 数值)
 {
     if (std::isnan(数值)) return 0;
-    if (数值 >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    if (数值 >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
     if (数值 <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(数值);
 }

@@ -6,12 +6,6 @@ namespace qm {
 const std::vector<std::string_view>& PlannedNames()
 {
     static const std::vector<std::string_view> names = {
-        // Company level, rivals and bankruptcy.
-        "PlayerManager.破产界面",
-        // Resource sites and auctions.
-        "TuDiManager.控制资源地界面显示",
-        "TuDiManager.控制资源地竞拍界面显示",
-        "TuDiManager.资源地竞拍界面",
         // Stocks and funds.
         "GuShiManager.控制股市界面显示",
         "JiJinManager.控制基金界面显示",

@@ -43,7 +43,8 @@ void TuDiData::初始化数据()
 {
     土地列表.clear();
     城市列表.clear();
-    // The resource-site and auction lists are cleared here too once they exist.
+    资源地列表.clear();
+    资源地竞拍列表.clear();
 
     for (int id = 1; id <= kCityCount; ++id) {
         const int 人口 = Random::Instance->Range(1000, 5000);

@@ -29,6 +29,26 @@ struct 土地属性 {
     static const RecordFields<土地属性>& Fields();
 };
 
+struct 资源地属性 {
+    int32_t 序号 = 0;
+    int32_t 资源类型 = 0;   // 1..10
+    int64_t 资源量 = 0;     // still in the ground
+    int64_t 开采量 = 0;     // extracted so far
+    int32_t 归属序号 = 0;
+    bool 状态 = false;      // extracting
+    static const RecordFields<资源地属性>& Fields();
+};
+
+struct 资源地竞拍属性 {
+    int32_t 序号 = 0;
+    int32_t 资源类型 = 0;
+    int64_t 资源量 = 0;
+    int32_t 出价企业序号 = 0;   // the rival holding the highest bid
+    int64_t 当前出价 = 0;
+    int32_t 剩余期限 = 0;       // days until the lot closes
+    static const RecordFields<资源地竞拍属性>& Fields();
+};
+
 // Cities and land plots, their creation for a new game, the plot price rule and the
 // accessors every other subsystem uses. Lookups take the first record with the id;
 // absent ids answer 0 or "" and setters on them do nothing.
@@ -46,8 +66,12 @@ public:
     static constexpr int 无归属 = 0;
     static constexpr const char* 闲置名称 = "闲置";
 
+    static constexpr int kMaxAuctionLots = 10;
+
     std::vector<土地属性> 土地列表;
     std::vector<城市属性> 城市列表;
+    std::vector<资源地属性> 资源地列表;
+    std::vector<资源地竞拍属性> 资源地竞拍列表;
 
     void 初始化数据();
     void 新增城市(int 序号, const std::string& 名称, int 人口, int 繁荣度, int 平均收入, int 税收优惠率);
@@ -84,10 +108,38 @@ public:
     int 获取土地已使用数量(int 序号, int 类型序号) const;
     int 获取随机无归属土地序号();
 
+    // Resource sites.
+    void 新增资源地(int 资源类型, int64_t 资源量, int 归属序号);
+    int 获取资源地资源类型(int 序号) const;
+    int 获取资源地归属序号(int 序号) const;
+    int64_t 获取资源地资源量(int 序号) const;
+    int64_t 获取资源地开采量(int 序号) const;
+    bool 获取资源地状态(int 序号) const;
+    void 设置资源地状态(int 序号, bool 状态);
+    void 删除资源地(int 序号);
+    static std::string 返回资源地类型名称(int 资源类型);
+    static std::string 返回资源地状态名称(bool 状态) { return 状态 ? "采集中" : "未采集"; }
+
+    // Auction lots.
+    void 新增资源地竞拍(int 资源类型, int64_t 资源量, int 出价企业, int64_t 当前出价, int 剩余期限);
+    int 获取资源地竞拍资源类型(int 序号) const;
+    int64_t 获取资源地竞拍资源量(int 序号) const;
+    int 获取资源地竞拍出价企业(int 序号) const;
+    int64_t 获取资源地竞拍出价(int 序号) const;
+    // The highest bid plus 5 % of it (double precision, truncated).
+    int64_t 获取资源地竞拍最低出价(int 序号) const;
+    void 设置资源地竞拍出价企业(int 序号, int 企业);
+    void 设置资源地竞拍出价(int 序号, int64_t 出价);
+    void 删除资源地竞拍(int 序号);
+
     城市属性* 查找城市(int 序号);
     const 城市属性* 查找城市(int 序号) const;
     土地属性* 查找土地(int 序号);
     const 土地属性* 查找土地(int 序号) const;
+    资源地属性* 查找资源地(int 序号);
+    const 资源地属性* 查找资源地(int 序号) const;
+    资源地竞拍属性* 查找资源地竞拍(int 序号);
+    const 资源地竞拍属性* 查找资源地竞拍(int 序号) const;
 };
 
 } // namespace qm

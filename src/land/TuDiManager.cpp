@@ -12,6 +12,8 @@ TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), 
 {
     构建城市界面();
     构建地皮界面();
+    构建资源地界面();
+    构建资源地竞拍界面();
     构建土地抵押界面();
     注册处理函数();
     for (int use : {TuDiData::生产, TuDiData::建筑, TuDiData::经营})
@@ -111,6 +113,14 @@ void TuDiManager::注册处理函数()
     ui_.Handler(QM_HANDLER(生成地皮管理列表));
     ui_.Handler(QM_HANDLER(销毁地皮管理列表));
     ui_.Handler(QM_HANDLER(地皮管理_点击判断逻辑));
+    ui_.Handler(QM_HANDLER(生成资源地列表));
+    ui_.Handler(QM_HANDLER(销毁资源地列表));
+    ui_.Handler(QM_HANDLER(刷新资源地详情界面UI显示));
+    ui_.Handler(QM_HANDLER(刷新资源地科技界面UI显示));
+    ui_.Handler(QM_HANDLER(生成资源地竞拍列表));
+    ui_.Handler(QM_HANDLER(销毁资源地竞拍列表));
+    ui_.Handler(QM_HANDLER(资源地竞拍界面_参加竞拍));
+    ui_.Handler(QM_HANDLER(刷新资源地竞拍详情界面UI显示));
 }
 
 } // namespace qm

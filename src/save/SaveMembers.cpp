@@ -46,8 +46,10 @@ SaveRecordView 绑定存档成员()
     Bind(v, "采购列表", CaiGouData::Instance->采购列表, true);
     Bind(v, "订单列表", DingDanData::Instance->订单列表);
     Bind(v, "企业财报列表", PlayerData::Instance->企业财报列表);
-    Bind(v, "经营列表", JingYingData::Instance->经营列表);
+    Bind(v, "资源地列表", TuDiData::Instance->资源地列表);
+    Bind(v, "资源地竞拍列表", TuDiData::Instance->资源地竞拍列表);
     Bind(v, "成就列表", ChengJiuData::Instance->成就列表);
+    Bind(v, "经营列表", JingYingData::Instance->经营列表);
     Bind(v, "管制列表", PlayerData::Instance->管制列表);
     Bind(v, "房产列表", FangChanData::Instance->房产列表);
     v.推送次数 = RewardManager::Instance->推送次数;

@@ -96,7 +96,18 @@ protected:
         Popups();
     }
 
+    // Two auction lots of a level-5 company: A (3000000 gold at 1000000), B (4000000 silver).
+    void AddLots()
+    {
+        player().设置公司等级(5);
+        TuDiData::Instance->新增资源地竞拍(1, 3000000, 2, 1000000, 30);
+        lotA = TuDiData::Instance->资源地竞拍列表.back().序号;
+        TuDiData::Instance->新增资源地竞拍(2, 4000000, 3, 8000000, 30);
+        lotB = TuDiData::Instance->资源地竞拍列表.back().序号;
+    }
+
     int farm = 0, ranch = 0;
+    int lotA = 0, lotB = 0;
 };
 
 const std::vector<Case>& ConfirmationsTest::Cases()
@@ -299,6 +310,68 @@ const std::vector<Case>& ConfirmationsTest::Cases()
          EXPECT_EQ(DingDanData::Instance->订单列表[0].物品序号, 2);
          EXPECT_EQ(t.Stock(1), 0);
          EXPECT_EQ(t.Stock(2), 5);
+     }},
+    {"company rename",
+     [](ConfirmationsTest& t) {
+         t.Run("set GroupManager.企业更名界面_名称输入框 新名\ncall GroupManager.企业更名界面_更名");
+     },
+     [](ConfirmationsTest& t) { t.Run("set GroupManager.企业更名界面_名称输入框 别名"); },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(t.player().获取公司名称(), "新名集团");
+         EXPECT_EQ(t.player().获取企业名称(PlayerData::kPlayerEnterprise), "新名集团");
+     }},
+    {"free company rename",
+     [](ConfirmationsTest& t) {
+         t.Run("set GroupManager.企业更名界面_名称输入框 新名\ncall GroupManager.企业更名界面_免费更名");
+     },
+     [](ConfirmationsTest& t) { t.Run("set GroupManager.企业更名界面_名称输入框 别名"); },
+     [](ConfirmationsTest& t) {
+         t.Run("set GroupManager.企业更名界面_名称输入框 \nad reward");
+         EXPECT_EQ(t.player().获取公司名称(), "新名集团");
+     }},
+    {"joining an auction lot",
+     [](ConfirmationsTest& t) {
+         t.AddLots();
+         t.Select(t.lotA);
+         TuDiManager::Instance->资源地竞拍界面_参加竞拍();
+     },
+     [](ConfirmationsTest& t) {
+         t.Select(t.lotB);
+         TuDiManager::Instance->预操作资源地竞拍号 = t.lotB;
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(TuDiManager::Instance->预操作资源地竞拍号, t.lotA);
+         EXPECT_NE(t.Run("text TuDiManager.资源地竞拍详情界面_内容显示").find("资源量:<color=blue>3000000<"),
+                   std::string::npos);
+     }},
+    {"auction offer",
+     [](ConfirmationsTest& t) {
+         t.AddLots();
+         TuDiManager::Instance->预操作资源地竞拍号 = t.lotA;
+         TuDiManager::Instance->临时变量_AI出价回合数 = 0;
+         t.Run("set TuDiManager.资源地竞拍详情界面_数额输入框 1100000\ncall TuDiManager.资源地竞拍详情界面_出价");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作资源地竞拍号 = t.lotB;
+         t.Run("set TuDiManager.资源地竞拍详情界面_数额输入框 9000000");
+     },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(TuDiData::Instance->查找资源地竞拍(t.lotA), nullptr);
+         EXPECT_NE(TuDiData::Instance->查找资源地竞拍(t.lotB), nullptr);
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 - 1100000);
+         ASSERT_EQ(TuDiData::Instance->资源地列表.size(), 1u);
+         EXPECT_EQ(TuDiData::Instance->资源地列表[0].资源量, 3000000);
+     }},
+    {"abandoning an auction lot",
+     [](ConfirmationsTest& t) {
+         t.AddLots();
+         TuDiManager::Instance->预操作资源地竞拍号 = t.lotA;
+         TuDiManager::Instance->资源地竞拍详情界面_放弃();
+     },
+     [](ConfirmationsTest& t) { TuDiManager::Instance->预操作资源地竞拍号 = t.lotB; },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(TuDiData::Instance->查找资源地竞拍(t.lotA), nullptr);
+         EXPECT_NE(TuDiData::Instance->查找资源地竞拍(t.lotB), nullptr);
      }},
     {"company creation",
      [](ConfirmationsTest& t) {
@@ -514,6 +587,14 @@ TEST_F(ConfirmationsTest, StackedQuestionsNeverPassACapNorPayTwice)
     EXPECT_EQ(askTwice("call GroupManager.企业税务界面_缴纳"),
               (std::vector<std::string>{"缴纳完成！", "当前无待缴税款！"}));
     EXPECT_EQ(player().获取公司资金(), funds - 1000);
+
+    // One step asked twice: one step taken, one charge; the stale question is silent.
+    const int64_t beforeUpgrades = player().获取公司资金();
+    EXPECT_EQ(askTwice("call GroupManager.企业等级界面_升级"), std::vector<std::string>{"企业升级完成！"});
+    EXPECT_EQ(player().获取公司等级(), 2);
+    EXPECT_EQ(askTwice("call TuDiManager.资源地科技界面_升级"), std::vector<std::string>{"升级完成！"});
+    EXPECT_EQ(player().获取公司科技等级(), 2);
+    EXPECT_EQ(player().获取公司资金(), beforeUpgrades - 1000000 - 10000000);
 
     // The line sold once, paid once.
     manager().预操作生产线序号 = ranch;

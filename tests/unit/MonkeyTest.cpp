@@ -2,6 +2,7 @@
 // dialogs, advertisements and frames may crash the game or leave it unable to save and load.
 #include "TestGame.h"
 
+#include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "save/CunDangManager.h"
 #include "save/SaveJson.h"
@@ -11,6 +12,7 @@
 #include <set>
 
 #include <random>
+#include <set>
 
 namespace qm::test {
 namespace {
@@ -76,7 +78,7 @@ private:
     void TypeText()
     {
         static const std::vector<std::string> texts = {
-            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "2147483647", "2147483648", "-2147483649",
+            "", "0", "1", "-1", "7", "12", "100", "5000", "300000", "400000", "1500000", "3000000", "20000000", "2147483647", "2147483648", "-2147483649",
             "99999999999999999999", "1e5", "1.5", " 5", "5 ", "+5", "abc", "１２", "名字", "abc集团", "\xff\xfe",
             std::string(300, 'x'), "0x10", "00012"};
         auto fields = Visible<ui::InputField>();
@@ -172,19 +174,48 @@ void ExpectServicesInvariants(const OrderedJson& dump)
     EXPECT_TRUE(monthly == 0 || monthly == 1) << monthly;
 }
 
+// Resource sites and auction lots, read from the dump: ids unique, quantities never negative,
+// at most 10 lots, owners and bidders that exist.
+void ExpectResourceInvariants(const OrderedJson& dump)
+{
+    std::set<int> enterprises, sites, lots;
+    for (const auto& e : dump["企业列表"]) enterprises.insert(e["序号"].get<int>());
+    for (const auto& r : dump["资源地列表"]) {
+        EXPECT_TRUE(sites.insert(r["序号"].get<int>()).second) << "site id " << r["序号"];
+        EXPECT_GE(r["资源量"].get<int64_t>(), 0);
+        EXPECT_GE(r["开采量"].get<int64_t>(), 0);
+        EXPECT_EQ(r["归属序号"], PlayerData::kPlayerEnterprise);
+    }
+    EXPECT_LE(dump["资源地竞拍列表"].size(), 10u);
+    for (const auto& lot : dump["资源地竞拍列表"]) {
+        EXPECT_TRUE(lots.insert(lot["序号"].get<int>()).second) << "lot id " << lot["序号"];
+        EXPECT_GE(lot["资源量"].get<int64_t>(), 0);
+        EXPECT_GE(lot["当前出价"].get<int64_t>(), 0);
+        const int bidder = lot["出价企业序号"].get<int>();
+        EXPECT_TRUE(enterprises.count(bidder) && bidder != PlayerData::kPlayerEnterprise) << "bidder " << bidder;
+    }
+}
+
 TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
 {
     NewGame("monkey", 2);
     player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
-    // Level 6 opens housing and business plots; venues cost up to 3亿, projects need materials.
+    // Level 6 opens housing and business plots (and auctions, from level 5); venues cost up to
+    // 3亿, projects need materials; a few lots and a site to play with from the start.
     player().设置公司等级(6);
     player().增加公司资金(2000000000, 其他收入);
     for (int item : {27, 28, 29}) ShengChanData::Instance->增加物品(item, 200000);
+    for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
+    TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
     Monkey monkey(game(), driver(), GetParam());
     for (int step = 0; step < 10000; ++step) {
         monkey.Step();
-        if (step % 500 == 0 && PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
-        if (step % 1000 == 999 && PlayerData::Instance->有公司()) ExpectServicesInvariants(OrderedJson::parse(Run("dump")));
+        if (step % 500 == 499 && PlayerData::Instance->有公司()) {
+            const OrderedJson dump = OrderedJson::parse(Run("dump"));
+            ExpectServicesInvariants(dump);
+            ExpectResourceInvariants(dump);
+            ExpectEstateAndBankInvariants(dump);
+        }
     }
     if (PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
 

@@ -25,6 +25,7 @@ std::string ReadFile(const std::filesystem::path& p)
 using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
+    // Player lists: a save that lacks them holds none.
     static const auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
     static const std::map<std::string, MemberCheck> table = {
         // The bank record a new game has: no deposit, the standard rate.
@@ -35,6 +36,8 @@ const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
         {"贷款列表", empty},
         {"经营列表", empty},
         {"房产列表", empty},
+        {"资源地列表", empty},
+        {"资源地竞拍列表", empty},
         // The eleven achievements of a new game, none reached.
         {"成就列表",
          [](const OrderedJson& v) {
