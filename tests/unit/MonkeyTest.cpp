@@ -1,18 +1,41 @@
-// Random play through every visible control: no sequence of clicks, typed text, list rows,
-// dialogs, advertisements and frames may crash the game or leave it unable to save and load.
+// Random play through every visible control, with the clock running for game years: no sequence
+// of clicks, typed text, list rows, dialogs, advertisements and frames may crash the game, break a
+// rule of the saved state, or leave it unable to save and load.
+//
+// Every game month the run reads the dump and checks every list of the save record
+// (CheckInvariants) and, against the previous check, what only moves one way (the clock, the id
+// counters, the money ledger: AcrossChecks). About every game year it saves and loads and must get
+// the same dump back. QM_LONG_RUN_YEARS sets the game years per seed (default 1, for the normal
+// test run); scripts/long_run.sh runs the long version under the sanitizers.
+//
+// A new list of the save record joins here in the same change that adds it: write
+// Check<list>(dump) next to the others with the rules its records keep (ids unique, records it
+// names exist, counts never negative, what its screens refuse), call it from CheckInvariants, and
+// make sure the monkey can reach the list's screens. Rules that compare two moments of one game go
+// into AcrossChecks.
 #include "TestGame.h"
 
+#include "clock/TimeManager.h"
+#include "core/Decimal.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "save/CunDangManager.h"
 #include "save/SaveJson.h"
 #include "services/MinganciManager.h"
+#include "trade/DingDanData.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <map>
-#include <set>
-
+#include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace qm::test {
 namespace {
@@ -23,7 +46,7 @@ public:
 
     void Step()
     {
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0: case 1: case 2: ClickButton(); break;
         case 3: case 4: ClickRow(); break;
         case 5: TypeText(); break;
@@ -31,9 +54,21 @@ public:
         case 7: case 8: AnswerDialog(); break;
         case 9: CloseNotice(); break;
         case 10: AnswerAd(); break;
-        default: game_.Frame(static_cast<float>(Pick(30)) / 10.0f);
+        case 11: Frame(static_cast<float>(Pick(30)) / 10.0f); break;
+        default:
+            // Mostly a few hours between actions, now and then a long stretch (up to the month's end).
+            if (Pick(3) == 0) LetTimeRun(Pick(4) == 0 ? 720 : 1 + static_cast<int>(Pick(12)));
         }
+        NoticeGameChange();
     }
+
+    // Game hours the clock has run so far.
+    long HoursRun() const { return hoursRun_; }
+    // Whether a step since the last call replaced the running game (a load or a new game).
+    bool TakeGameChange() { return std::exchange(gameChanged_, false); }
+    // Whether the clock has stood still through many attempts to let it run.
+    bool Stuck() const { return stillRuns_ >= 50; }
+    int Loads() const { return loads_; }
 
 private:
     size_t Pick(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
@@ -122,113 +157,857 @@ private:
         }
     }
 
+    // One frame; true when it completed a game hour.
+    bool Frame(float seconds)
+    {
+        if (!PlayerData::Instance->有公司()) {
+            game_.Frame(seconds);
+            return false;
+        }
+        const 日期属性 before = TimeData::Instance->当前日期();
+        game_.Frame(seconds);
+        const 日期属性& after = TimeData::Instance->当前日期();
+        if (!PlayerData::Instance->有公司() || (before.时 == after.时 && before.日 == after.日)) return false;
+        ++hoursRun_;
+        return true;
+    }
+
+    // Lets the clock run for up to `hours` game hours, ending early at the first hour of a month
+    // so that every month gets its check. Where the clock stands still the monkey gets back to
+    // the game as a player would: it resumes the clock, cancels a question or closes a screen.
+    void LetTimeRun(int hours)
+    {
+        int hoursDone = 0;
+        for (int attempts = 0; hoursDone < hours && attempts < 12;) {
+            const float hour = TimeManager::Instance->是否两倍速状态 ? 0.5f : 1.0f;
+            if (!Frame(hour)) {
+                ++attempts;
+                if (!PlayerData::Instance->有公司() || !GetBackToTheGame()) break;
+                continue;
+            }
+            ++hoursDone;
+            const 日期属性& d = TimeData::Instance->当前日期();
+            if (d.日 == 1 && d.时 == 0) break;
+        }
+        stillRuns_ = hoursDone > 0 ? 0 : stillRuns_ + 1;
+    }
+
+    bool GetBackToTheGame()
+    {
+        if (TimeManager::Instance->是否暂停状态) {
+            game_.registry().Call("TimeManager.控制时间流逝状态");
+            return true;
+        }
+        auto& canvas = game_.screen().Canvas();
+        if (!canvas.Dialogs().empty()) {
+            canvas.Cancel(canvas.Dialogs().back().id);
+            return true;
+        }
+        ui::Panel* top = game_.screen().Topmost();
+        if (!top || !top->closable) return false;
+        game_.registry().Call(top->closeHandler);
+        return true;
+    }
+
+    // A load says so in a pop-up; a new game opens its start notice.
+    void NoticeGameChange()
+    {
+        auto& canvas = game_.screen().Canvas();
+        for (const std::string& popup : canvas.TakeNewPopups())
+            if (popup == "存档读取成功！") {
+                gameChanged_ = true;
+                ++loads_;
+            }
+        for (const auto& notice : canvas.Notices())
+            if (notice.title == "开局必看" && notice.id > lastStartNotice_) {
+                lastStartNotice_ = notice.id;
+                gameChanged_ = true;
+            }
+    }
+
     Game& game_;
     headless::Driver& driver_;
     std::mt19937 rng_;
+    long hoursRun_ = 0;
+    int stillRuns_ = 0;
+    int loads_ = 0;
+    bool gameChanged_ = false;
+    uint64_t lastStartNotice_ = 0;
 };
 
-// The bank and estate lists from a dump: one bank record with a deposit of 0 or more; a plot
-// carries at most one loan, each loan owes something and has days left; venues stand on the
-// company's business plots and projects on its housing plots (so nothing is left on a plot
-// the bank took); no count is negative.
-void ExpectEstateAndBankInvariants(const OrderedJson& dump)
-{
-    std::map<int, std::pair<int, int>> plots;   // id -> owner, use type
-    for (const auto& t : dump["土地列表"]) plots[t["序号"]] = {t["归属序号"], t["土地类型"]};
-    auto standsOnOwn = [&](const OrderedJson& r, int use) {
-        auto it = plots.find(r["所在地序号"]);
-        return it != plots.end() && it->second == std::pair{16, use};
-    };
+// ---- Reading the dump ----
 
-    ASSERT_EQ(dump["银行数据"].size(), 1u);
-    EXPECT_GE(dump["银行数据"][0]["存款总额"].get<int64_t>(), 0);
-    std::set<int> mortgaged;
-    for (const auto& loan : dump["贷款列表"]) {
-        EXPECT_TRUE(mortgaged.insert(loan["抵押土地序号"].get<int>()).second) << loan.dump();
-        EXPECT_GT(loan["金额"].get<int64_t>(), 0) << loan.dump();
-        EXPECT_GT(loan["剩余天数"].get<int>(), 0) << loan.dump();
-        EXPECT_EQ(plots.at(loan["抵押土地序号"]).first, 16) << loan.dump();
-    }
-    for (const auto& venue : dump["经营列表"]) EXPECT_TRUE(standsOnOwn(venue, 3)) << venue.dump();
-    for (const auto& project : dump["房产列表"]) {
-        EXPECT_TRUE(standsOnOwn(project, 2)) << project.dump();
-        EXPECT_GE(project["剩余数量"].get<int>(), 0) << project.dump();
-        EXPECT_LE(project["剩余数量"].get<int>(), project["总数量"].get<int>()) << project.dump();
-        EXPECT_GE(project["剩余建造天数"].get<int>(), 0) << project.dump();
-        EXPECT_GE(project["出售价格"].get<int>(), 0) << project.dump();
+int64_t Int(const OrderedJson& record, const char* field) { return record.at(field).get<int64_t>(); }
+bool Bool(const OrderedJson& record, const char* field) { return record.at(field).get<bool>(); }
+const std::string& Str(const OrderedJson& record, const char* field) { return record.at(field).get_ref<const std::string&>(); }
+Decimal Dec(const OrderedJson& record, const char* field)
+{
+    auto d = Decimal::Parse(record.at(field).get<std::string>());
+    EXPECT_TRUE(d.has_value()) << field;
+    return d.value_or(Decimal());
+}
+const OrderedJson& Company(const OrderedJson& dump) { return dump.at("公司数据").at(0); }
+
+// The records of a list by id; a repeated id is a failure.
+std::map<int64_t, const OrderedJson*> ById(const OrderedJson& dump, const char* list, const char* idField = "序号")
+{
+    std::map<int64_t, const OrderedJson*> out;
+    for (const auto& r : dump.at(list))
+        EXPECT_TRUE(out.emplace(Int(r, idField), &r).second) << list << ": id " << Int(r, idField) << " twice";
+    return out;
+}
+
+// Ids handed out by a counter of the company record: 1 and up, below the counter's next value.
+void ExpectIdsFromCounter(const OrderedJson& dump, const char* list, const char* counter)
+{
+    const int64_t next = Int(Company(dump), counter);
+    for (const auto& [id, r] : ById(dump, list)) {
+        EXPECT_GE(id, 1) << list;
+        EXPECT_LT(id, next) << list << ": id " << id << " not yet handed out by " << counter;
     }
 }
 
-class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {};
-
-// What no play may break, read from the dump: the eleven achievements in id order, the gift
-// offers left, the monthly gift count.
-void ExpectServicesInvariants(const OrderedJson& dump)
+// A sale or purchase order: closed means all zero; open means a price and a target not yet reached.
+void ExpectOrderFields(const std::string& what, bool open, int64_t price, int64_t target, int64_t done)
 {
-    const auto& achievements = dump["成就列表"];
-    ASSERT_EQ(achievements.size(), 11u);
-    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(achievements[i]["序号"], static_cast<int>(i) + 1);
-    EXPECT_GE(dump["推送次数"].get<int>(), 0);
-    EXPECT_LE(dump["推送次数"].get<int>(), 24);
-    const int monthly = dump["公司数据"][0]["每月广告剩余次数"].get<int>();
-    EXPECT_TRUE(monthly == 0 || monthly == 1) << monthly;
+    if (!open) {
+        EXPECT_TRUE(price == 0 && target == 0 && done == 0) << what << ": closed with price " << price
+                                                           << ", target " << target << ", done " << done;
+        return;
+    }
+    EXPECT_GT(price, 0) << what;
+    EXPECT_GE(target, 0) << what;
+    EXPECT_GE(done, 0) << what;
+    if (target >= 1) EXPECT_LT(done, target) << what << ": still open after reaching its target";
 }
 
-// Resource sites and auction lots, read from the dump: ids unique, quantities never negative,
-// at most 10 lots, owners and bidders that exist.
-void ExpectResourceInvariants(const OrderedJson& dump)
+constexpr int kPlayer = 16;
+const char* const kIncome[] = {"生产收入", "投资收入", "经营收入", "其他收入"};
+const char* const kExpense[] = {"生产支出", "投资支出", "人员支出", "其他支出"};
+
+// Income less expense over the period ("月" or "年") of the company record, or of a report ("年").
+Decimal NetOf(const OrderedJson& record, const std::string& period)
 {
-    std::set<int> enterprises, sites, lots;
-    for (const auto& e : dump["企业列表"]) enterprises.insert(e["序号"].get<int>());
-    for (const auto& r : dump["资源地列表"]) {
-        EXPECT_TRUE(sites.insert(r["序号"].get<int>()).second) << "site id " << r["序号"];
-        EXPECT_GE(r["资源量"].get<int64_t>(), 0);
-        EXPECT_GE(r["开采量"].get<int64_t>(), 0);
-        EXPECT_EQ(r["归属序号"], PlayerData::kPlayerEnterprise);
+    Decimal net;
+    for (const char* c : kIncome) net += Dec(record, (period + c).c_str());
+    for (const char* c : kExpense) net -= Dec(record, (period + c).c_str());
+    return net;
+}
+
+int DaysOfMonth(int64_t year, int64_t month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+int LandCap(int64_t level)
+{
+    if (level >= 1 && level <= 17) return 6 * static_cast<int>(level);
+    if (level == 18) return 110;
+    if (level == 19) return 130;
+    return level == 20 ? 99999 : 0;
+}
+
+// ---- One function per list of the save record ----
+
+void Check日期数据(const OrderedJson& dump)
+{
+    ASSERT_EQ(dump.at("日期数据").size(), 1u);
+    const OrderedJson& d = dump.at("日期数据").at(0);
+    EXPECT_GE(Int(d, "年"), 1990);
+    ASSERT_TRUE(Int(d, "月") >= 1 && Int(d, "月") <= 12) << Int(d, "月");
+    EXPECT_TRUE(Int(d, "日") >= 1 && Int(d, "日") <= DaysOfMonth(Int(d, "年"), Int(d, "月"))) << Int(d, "日");
+    EXPECT_TRUE(Int(d, "时") >= 0 && Int(d, "时") <= 23) << Int(d, "时");
+}
+
+void Check公司数据(const OrderedJson& dump)
+{
+    ASSERT_EQ(dump.at("公司数据").size(), 1u);
+    const OrderedJson& c = Company(dump);
+    EXPECT_TRUE(Int(c, "等级") >= 1 && Int(c, "等级") <= 20) << Int(c, "等级");
+    EXPECT_TRUE(Int(c, "科技等级") >= 1 && Int(c, "科技等级") <= 5) << Int(c, "科技等级");
+    EXPECT_TRUE(Int(c, "经营扶持类型") >= 1 && Int(c, "经营扶持类型") <= 4) << Int(c, "经营扶持类型");
+    EXPECT_TRUE(Int(c, "高级雇佣次数") >= 0 && Int(c, "高级雇佣次数") <= 3) << Int(c, "高级雇佣次数");
+    EXPECT_TRUE(Int(c, "每月广告剩余次数") == 0 || Int(c, "每月广告剩余次数") == 1) << Int(c, "每月广告剩余次数");
+    EXPECT_GE(Int(c, "破产剩余期限"), 0);
+    for (const char* counter : {"土地序号基数", "房产序号基数", "生产线序号基数", "人员序号基数", "经营序号基数", "贷款序号基数",
+                                "订单序号基数", "资源地序号基数", "资源地竞拍序号基数"})
+        EXPECT_GE(Int(c, counter), 1) << counter;
+
+    // Tax due comes with its days left, and goes with them.
+    const int64_t due = Int(c, "待缴税额"), days = Int(c, "待缴期限");
+    if (due > 0)
+        EXPECT_TRUE(days >= 1 && days <= 15) << "tax due " << due << " with " << days << " days";
+    else
+        EXPECT_TRUE(due == 0 && days == 0) << "tax due " << due << " with " << days << " days";
+
+    // The statistics only grow between resets, and the month is part of the year.
+    for (const auto& categories : {kIncome, kExpense})
+        for (int k = 0; k < 4; ++k) {
+            const std::string c0 = categories[k];
+            const Decimal month = Dec(c, ("月" + c0).c_str()), year = Dec(c, ("年" + c0).c_str());
+            EXPECT_FALSE(month.IsNegative()) << "月" << c0;
+            EXPECT_TRUE(month <= year) << c0 << ": month " << month.ToString() << " above year " << year.ToString();
+        }
+    // Tax is paid as other expense.
+    EXPECT_FALSE(Dec(c, "年纳税额").IsNegative());
+    EXPECT_TRUE(Dec(c, "年纳税额") <= Dec(c, "年其他支出"))
+        << "tax " << Dec(c, "年纳税额").ToString() << " above other expense " << Dec(c, "年其他支出").ToString();
+}
+
+void Check土地列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "土地列表", "土地序号基数");
+    const auto cities = ById(dump, "城市列表");
+    int owned = 0;
+    for (const auto& p : dump.at("土地列表")) {
+        const int64_t id = Int(p, "序号"), owner = Int(p, "归属序号"), use = Int(p, "土地类型");
+        SCOPED_TRACE("plot " + std::to_string(id));
+        EXPECT_TRUE(cities.count(Int(p, "所在地序号"))) << "city " << Int(p, "所在地序号");
+        EXPECT_TRUE(owner >= 0 && owner <= kPlayer) << owner;
+        EXPECT_TRUE(use >= 0 && use <= 3) << use;
+        EXPECT_TRUE(Int(p, "等级") >= 7 && Int(p, "等级") <= 15) << Int(p, "等级");
+        EXPECT_GT(Int(p, "价格"), 0);
+        if (owner == 0) {
+            EXPECT_EQ(use, 0) << "a free plot is idle";
+            EXPECT_EQ(Str(p, "名称"), "闲置");
+        } else if (owner != kPlayer) {
+            EXPECT_EQ(use, 1) << "a rival's plot is a production plot";
+        }
+        owned += owner == kPlayer;
     }
-    EXPECT_LE(dump["资源地竞拍列表"].size(), 10u);
-    for (const auto& lot : dump["资源地竞拍列表"]) {
-        EXPECT_TRUE(lots.insert(lot["序号"].get<int>()).second) << "lot id " << lot["序号"];
-        EXPECT_GE(lot["资源量"].get<int64_t>(), 0);
-        EXPECT_GE(lot["当前出价"].get<int64_t>(), 0);
-        const int bidder = lot["出价企业序号"].get<int>();
-        EXPECT_TRUE(enterprises.count(bidder) && bidder != PlayerData::kPlayerEnterprise) << "bidder " << bidder;
+    // The level only grows, so the cap of the current level holds every plot bought before.
+    EXPECT_LE(owned, LandCap(Int(Company(dump), "等级")));
+}
+
+// The one bank record: a deposit of 0 or more at the standard rate.
+void Check银行数据(const OrderedJson& dump)
+{
+    const auto& bank = dump.at("银行数据");
+    ASSERT_EQ(bank.size(), 1u);
+    EXPECT_GE(Int(bank[0], "存款总额"), 0);
+    EXPECT_EQ(bank[0].at("存款利率").get<double>(), 0.024);
+}
+
+void Check城市列表(const OrderedJson& dump)
+{
+    const auto cities = ById(dump, "城市列表");
+    EXPECT_EQ(cities.size(), 21u);
+    for (int id = 1; id <= 21; ++id) EXPECT_TRUE(cities.count(id)) << "city " << id;
+    for (const auto& c : dump.at("城市列表")) {
+        SCOPED_TRACE("city " + std::to_string(Int(c, "序号")));
+        EXPECT_FALSE(Str(c, "名称").empty());
+        EXPECT_GE(Int(c, "人口"), 0);
+        EXPECT_TRUE(Int(c, "繁荣度") >= 0 && Int(c, "繁荣度") <= 500) << Int(c, "繁荣度");
+        EXPECT_GE(Int(c, "平均收入"), 0);
+        EXPECT_EQ(c.at("税收优惠率").get<double>(), 0.0);
     }
 }
 
-TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
+void Check企业列表(const OrderedJson& dump)
 {
-    NewGame("monkey", 2);
-    player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
-    // Level 6 opens housing and business plots (and auctions, from level 5); venues cost up to
-    // 3亿, projects need materials; a few lots and a site to play with from the start.
-    player().设置公司等级(6);
-    player().增加公司资金(2000000000, 其他收入);
-    for (int item : {27, 28, 29}) ShengChanData::Instance->增加物品(item, 200000);
-    for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
-    TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
-    Monkey monkey(game(), driver(), GetParam());
-    for (int step = 0; step < 10000; ++step) {
-        monkey.Step();
-        if (step % 500 == 499 && PlayerData::Instance->有公司()) {
-            const OrderedJson dump = OrderedJson::parse(Run("dump"));
-            ExpectServicesInvariants(dump);
-            ExpectResourceInvariants(dump);
-            ExpectEstateAndBankInvariants(dump);
+    const auto enterprises = ById(dump, "企业列表");
+    EXPECT_EQ(enterprises.size(), 16u);
+    for (int id = 1; id <= 16; ++id) EXPECT_TRUE(enterprises.count(id)) << "enterprise " << id;
+    for (const auto& [id, e] : enterprises)
+        if (id != kPlayer) EXPECT_TRUE(Int(*e, "等级") >= 10 && Int(*e, "等级") <= 20) << "rival " << id;
+    if (enterprises.count(kPlayer)) EXPECT_EQ(Str(*enterprises.at(kPlayer), "名称"), Str(Company(dump), "名称"));
+}
+
+const char* const kPosts[] = {"管理人员序号", "工作人员1序号", "工作人员2序号", "工作人员3序号", "工作人员4序号", "工作人员5序号"};
+
+void Check生产线列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "生产线列表", "生产线序号基数");
+    const auto plots = ById(dump, "土地列表");
+    const auto staff = ById(dump, "人员列表");
+    const auto items = ById(dump, "物品列表");
+    std::map<int64_t, int> linesOnPlot;
+    std::set<int64_t> staffInPosts;
+    for (const auto& line : dump.at("生产线列表")) {
+        const int64_t id = Int(line, "序号"), type = Int(line, "类型"), plotId = Int(line, "所在地序号");
+        SCOPED_TRACE("line " + std::to_string(id));
+        EXPECT_TRUE(type >= 1 && type <= 11) << type;
+        ++linesOnPlot[plotId];
+        if (!plots.count(plotId)) {
+            ADD_FAILURE() << "stands on plot " << plotId << ", which does not exist";
+        } else {
+            EXPECT_EQ(Int(*plots.at(plotId), "归属序号"), kPlayer) << "plot " << plotId << " is not the company's";
+            EXPECT_EQ(Int(*plots.at(plotId), "土地类型"), 1) << "plot " << plotId << " is no production plot";
+        }
+        if (const int64_t product = Int(line, "生产物品"); product != 0) {
+            if (!items.count(product))
+                ADD_FAILURE() << "makes item " << product << ", which does not exist";
+            else
+                EXPECT_EQ(Int(*items.at(product), "物品类型"), type) << "makes item " << product << " of another type";
+        }
+        for (int post = 0; post < 6; ++post) {
+            const int64_t person = Int(line, kPosts[post]);
+            if (person == 0) continue;
+            EXPECT_TRUE(staffInPosts.insert(person).second) << "staff " << person << " holds two posts";
+            if (!staff.count(person)) {
+                ADD_FAILURE() << kPosts[post] << " names staff " << person << ", who does not exist";
+                continue;
+            }
+            const OrderedJson& s = *staff.at(person);
+            EXPECT_TRUE(Int(s, "生产线序号") == id && Int(s, "工位序号") == post)
+                << "staff " << person << " in " << kPosts[post] << " says line " << Int(s, "生产线序号") << " post "
+                << Int(s, "工位序号");
         }
     }
-    if (PlayerData::Instance->有公司()) ExpectEstateAndBankInvariants(OrderedJson::parse(Run("dump")));
+    for (const auto& [plotId, count] : linesOnPlot)
+        if (plots.count(plotId)) EXPECT_LE(count, Int(*plots.at(plotId), "等级")) << "lines on plot " << plotId;
+}
 
-    // Whatever state it reached still saves and loads as it was.
-    if (PlayerData::Instance->有公司()) {
+void Check人员列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "人员列表", "人员序号基数");
+    const auto lines = ById(dump, "生产线列表");
+    static const int wageFloor[] = {2000, 4000, 6000, 8000}, wageCeiling[] = {3000, 5000, 7000, 10999};
+    for (const auto& s : dump.at("人员列表")) {
+        const int64_t id = Int(s, "序号"), level = Int(s, "等级"), post = Int(s, "工位序号");
+        SCOPED_TRACE("staff " + std::to_string(id));
+        EXPECT_FALSE(Str(s, "姓名").empty());
+        if (level >= 1 && level <= 4)
+            EXPECT_TRUE(Int(s, "工资") >= wageFloor[level - 1] && Int(s, "工资") <= wageCeiling[level - 1])
+                << "wage " << Int(s, "工资") << " at level " << level;
+        else
+            ADD_FAILURE() << "level " << level;
+        if (post < 0 || post > 5) {
+            ADD_FAILURE() << "post " << post;
+            continue;
+        }
+        EXPECT_EQ(Int(s, "工位类型"), post == 0 ? 1 : 2) << "post " << post;
+        const int64_t lineId = Int(s, "生产线序号");
+        if (!lines.count(lineId))
+            ADD_FAILURE() << "works on line " << lineId << ", which does not exist";
+        else
+            EXPECT_EQ(Int(*lines.at(lineId), kPosts[post]), id) << "line " << lineId << " does not hold its post";
+    }
+}
+
+void Check物品列表(const OrderedJson& dump)
+{
+    const auto items = ById(dump, "物品列表");
+    EXPECT_EQ(items.size(), 85u);
+    for (int id = 1; id <= 85; ++id) EXPECT_TRUE(items.count(id)) << "item " << id;
+    const auto controlled = ById(dump, "管制列表", "物品序号");
+    for (const auto& [id, it] : items) {
+        SCOPED_TRACE("item " + std::to_string(id));
+        const OrderedJson& item = *it;
+        const bool raw = id >= 75;
+        EXPECT_EQ(Int(item, "物品类型") == 0, raw);
+        EXPECT_EQ(Int(item, "批次生产数量") == 0, raw);
+        EXPECT_EQ(Int(item, "价格"), Int(item, "价格下限")) << "the reference price is the lower bound";
+        EXPECT_GE(Int(item, "数量"), 0) << "stock";
+        ExpectOrderFields("sale", Bool(item, "出售状态"), Int(item, "出售出价"), Int(item, "出售数量"),
+                          Int(item, "已出售数量"));
+        if (controlled.count(id)) EXPECT_FALSE(Bool(item, "出售状态")) << "a controlled good is on sale";
+    }
+}
+
+void Check采购列表(const OrderedJson& dump)
+{
+    const auto purchases = ById(dump, "采购列表");
+    const auto items = ById(dump, "物品列表");
+    const auto controlled = ById(dump, "管制列表", "物品序号");
+    EXPECT_EQ(purchases.size(), 11u);
+    std::set<int64_t> bought;
+    for (const auto& [id, p] : purchases) {
+        SCOPED_TRACE("purchase " + std::to_string(id));
+        const int64_t item = Int(*p, "采购序号");
+        EXPECT_TRUE(id >= 1 && id <= 11);
+        EXPECT_TRUE(bought.insert(item).second) << "item " << item << " bought by two records";
+        EXPECT_TRUE(items.count(item) && Int(*items.at(item), "物品类型") == 0) << "item " << item << " is no raw resource";
+        ExpectOrderFields("purchase", Bool(*p, "采购状态"), Int(*p, "采购出价"), Int(*p, "采购数量"),
+                          Int(*p, "已采购数量"));
+        if (controlled.count(item)) EXPECT_FALSE(Bool(*p, "采购状态")) << "a controlled good is bought";
+    }
+}
+
+void Check订单列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "订单列表", "订单序号基数");
+    const auto items = ById(dump, "物品列表");
+    EXPECT_LE(dump.at("订单列表").size(), 20u);
+    for (const auto& o : dump.at("订单列表")) {
+        SCOPED_TRACE("order " + std::to_string(Int(o, "序号")));
+        EXPECT_TRUE(Int(o, "剩余期限") >= 1 && Int(o, "剩余期限") <= 60) << Int(o, "剩余期限");
+        const int64_t itemId = Int(o, "物品序号");
+        if (!items.count(itemId)) {
+            ADD_FAILURE() << "orders item " << itemId << ", which does not exist";
+            continue;
+        }
+        const OrderedJson& item = *items.at(itemId);
+        EXPECT_NE(Int(item, "物品类型"), 0) << "orders a raw resource";
+        // Batches of 500 to 1000, at 20 to 40 % above the reference price.
+        const int64_t batch = Int(item, "批次生产数量"), quantity = Int(o, "数量");
+        EXPECT_TRUE(batch > 0 && quantity % batch == 0 && quantity / batch >= 500 && quantity / batch <= 1000)
+            << quantity << " of batch " << batch;
+        const int64_t p = Int(item, "价格");
+        const int64_t low = p + static_cast<int64_t>(0.2f * static_cast<float>(p));
+        const int64_t high = p + static_cast<int64_t>(0.4f * static_cast<float>(p));
+        EXPECT_TRUE(Int(o, "单价") >= low && Int(o, "单价") <= high) << Int(o, "单价") << " for price " << p;
+    }
+}
+
+void Check企业财报列表(const OrderedJson& dump)
+{
+    // One report per completed year, oldest first, from the first year of the game on.
+    const int64_t year = Int(dump.at("日期数据").at(0), "年");
+    const auto& reports = dump.at("企业财报列表");
+    EXPECT_EQ(static_cast<int64_t>(reports.size()), year - 1990);
+    for (size_t k = 0; k < reports.size(); ++k) {
+        const OrderedJson& r = reports[k];
+        EXPECT_EQ(Int(r, "年份"), 1990 + static_cast<int64_t>(k)) << "report " << k;
+        for (const auto& categories : {kIncome, kExpense})
+            for (int c = 0; c < 4; ++c)
+                EXPECT_FALSE(Dec(r, ("年" + std::string(categories[c])).c_str()).IsNegative()) << Int(r, "年份");
+        EXPECT_TRUE(Dec(r, "年纳税额") <= Dec(r, "年其他支出")) << Int(r, "年份");
+    }
+}
+
+// Loans: at most one on a plot, which is the company's; something owed, days left within the
+// term, the term's rate.
+void Check贷款列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "贷款列表", "贷款序号基数");
+    const auto plots = ById(dump, "土地列表");
+    const std::pair<double, int64_t> terms[] = {{0.1, 90}, {0.15, 180}, {0.2, 360}};
+    std::set<int64_t> mortgaged;
+    for (const auto& loan : dump.at("贷款列表")) {
+        SCOPED_TRACE("loan " + std::to_string(Int(loan, "序号")));
+        const int64_t plot = Int(loan, "抵押土地序号"), term = Int(loan, "类型序号");
+        EXPECT_TRUE(mortgaged.insert(plot).second) << "plot " << plot << " carries two loans";
+        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer) << "plot " << plot;
+        EXPECT_GT(Int(loan, "金额"), 0);
+        if (term < 1 || term > 3) {
+            ADD_FAILURE() << "term " << term;
+            continue;
+        }
+        EXPECT_EQ(loan.at("利率").get<double>(), terms[term - 1].first);
+        EXPECT_TRUE(Int(loan, "剩余天数") >= 1 && Int(loan, "剩余天数") <= terms[term - 1].second) << Int(loan, "剩余天数");
+    }
+}
+
+// Venues or housing projects stand on the company's plots of their use (so none is left on a
+// plot the bank took), no more of them than the plot's level.
+void ExpectOnOwnPlots(const OrderedJson& dump, const char* list, int64_t use)
+{
+    const auto plots = ById(dump, "土地列表");
+    std::map<int64_t, int> onPlot;
+    for (const auto& r : dump.at(list)) {
+        const int64_t plot = Int(r, "所在地序号");
+        ++onPlot[plot];
+        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer &&
+                    Int(*plots.at(plot), "土地类型") == use)
+            << list << " " << Int(r, "序号") << " on plot " << plot;
+    }
+    for (const auto& [plot, count] : onPlot)
+        if (plots.count(plot)) EXPECT_LE(count, Int(*plots.at(plot), "等级")) << list << " on plot " << plot;
+}
+
+void Check经营列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "经营列表", "经营序号基数");
+    ExpectOnOwnPlots(dump, "经营列表", 3);
+    for (const auto& v : dump.at("经营列表")) {
+        EXPECT_TRUE(Int(v, "类型") >= 1 && Int(v, "类型") <= 4) << "venue " << Int(v, "序号");
+        EXPECT_EQ(Int(v, "等级"), 1) << "venue " << Int(v, "序号");
+    }
+}
+
+// Housing projects: building (nothing to sell, days left within the kind's) or completed (the
+// kind's flats, of which 0 or more are left); on sale only with a price.
+void Check房产列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "房产列表", "房产序号基数");
+    ExpectOnOwnPlots(dump, "房产列表", 2);
+    const int64_t flats[] = {108, 162, 324}, days[] = {180, 270, 540};
+    for (const auto& p : dump.at("房产列表")) {
+        SCOPED_TRACE("project " + std::to_string(Int(p, "序号")));
+        const int64_t kind = Int(p, "类型"), total = Int(p, "总数量"), left = Int(p, "剩余数量");
+        if (kind < 1 || kind > 3) {
+            ADD_FAILURE() << "kind " << kind;
+            continue;
+        }
+        if (Bool(p, "竣工状态")) {
+            EXPECT_EQ(total, flats[kind - 1]);
+            EXPECT_TRUE(left >= 0 && left <= total) << left;
+            EXPECT_EQ(Int(p, "剩余建造天数"), 0);
+        } else {
+            EXPECT_TRUE(total == 0 && left == 0) << total << "/" << left;
+            EXPECT_FALSE(Bool(p, "出售状态"));
+            EXPECT_TRUE(Int(p, "剩余建造天数") >= 1 && Int(p, "剩余建造天数") <= days[kind - 1]) << Int(p, "剩余建造天数");
+        }
+        EXPECT_GE(Int(p, "出售价格"), 0);
+        if (Bool(p, "出售状态")) EXPECT_GE(Int(p, "出售价格"), 1);
+    }
+}
+
+// Resource sites: the company's, with quantities never negative.
+void Check资源地列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "资源地列表", "资源地序号基数");
+    for (const auto& r : dump.at("资源地列表")) {
+        SCOPED_TRACE("site " + std::to_string(Int(r, "序号")));
+        EXPECT_GE(Int(r, "资源量"), 0);
+        EXPECT_GE(Int(r, "开采量"), 0);
+        EXPECT_EQ(Int(r, "归属序号"), kPlayer);
+    }
+}
+
+// Auction lots: at most 10, quantities and bids never negative, bid by a rival that exists.
+void Check资源地竞拍列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "资源地竞拍列表", "资源地竞拍序号基数");
+    const auto enterprises = ById(dump, "企业列表");
+    EXPECT_LE(dump.at("资源地竞拍列表").size(), 10u);
+    for (const auto& lot : dump.at("资源地竞拍列表")) {
+        SCOPED_TRACE("lot " + std::to_string(Int(lot, "序号")));
+        EXPECT_GE(Int(lot, "资源量"), 0);
+        EXPECT_GE(Int(lot, "当前出价"), 0);
+        const int64_t bidder = Int(lot, "出价企业序号");
+        EXPECT_TRUE(enterprises.count(bidder) && bidder != kPlayer) << "bidder " << bidder;
+    }
+}
+
+// The eleven achievements, in id order.
+void Check成就列表(const OrderedJson& dump)
+{
+    const auto& achievements = dump.at("成就列表");
+    ASSERT_EQ(achievements.size(), 11u);
+    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(Int(achievements[i], "序号"), static_cast<int64_t>(i) + 1);
+}
+
+void Check管制列表(const OrderedJson& dump)
+{
+    const auto controlled = ById(dump, "管制列表", "物品序号");
+    const auto items = ById(dump, "物品列表");
+    EXPECT_LE(controlled.size(), 4u);
+    for (const auto& [id, c] : controlled)
+        EXPECT_TRUE(items.count(id) && Int(*items.at(id), "物品类型") == 0) << "controlled item " << id;
+}
+
+// The gift offers left.
+void Check推送次数(const OrderedJson& dump)
+{
+    EXPECT_TRUE(dump.at("推送次数").get<int>() >= 0 && dump.at("推送次数").get<int>() <= 24) << dump.at("推送次数");
+}
+
+void CheckInvariants(const OrderedJson& dump)
+{
+    Check日期数据(dump);
+    Check公司数据(dump);
+    Check土地列表(dump);
+    Check城市列表(dump);
+    Check银行数据(dump);
+    Check企业列表(dump);
+    Check生产线列表(dump);
+    Check人员列表(dump);
+    Check物品列表(dump);
+    Check贷款列表(dump);
+    Check采购列表(dump);
+    Check订单列表(dump);
+    Check企业财报列表(dump);
+    Check资源地列表(dump);
+    Check资源地竞拍列表(dump);
+    Check成就列表(dump);
+    Check经营列表(dump);
+    Check管制列表(dump);
+    Check房产列表(dump);
+    Check推送次数(dump);
+}
+
+// What only moves one way between two checks of the same game: the clock, the id counters, the
+// fixed catalogue, and the funds, which change only through the ledger: their change equals the
+// change of income less expense, read from the month totals within a month, from the year totals
+// within a year, and through the annual reports of the years between.
+class AcrossChecks {
+public:
+    // The game was replaced (loaded or new): the next check starts afresh.
+    void Forget() { last_.reset(); }
+
+    void Check(const OrderedJson& dump)
+    {
+        if (last_) {
+            const OrderedJson& was = *last_;
+            const auto date = DateOf(dump), wasDate = DateOf(was);
+            ASSERT_GE(date, wasDate) << "the clock went back";
+            CheckCounters(was, dump);
+            CheckCatalogue(was, dump);
+            CheckLedger(was, dump);
+        }
+        last_ = dump;
+    }
+
+private:
+    static std::array<int64_t, 4> DateOf(const OrderedJson& dump)
+    {
+        const OrderedJson& d = dump.at("日期数据").at(0);
+        return {Int(d, "年"), Int(d, "月"), Int(d, "日"), Int(d, "时")};
+    }
+
+    static void CheckCounters(const OrderedJson& was, const OrderedJson& now)
+    {
+        for (const auto& [field, value] : Company(now).items())
+            if (field.ends_with("序号基数")) EXPECT_GE(value.get<int64_t>(), Int(Company(was), field.c_str())) << field;
+    }
+
+    // Only the stock and the sale fields of an item change during a game.
+    static void CheckCatalogue(const OrderedJson& was, const OrderedJson& now)
+    {
+        const auto& before = was.at("物品列表");
+        const auto& after = now.at("物品列表");
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t k = 0; k < after.size(); ++k)
+            for (const char* field : {"序号", "名称", "介绍", "批次生产数量", "价格", "价格下限", "价格上限", "物品类型"})
+                EXPECT_EQ(after[k].at(field), before[k].at(field)) << "item " << Int(after[k], "序号") << " " << field;
+    }
+
+    static void CheckLedger(const OrderedJson& was, const OrderedJson& now)
+    {
+        const OrderedJson& c = Company(now);
+        const OrderedJson& p = Company(was);
+        const auto date = DateOf(now), wasDate = DateOf(was);
+        Decimal booked;
+        if (date[0] == wasDate[0] && date[1] == wasDate[1]) {
+            booked = NetOf(c, "月") - NetOf(p, "月");
+        } else if (date[0] == wasDate[0]) {
+            booked = NetOf(c, "年") - NetOf(p, "年");
+        } else {
+            // The rest of the first year, every year between, and this year so far.
+            booked = NetOf(c, "年") - NetOf(p, "年");
+            for (const auto& r : now.at("企业财报列表"))
+                if (Int(r, "年份") >= wasDate[0] && Int(r, "年份") < date[0]) booked += NetOf(r, "年");
+        }
+        const Decimal moved = Decimal(Int(c, "资金")) - Decimal(Int(p, "资金"));
+        EXPECT_TRUE(moved == booked) << "funds moved by " << moved.ToString() << " but the statistics booked "
+                                     << booked.ToString();
+    }
+
+    std::optional<OrderedJson> last_;
+};
+
+int LongRunYears()
+{
+    const char* text = std::getenv("QM_LONG_RUN_YEARS");
+    const int years = text ? std::atoi(text) : 0;
+    return years > 0 ? years : 1;
+}
+
+class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    void StartCompany()
+    {
+        game().screen().Canvas().ClearDialogs();
+        NewGame("monkey", 2);
+        player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
+        // Level 6 opens housing and business plots (auctions open from 5); venues cost up to 3亿,
+        // projects need materials; a few lots and a site to play with from the start.
+        player().设置公司等级(6);
+        player().增加公司资金(2000000000, 其他收入);
+        for (int item : {27, 28, 29}) ShengChanData::Instance->增加物品(item, 200000);
+        for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
+        TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
+    }
+
+    OrderedJson Dump() { return OrderedJson::parse(Run("dump")); }
+
+    // Whatever state the game reached saves and loads as it was.
+    void SaveAndLoad()
+    {
         const std::string before = Run("dump");
         CunDangManager::Instance->保存手动存档(4);
         CunDangManager::Instance->读取存档(4);
         EXPECT_EQ(Run("dump"), before);
+        game().screen().Canvas().TakeNewPopups();   // the monkey did not load this one
     }
+};
+
+TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
+{
+    const long hours = LongRunYears() * 24L * 365;
+    StartCompany();
+    Monkey monkey(game(), driver(), GetParam());
+    monkey.TakeGameChange();
+    AcrossChecks across;
+    int checks = 0, roundTrips = 0, restarts = 0;
+    size_t mostLines = 0, mostStaff = 0, mostOrders = 0;
+    int64_t checkedMonth = -1, savedYear = date().年;
+
+    while (monkey.HoursRun() < hours) {
+        monkey.Step();
+        if (monkey.TakeGameChange()) across.Forget();
+        if (!player().有公司() || monkey.Stuck()) {
+            StartCompany();
+            monkey.TakeGameChange();
+            across.Forget();
+            ++restarts;
+            continue;
+        }
+        const int64_t month = date().年 * 12 + date().月;
+        if (month == checkedMonth) continue;
+        checkedMonth = month;
+
+        const OrderedJson dump = Dump();
+        SCOPED_TRACE(std::to_string(date().年) + "/" + std::to_string(date().月) + "/" + std::to_string(date().日) +
+                     " " + std::to_string(date().时) + ":00");
+        CheckInvariants(dump);
+        across.Check(dump);
+        ++checks;
+        mostLines = std::max(mostLines, dump.at("生产线列表").size());
+        mostStaff = std::max(mostStaff, dump.at("人员列表").size());
+        mostOrders = std::max(mostOrders, dump.at("订单列表").size());
+        if (HasFailure()) return;
+        if (date().年 != savedYear) {
+            savedYear = date().年;
+            SaveAndLoad();
+            ++roundTrips;
+            if (HasFailure()) return;
+        }
+    }
+    SaveAndLoad();
+    std::cout << "seed " << GetParam() << ": " << monkey.HoursRun() / (24 * 365) << " game years, " << checks
+              << " checks, " << roundTrips + 1 << " save/load round trips, " << monkey.Loads() << " loads by play, "
+              << restarts << " restarts; at most " << mostLines << " lines, " << mostStaff << " staff, " << mostOrders
+              << " orders\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// The checks themselves: a sound game passes them, and each broken rule is reported.
+class InvariantChecksTest : public GameTest {
+protected:
+    InvariantChecksTest()
+    {
+        NewGame();
+        土地属性& plot = TuDiData::Instance->土地列表.front();
+        plot.归属序号 = kPlayer;
+        plot.土地类型 = 1;
+        ShengChanData& d = *ShengChanData::Instance;
+        d.新增生产线(plot.序号, 生产类型序号::农场);
+        const int line = d.生产线列表.back().序号;
+        for (int post : {0, 1}) {
+            d.设置生产线岗位人员(line, post, player().仅获取人员序号基数());
+            d.新增人员("测试", 1, line, post, post == 0 ? 1 : 2, 2500);
+        }
+        d.设置生产线生产物品序号(line, 物品序号::水稻);
+        d.增加物品(物品序号::水稻, 50);
+        d.设置出售状态(物品序号::水稻, true);
+        d.设置出售出价(物品序号::水稻, 12);
+        d.设置出售数量(物品序号::水稻, 100);
+        DingDanData::Instance->新增订单(物品序号::小麦, 5000, 13, 60);
+        player().新增管制(81);
+        dump_ = OrderedJson::parse(Run("dump"));
+    }
+
+    // How many failures the checks report.
+    template <class F>
+    size_t Failures(F&& check)
+    {
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            check();
+        }
+        return static_cast<size_t>(results.size());
+    }
+
+    OrderedJson dump_;
+};
+
+TEST_F(InvariantChecksTest, EachBrokenRuleOfAListIsReported)
+{
+    EXPECT_EQ(Failures([&] { CheckInvariants(dump_); }), 0u);
+
+    const std::vector<std::pair<const char*, std::function<void(OrderedJson&)>>> cases = {
+        {"the 13th month", [](OrderedJson& d) { d["日期数据"][0]["月"] = 13; }},
+        {"30 February", [](OrderedJson& d) { d["日期数据"][0]["月"] = 2; d["日期数据"][0]["日"] = 30; }},
+        {"a line id not yet handed out", [](OrderedJson& d) { d["公司数据"][0]["生产线序号基数"] = 1; }},
+        {"a month above its year", [](OrderedJson& d) { d["公司数据"][0]["月其他收入"] = "1"; }},
+        {"tax due without days", [](OrderedJson& d) { d["公司数据"][0]["待缴税额"] = 5; }},
+        {"a plot id twice", [](OrderedJson& d) { d["土地列表"][1]["序号"] = d["土地列表"][0]["序号"]; }},
+        {"a plot in no city", [](OrderedJson& d) { d["土地列表"][3]["所在地序号"] = 22; }},
+        {"a free plot in use", [](OrderedJson& d) { d["土地列表"][3]["土地类型"] = 2; }},
+        {"more plots than the level allows",
+         [](OrderedJson& d) {
+             for (int k = 1; k <= 6; ++k) d["土地列表"][k]["归属序号"] = kPlayer;
+         }},
+        {"a city missing", [](OrderedJson& d) { d["城市列表"].erase(4); }},
+        {"an enterprise missing", [](OrderedJson& d) { d["企业列表"].erase(3); }},
+        {"a line on a rival's plot", [](OrderedJson& d) { d["土地列表"][0]["归属序号"] = 3; }},
+        {"a line making another type's good", [](OrderedJson& d) { d["生产线列表"][0]["生产物品"] = 8; }},
+        {"a post naming nobody", [](OrderedJson& d) { d["生产线列表"][0]["工作人员3序号"] = 2; }},
+        {"one person in two posts", [](OrderedJson& d) { d["生产线列表"][0]["工作人员2序号"] = 1; }},
+        {"a person whose post is empty", [](OrderedJson& d) { d["生产线列表"][0]["工作人员1序号"] = 0; }},
+        {"a wage outside its level", [](OrderedJson& d) { d["人员列表"][0]["工资"] = 9000; }},
+        {"negative stock", [](OrderedJson& d) { d["物品列表"][1]["数量"] = -1; }},
+        {"a sale past its target", [](OrderedJson& d) { d["物品列表"][0]["已出售数量"] = 100; }},
+        {"a controlled good on sale",
+         [](OrderedJson& d) {
+             d["物品列表"][74]["出售状态"] = true;
+             d["物品列表"][74]["出售出价"] = 70;
+         }},
+        {"a closed purchase with a bid", [](OrderedJson& d) { d["采购列表"][2]["采购出价"] = 90; }},
+        {"an order below the price rule", [](OrderedJson& d) { d["订单列表"][0]["单价"] = 11; }},
+        {"a report for a year not yet over",
+         [](OrderedJson& d) {
+             OrderedJson report = {{"年份", 1990}};
+             for (const auto& [field, value] : d["公司数据"][0].items())
+                 if (field.starts_with("年")) report[field] = value;
+             d["企业财报列表"].push_back(report);
+         }},
+        {"a controlled good that is no raw resource", [](OrderedJson& d) { d["管制列表"].push_back({{"物品序号", 16}}); }},
+        {"a deposit below zero", [](OrderedJson& d) { d["银行数据"][0]["存款总额"] = -1; }},
+        {"a plot with two loans",
+         [](OrderedJson& d) {
+             d["公司数据"][0]["贷款序号基数"] = 3;
+             for (int id : {1, 2})
+                 d["贷款列表"].push_back({{"序号", id}, {"抵押土地序号", d["土地列表"][0]["序号"]}, {"金额", 300000},
+                                          {"利率", 0.1}, {"类型序号", 1}, {"剩余天数", 90}});
+         }},
+        {"a venue left on a plot the bank took",
+         [](OrderedJson& d) {
+             d["公司数据"][0]["经营序号基数"] = 2;
+             d["经营列表"].push_back({{"序号", 1}, {"名称", "店"}, {"等级", 1}, {"类型", 3}, {"所在地序号", d["土地列表"][1]["序号"]}});
+         }},
+        {"a project with more flats left than built",
+         [](OrderedJson& d) {
+             d["土地列表"][0]["土地类型"] = 2;
+             d["生产线列表"] = OrderedJson::array();
+             d["人员列表"] = OrderedJson::array();
+             d["公司数据"][0]["房产序号基数"] = 2;
+             d["房产列表"].push_back({{"序号", 1}, {"名称", "楼"}, {"类型", 1}, {"所在地序号", d["土地列表"][0]["序号"]},
+                                      {"总数量", 108}, {"剩余数量", 109}, {"出售价格", 1}, {"剩余建造天数", 0},
+                                      {"出售状态", true}, {"竣工状态", true}});
+         }},
+    };
+    for (const auto& [name, breakIt] : cases) {
+        OrderedJson broken = dump_;
+        breakIt(broken);
+        EXPECT_GT(Failures([&] { CheckInvariants(broken); }), 0u) << name;
+    }
+}
+
+TEST_F(InvariantChecksTest, FundsThatMoveOutsideTheLedgerAreReported)
+{
+    OrderedJson later = dump_;
+    later["公司数据"][0]["资金"] = Int(Company(dump_), "资金") + 500;
+    AcrossChecks across;
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(later); }), 1u);
+
+    for (const char* field : {"月其他收入", "年其他收入"}) later["公司数据"][0][field] = "500";
+    across.Forget();
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(later); }), 0u);
+
+    OrderedJson fewerIds = dump_;
+    fewerIds["公司数据"][0]["人员序号基数"] = 2;
+    across.Forget();
+    EXPECT_EQ(Failures([&] { across.Check(dump_); across.Check(fewerIds); }), 1u);
+}
 
 } // namespace
 } // namespace qm::test
