@@ -13,6 +13,8 @@
 #include "trade/CaiGouManager.h"
 #include "trade/CangKuManager.h"
 
+#include <algorithm>
+
 namespace qm {
 
 namespace {
@@ -63,13 +65,24 @@ GameUIManager::GameUIManager(GameContext& game) : game_(game), ui_(game.registry
     // Main game screen: header, log, navigation.
     游戏主界面 = ui_.Screen("游戏主界面", product, "", true);
     游戏主界面_头部 = ui_.Area(游戏主界面, "游戏主界面_头部");
+    游戏主界面_头部->header = true;
     游戏界面_日志内容显示 = ui_.Label(游戏主界面, "游戏界面_日志内容显示", 主界面日志默认内容);
     游戏界面_日志滑动条 = ui_.Scroll(游戏主界面, "游戏界面_日志滑动条", 游戏界面_日志内容显示);
     游戏主界面_导航 = ui_.Area(游戏主界面, "游戏主界面_导航");
+    ui_.ButtonTo(游戏主界面_导航, "日志", QM_HANDLER(控制日志历史界面显示));
     游戏界面版本显示 = ui_.Label(游戏主界面, "游戏界面版本显示",
                                  "《<color=blue>" + product + "</color>》版本号:<color=blue>" + version +
                                      "</color>(测试版)");
 
+
+    // The earlier days' logs of the running game, a day a page.
+    日志历史界面 = ui_.Screen("日志历史界面", "日志历史", QM_HANDLER(控制日志历史界面显示));
+    日志历史_页码显示 = ui_.Label(日志历史界面, "日志历史_页码显示");
+    日志历史_内容显示 = ui_.Label(日志历史界面, "日志历史_内容显示");
+    日志历史_滑动条 = ui_.Scroll(日志历史界面, "日志历史_滑动条", 日志历史_内容显示);
+    ui::Panel* pages = ui_.Area(日志历史界面, "日志历史_翻页");
+    ui_.ButtonTo(pages, "前一天", QM_HANDLER(日志历史_前一天));
+    ui_.ButtonTo(pages, "后一天", QM_HANDLER(日志历史_后一天));
 
     game.screen().onRowSelected = [this](int id) { 统一序号 = id; };
     开始界面->Show();
@@ -83,8 +96,45 @@ void GameUIManager::新增日志(const std::string& txt)
 
 void GameUIManager::设置日志内容(const std::string& txt)
 {
+    // The day's log that the new text replaces goes into the history.
+    日志历史.push_front(游戏界面_日志内容显示->text);
+    if (日志历史.size() > 日志历史天数) 日志历史.pop_back();
     游戏界面_日志内容显示->text = txt;
     游戏界面_日志滑动条->ScrollTo(1.0f);
+    if (日志历史界面->Shown()) 刷新日志历史界面();
+}
+
+void GameUIManager::控制日志历史界面显示()
+{
+    日志历史页 = 0;
+    刷新日志历史界面();
+    切换界面显示(日志历史界面);
+}
+
+void GameUIManager::日志历史_前一天()
+{
+    if (日志历史页 + 1 < static_cast<int>(日志历史.size())) ++日志历史页;
+    刷新日志历史界面();
+}
+
+void GameUIManager::日志历史_后一天()
+{
+    if (日志历史页 > 0) --日志历史页;
+    刷新日志历史界面();
+}
+
+void GameUIManager::刷新日志历史界面()
+{
+    日志历史页 = std::clamp(日志历史页, 0, std::max(0, static_cast<int>(日志历史.size()) - 1));
+    if (日志历史.empty()) {
+        日志历史_页码显示->text = "暂无更早的日志";
+        日志历史_内容显示->text = "";
+    } else {
+        日志历史_页码显示->text = "<color=blue>" + std::to_string(日志历史页 + 1) + "</color>天前的日志（共<color=blue>" +
+                                  std::to_string(日志历史.size()) + "</color>天）";
+        日志历史_内容显示->text = 日志历史[日志历史页];
+    }
+    日志历史_滑动条->ScrollTo(0.0f);
 }
 
 void GameUIManager::重置日志内容()
@@ -93,6 +143,8 @@ void GameUIManager::重置日志内容()
     const std::string running = game_.services().app ? game_.services().app->Version() : build::kVersion;
     if (PlayerData::Instance->获取存档版本号() != running) text += 版本更新提示;
     设置日志内容(text);
+    日志历史.clear();   // the history belongs to the game that was running
+    刷新日志历史界面();
 }
 
 bool GameUIManager::是否拒绝(const 拒绝原因& 原因)
@@ -180,7 +232,11 @@ void GameUIManager::加群()
 void GameUIManager::退出游戏()
 {
     SoundManager::Instance->播放音效(1);
-    TiShiManager::Instance->打开提示("您确定要退出游戏吗？", [this] { 退出游戏逻辑(); });
+    // Progress no save holds is named in the question (once: the question is the warning).
+    const bool unsaved = 未保存进度检测 && 未保存进度检测();
+    TiShiManager::Instance->打开提示(unsaved ? "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？"
+                                            : "您确定要退出游戏吗？",
+                                     [this] { 退出游戏逻辑(); });
 }
 
 void GameUIManager::退出游戏逻辑()

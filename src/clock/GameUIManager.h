@@ -3,6 +3,8 @@
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 
+#include <deque>
+#include <functional>
 #include <string>
 
 namespace qm {
@@ -24,6 +26,18 @@ public:
     void 新增日志(const std::string& txt);
     void 重置日志内容();
     void 设置日志内容(const std::string& txt);   // replaces the whole log, scrolled to the bottom
+    // The history of the earlier days' logs (not saved; a new or loaded game starts it anew).
+    static constexpr size_t 日志历史天数 = 30;
+    void 控制日志历史界面显示();
+    void 日志历史_前一天();
+    void 日志历史_后一天();
+    void 刷新日志历史界面();
+    std::deque<std::string> 日志历史;   // newest first
+    int 日志历史页 = 0;
+    ui::Panel* 日志历史界面;
+    ui::Text* 日志历史_页码显示;
+    ui::Text* 日志历史_内容显示;
+    ui::Scrollbar* 日志历史_滑动条;
     void 弹出提示(const std::string& txt);
     // True when the check refused; its reason (if any) becomes a pop-up.
     bool 是否拒绝(const 拒绝原因& 原因);
@@ -50,6 +64,8 @@ public:
     void 关闭全部界面();
 
     int 统一序号 = 0;
+    // Set by the save manager: the running game has progress no save holds.
+    std::function<bool()> 未保存进度检测;
 
     ui::Panel* 开始界面;
     ui::Panel* 角色创建界面;

@@ -80,6 +80,9 @@ public:
     ui::ListContainer* 企业财报列表父物体;
     ui::Panel* 企业财报详情界面;
     ui::Text* 企业财报详情界面_内容显示;
+    ui::Image* 企业财报详情界面_图表显示;   // income, expense and profit over the years held
+    ui::Text* 企业财报详情界面_图例显示;
+    void 绘制企业财报图表();
     int 预操作企业财报号 = 0;
 
     ui::Panel* 企业税务界面;

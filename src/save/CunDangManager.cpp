@@ -1,6 +1,7 @@
 #include "save/CunDangManager.h"
 
 #include "clock/GameUIManager.h"
+#include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
@@ -13,6 +14,11 @@
 namespace qm {
 
 namespace {
+size_t 进度指纹(const std::vector<unsigned char>& bytes)
+{
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 // Shown, with the clock still, when a bankrupt company is loaded.
 constexpr const char* kBankruptcyScreen = "PlayerManager.破产界面";
 } // namespace
@@ -38,6 +44,7 @@ CunDangManager::CunDangManager(GameContext& game)
     自动存档选择框->visible = false;   // the autosave setting is edited on the settings screen
 
     ui_.Handler(QM_HANDLER(游戏中存档));
+    GameUIManager::Instance->未保存进度检测 = [this] { return 有未保存进度(); };
 }
 
 bool CunDangManager::是否存档位(int 序号) { return 序号 >= 1 && 序号 <= kSlotCount; }
@@ -64,7 +71,35 @@ bool CunDangManager::写入存档(int 序号)
     if (!files_ || 存档路径(序号).empty()) return false;
     const std::string dir = files_->DataDirectory() + "/Config";
     if (!files_->DirectoryExists(dir) && !files_->CreateDirectory(dir)) return false;
-    return files_->WriteFileAtomic(存档路径(序号), EncodeSaveRecord(创建存档()));
+    const std::vector<unsigned char> bytes = EncodeSaveRecord(创建存档());
+    if (!files_->WriteFileAtomic(存档路径(序号), bytes)) return false;
+    已存进度_ = 进度指纹(bytes);
+    return true;
+}
+
+void CunDangManager::记录已存进度() { 已存进度_ = 进度指纹(EncodeSaveRecord(创建存档())); }
+
+bool CunDangManager::有未保存进度()
+{
+    if (!GameUIManager::Instance->游戏主界面->Shown() || !PlayerData::Instance->有公司()) return false;
+    return 已存进度_ == 0 || 进度指纹(EncodeSaveRecord(创建存档())) != 已存进度_;
+}
+
+std::string CunDangManager::存档摘要(int 序号) const
+{
+    if (!存档文件是否存在(序号)) return "无存档";
+    auto bytes = files_->ReadFile(存档路径(序号), kMaxSaveBytes);
+    SaveManager slot = 绑定存档成员().NewEmpty();
+    if (!bytes || 读取存档记录(*bytes, slot)) return "存档无法读取";
+    const SaveListMember* date = slot.Find("日期数据");
+    const SaveListMember* company = slot.Find("公司数据");
+    if (!date || !company || date->list->Size() == 0 || company->list->Size() == 0) return "存档无法读取";
+    auto field = [](const SaveListMember& m, const char* name) { return m.list->Get(0, m.list->Schema().FieldIndex(name)); };
+    auto number = [&](const char* name) { return std::to_string(std::get<int32_t>(field(*date, name))); };
+    const std::string name = std::get<std::string>(field(*company, "名称"));
+    const int64_t funds = std::get<int64_t>(field(*company, "资金"));
+    return number("年") + "/" + number("月") + "/" + number("日") + " " + name + " ￥" +
+           PlayerData::Instance->返回资金简写(funds);
 }
 
 // Slot numbers come from the screens' buttons, the driver and tests: only 1 to 4 are slots.
@@ -84,11 +119,29 @@ void CunDangManager::保存手动存档(int 存档号)
     存档界面->Hide();
 }
 
+拒绝原因 CunDangManager::读取存档检查(int 存档号) const
+{
+    if (!是否存档位(存档号)) return 拒绝(无效档位提示);
+    if (!存档文件是否存在(存档号)) return 拒绝("该档位没有存档！");
+    return 可以;
+}
+
 void CunDangManager::读取存档(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (!存档位可用(存档号)) return;
-    if (!存档文件是否存在(存档号)) return ui.弹出提示("该档位没有存档！");
+    if (ui.是否拒绝(读取存档检查(存档号))) return;
+    // A running game is not dropped without asking; the question names the slot's contents.
+    if (!ui.游戏主界面->Shown()) return 读取存档逻辑(存档号);
+    TiShiManager::Instance->打开提示("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" +
+                                         存档摘要(存档号) + "）吗？当前游戏未保存的进度将会丢失。",
+                                     [this, 存档号] { 读取存档逻辑(存档号); });
+}
+
+// Loads the slot the question named.
+void CunDangManager::读取存档逻辑(int 存档号)
+{
+    GameUIManager& ui = *GameUIManager::Instance;
+    if (ui.是否拒绝(读取存档检查(存档号))) return;
 
     auto bytes = files_->ReadFile(存档路径(存档号), kMaxSaveBytes);
     SaveManager loaded = 创建存档().NewEmpty();
@@ -99,6 +152,7 @@ void CunDangManager::读取存档(int 存档号)
     操作档号 = 存档号;
     ui.关闭全部界面();
     设置游戏数据(loaded);
+    记录已存进度();
     ui.重置日志内容();
     ui.显示游戏主界面();
     读档界面->Hide();
@@ -159,6 +213,6 @@ void CunDangManager::刷新全部存档状态()
     }
 }
 
-void CunDangManager::刷新存档状态(ui::Text* 文本, int 序号) { 文本->text = 存档文件是否存在(序号) ? "已有存档" : "无存档"; }
+void CunDangManager::刷新存档状态(ui::Text* 文本, int 序号) { 文本->text = 存档摘要(序号); }
 
 } // namespace qm

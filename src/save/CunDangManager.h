@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Platform.h"
+#include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
 #include "save/SaveRecord.h"
@@ -32,6 +33,8 @@ public:
     void 设置游戏数据(SaveManager& save);
     void 保存手动存档(int 存档号);
     void 读取存档(int 存档号);
+    void 读取存档逻辑(int 存档号);
+    拒绝原因 读取存档检查(int 存档号) const;
     void 游戏中存档();
     bool 游戏中自动存档();   // false when the slot could not be written
     void 自动存档检测逻辑();
@@ -45,6 +48,11 @@ public:
     void 刷新全部存档状态();
     void 刷新存档状态(ui::Text* 文本, int 序号);
     bool 存档文件是否存在(int 序号) const;
+    // What slot n holds: date, company and funds read from its file, "无存档" for an empty
+    // slot, "存档无法读取" for a file that is no readable save.
+    std::string 存档摘要(int 序号) const;
+    // The running game has changed since it was last saved or loaded.
+    bool 有未保存进度();
 
     // The slot file's path; empty for a number that is no slot (nor the hidden slot 0).
     std::string 存档路径(int 序号) const;
@@ -58,8 +66,10 @@ public:
     ui::Dropdown* 自动存档选择框;
 
 private:
+    void 记录已存进度();
     static bool 存档位可用(int 存档号);   // refuses any other number with a pop-up
     GameContext& game_;
+    size_t 已存进度_ = 0;   // hash of the save record as last saved or loaded; 0: never
     IFiles* files_;
     ui::Builder ui_;
 };

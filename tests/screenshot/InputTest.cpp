@@ -116,11 +116,12 @@ TEST_F(InputTest, EnterThatConfirmsACandidateStaysInTheField)
         EXPECT_TRUE(front().TextFieldActive());
         EXPECT_EQ(NameField()->text, "星");
 
-        Key(SDLK_RETURN, true);   // a plain Enter submits the field
+        Run("popups");
+        Key(SDLK_RETURN, true);   // a plain Enter submits the field: its card's button
         Frames(1);
         Key(SDLK_RETURN, false);
         Frames(2);
-        EXPECT_FALSE(front().TextFieldActive());
+        EXPECT_EQ(Run("popups"), "请选择企业资金！\n");
         NameField()->Edit("");
         Run("call GameUIManager.控制角色创建界面显示");
     }
@@ -138,7 +139,7 @@ TEST_F(InputTest, ClosingTheWindowAsksTheQuitQuestionOnce)
     Frames(2);
     const auto& dialogs = game().screen().Canvas().Dialogs();
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].question, "您确定要退出游戏吗？");
+    EXPECT_EQ(dialogs[0].question, "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？");
     EXPECT_FALSE(front().CloseRequested());
     EXPECT_FALSE(driver().app().quitRequested);
 

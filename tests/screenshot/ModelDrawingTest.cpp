@@ -136,7 +136,9 @@ TEST_F(ModelDrawingTest, FontsAreRasterisedForTheWindowSize)
     const struct {
         int width, height;
         float bodyPixels;
-    } cases[] = {{540, 960, 20}, {1080, 1920, 40}, {270, 480, 10}, {1080, 960, 20}, {200, 200, 8}};
+    } cases[] = {{540, 960, 20}, {1080, 1920, 40}, {1080, 960, 20}, {1000, 560, 15},
+                 // below the minimum window size the window keeps 420 × 560
+                 {270, 480, 15}, {200, 200, 15}};
     for (const auto& c : cases) {
         Resize(c.width, c.height);
         EXPECT_EQ(front().BodyPixels(), c.bodyPixels) << c.width << "x" << c.height;

@@ -2,7 +2,11 @@
 // and a list panel, checked for readable text where each should be.
 #include "WindowHarness.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "clock/GameUIManager.h"
+#include "company/PlayerData.h"
 #include "core/ui/Builder.h"
 
 namespace qm::test {
@@ -78,6 +82,66 @@ TEST_F(ScreenshotTest, ListPanelDrawsOnlyVisibleRows)
 
     Click(Drawn().rows.at({list, 3}).Centre());
     EXPECT_EQ(clicked, 3);
+}
+
+// Every screen at a narrow and a wide size, as a player opens it over the main screen: the
+// header stays above the card and whole, text is at least 14 px, nothing leaves the window.
+TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
+{
+    NewGame();
+    Run("close-notice");
+    // Three years of reports for the report screens and their chart.
+    auto& reports = PlayerData::Instance->企业财报列表;
+    for (const auto& [year, expense, income] : {std::tuple{1987, 900000, 600000}, {1988, 1200000, 2100000}, {1989, 1500000, 2600000}}) {
+        企业财报属性 report;
+        report.年份 = year;
+        report.年生产支出 = Decimal(expense);
+        report.年生产收入 = Decimal(income);
+        reports.push_back(report);
+    }
+    GameUIManager::Instance->统一序号 = 1988;
+    const struct {
+        int width, height;
+        const char* name;
+    } sizes[] = {{540, 960, "narrow"}, {1200, 900, "wide"}};
+    GameUIManager& ui = *GameUIManager::Instance;
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        Resize(size.width, size.height);
+        game().screen().HideCards();
+        Frames(3);
+        const sdl::Screenshot main = Shot(std::string(size.name) + "_main_screen");
+        const sdl::ScreenRect header = RectOf(ui.游戏主界面_头部);
+        for (const auto& panel : game().screen().Panels()) {
+            if (panel->fullScreen) continue;
+            const std::string name = panel->Name().empty() ? panel->title : panel->Name();
+            SCOPED_TRACE(name);
+            game().screen().HideCards();
+            ui.显示游戏主界面();
+            Frames(1);
+            // A card's close handler is its toggle, which fills it as the game does.
+            if (!panel->closable || !game().registry().Call(panel->closeHandler) || !panel->Shown()) panel->Show();
+            while (!game().screen().Canvas().Notices().empty()) Run("close-notice");
+            game().screen().Canvas().ClearDialogs();
+            Frames(3);
+            const sdl::Screenshot shot = Shot(std::string(size.name) + "_" + name.substr(name.find('.') + 1));
+
+            for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+                EXPECT_GE(font->FontSize / front().FramebufferScale(), 14.0f) << "text under 14 px";
+            const sdl::ScreenRect card = RectOf(panel.get());
+            EXPECT_GE(card.min.x, 0);
+            EXPECT_GE(card.min.y, 0);
+            EXPECT_LE(card.max.x, shot.width);
+            EXPECT_LE(card.max.y, shot.height);
+            // Over another whole screen (the login's protection cover) the game's header is not shown.
+            const auto order = game().screen().DrawOrder();
+            const auto topScreen = std::find_if(order.rbegin(), order.rend(), [](ui::Panel* p) { return p->fullScreen; });
+            if (topScreen == order.rend() || *topScreen != ui.游戏主界面) continue;
+            EXPECT_GE(card.min.y, header.max.y) << "the card covers the header";
+            EXPECT_EQ(DifferentPixels(shot, main, header), 0) << "the header is not drawn as without the card";
+            EXPECT_GT(CountDark(shot, header).dark, 200) << "the header is not readable";
+        }
+    }
 }
 
 } // namespace

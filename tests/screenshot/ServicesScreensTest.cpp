@@ -21,13 +21,15 @@ class ServicesScreensTest : public WindowTest {
 protected:
     explicit ServicesScreensTest(bool login = false) : WindowTest(login) {}
 
-    // Drawn wholly inside the window.
+    // Drawn wholly inside the window (which keeps its minimum size when asked for less).
     void ExpectInside(const ui::Widget* w, const std::pair<int, int>& size)
     {
         const sdl::ScreenRect r = RectOf(w);
+        const int width = std::max(size.first, sdl::FrontEnd::kMinWidth);
+        const int height = std::max(size.second, sdl::FrontEnd::kMinHeight);
         EXPECT_GE(r.min.x, 0) << w->Name();
-        EXPECT_LE(r.max.x, size.first) << w->Name();
-        EXPECT_LT(r.min.y, size.second) << w->Name();
+        EXPECT_LE(r.max.x, width) << w->Name();
+        EXPECT_LT(r.min.y, height) << w->Name();
         EXPECT_GT(r.max.x - r.min.x, 0) << w->Name();
     }
     ui::Button* ButtonIn(const ui::Panel* panel, const std::string& caption)

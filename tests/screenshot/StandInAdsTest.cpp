@@ -123,6 +123,13 @@ TEST_F(AdScreenTest, BannerTakesTheBottomAndClosesForGood)
     Frames(3);
     Shot("banner");
     EXPECT_LT(RectOf(GameUIManager::Instance->开始界面).max.y, screenBottom);
+    // Under a question the banner takes no click either.
+    Run("call GameUIManager.退出游戏");
+    Frames(2);
+    Click(Drawn().bannerClose.Centre());
+    EXPECT_TRUE(ads_.BannerShown());
+    Run("cancel");
+    Frames(2);
     Click(Drawn().bannerClose.Centre());
     EXPECT_FALSE(ads_.BannerShown());
     EXPECT_EQ(RectOf(GameUIManager::Instance->开始界面).max.y, screenBottom);

@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <set>
 
 namespace qm::test {
@@ -19,6 +20,20 @@ PixelCount CountDark(const sdl::Screenshot& shot, const sdl::ScreenRect& rect)
             ++count.total;
         }
     return count;
+}
+
+int DifferentPixels(const sdl::Screenshot& a, const sdl::Screenshot& b, const sdl::ScreenRect& rect)
+{
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int differ = 0;
+    const int x0 = std::max(0, static_cast<int>(rect.min.x)), x1 = std::min(a.width, static_cast<int>(rect.max.x));
+    const int y0 = std::max(0, static_cast<int>(rect.min.y)), y1 = std::min(a.height, static_cast<int>(rect.max.y));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * a.width + x) * 4;
+            differ += std::memcmp(&a.rgba[i], &b.rgba[i], 3) != 0;
+        }
+    return differ;
 }
 
 int DistinctColours(const sdl::Screenshot& shot, int cap)

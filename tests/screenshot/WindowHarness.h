@@ -22,6 +22,8 @@ struct PixelCount {
 
 // Dark pixels (luma below 110) inside `rect` of a screenshot.
 PixelCount CountDark(const sdl::Screenshot& shot, const sdl::ScreenRect& rect);
+// Pixels inside `rect` that differ between two screenshots of the same size.
+int DifferentPixels(const sdl::Screenshot& a, const sdl::Screenshot& b, const sdl::ScreenRect& rect);
 // Number of distinct colours in the whole screenshot (capped at `cap`).
 int DistinctColours(const sdl::Screenshot& shot, int cap = 64);
 void WritePng(const std::string& name, const sdl::Screenshot& shot);

@@ -156,6 +156,7 @@ public:
     std::string title;
     bool fullScreen = false;   // a whole screen (start screen, main game screen) rather than a card
     bool closable = false;     // shows a close control bound to `closeHandler`
+    bool header = false;       // a whole screen's header strip: drawn above every card, always usable
     std::string closeHandler;
 
     template <class W, class... Args>

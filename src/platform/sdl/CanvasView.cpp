@@ -1,6 +1,7 @@
 // The system canvas (pop-ups, notices, confirmation dialogs) and the stand-in advertisements.
 #include "platform/sdl/ScreenRenderer.h"
 
+#include "platform/sdl/Icons.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
 
@@ -22,9 +23,30 @@ float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
 } // namespace
 
+void ScreenRenderer::PlaceCanvas()
+{
+    // Below the topmost card when it moved up to make room; over the log beside the cards in
+    // the wide layout; else in the middle of the window.
+    canvasBelowCard_ = false;
+    canvasOrigin_ = ImVec2(0, origin_.y);
+    canvasSize_ = ImVec2(viewport_.x, size_.y);
+    if (!topmost_ || topmost_->fullScreen) return;
+    auto card = drawn_.widgets.find(topmost_);
+    if (card == drawn_.widgets.end()) return;
+    if (wide_) {
+        canvasOrigin_ = screenOrigin_;
+        canvasSize_ = screenSize_;
+        return;
+    }
+    canvasBelowCard_ = true;
+    canvasOrigin_ = ImVec2(origin_.x, card->second.max.y);
+    canvasSize_ = ImVec2(size_.x, std::max(1.0f, origin_.y + size_.y - card->second.max.y));
+}
+
 void ScreenRenderer::DrawCanvas()
 {
-    // Notices and dialogs share one stack, newest on top.
+    // Notices and dialogs share one stack, newest on top. A question is modal: the newest
+    // dialog alone takes input, above a layer that holds every other click.
     const auto& canvas = screen_.Canvas();
     struct Entry {
         uint64_t id;
@@ -34,36 +56,67 @@ void ScreenRenderer::DrawCanvas()
     std::vector<Entry> entries;
     for (const auto& n : canvas.Notices()) entries.push_back({n.id, &n, nullptr});
     for (const auto& d : canvas.Dialogs()) entries.push_back({d.id, nullptr, &d});
+    if (entries.empty()) return;
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    const uint64_t question = canvas.Dialogs().empty() ? 0 : canvas.Dialogs().back().id;
+    if (question) {   // drawn last, above the blocker
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == question; });
+        std::rotate(it, it + 1, entries.end());
+    }
+    PlaceCanvas();
+    const bool adShowing = ads_ && ads_->Current();
     for (size_t i = 0; i < entries.size(); ++i) {
         const int stack = static_cast<int>(i % 6);
+        const bool last = i + 1 == entries.size();
+        if (question && last) {
+            BeginLayer("##modal", ImVec2(0, 0), viewport_, false);
+            ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(0, 0), viewport_, Theme::Dim());
+            EndLayer();
+        }
+        const bool input = !adShowing && (question ? last : true);
         if (entries[i].notice)
-            DrawNotice(*entries[i].notice, stack);
+            DrawNotice(*entries[i].notice, stack, input);
         else
-            DrawDialog(*entries[i].dialog, stack);
+            DrawDialog(*entries[i].dialog, stack, input);
     }
+    const auto newest = drawn_.canvasWindows.find(entries.back().id);
+    if (newest != drawn_.canvasWindows.end()) canvasHeight_ = newest->second.max.y - newest->second.min.y;
 }
 
-void ScreenRenderer::BeginCanvasWindow(uint64_t id, int stackIndex)
+void ScreenRenderer::BeginCanvasWindow(uint64_t id, int stackIndex, bool input)
 {
     char name[40];
     std::snprintf(name, sizeof name, "##canvas%llu", static_cast<unsigned long long>(id));
     const float margin = 16 * scale_;
-    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCanvasWidth * scale_));
+    const float width = std::max(1.0f, std::min(canvasSize_.x - 2 * margin, kCanvasWidth * scale_));
     const float offset = stackIndex * 14 * scale_;   // a later window sits a little lower, so both show
-    ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y * 0.45f + offset), ImGuiCond_Always,
-                            ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, size_.y - 2 * margin)));
+    const float centreX = canvasOrigin_.x + canvasSize_.x / 2;
+    if (canvasBelowCard_)
+        ImGui::SetNextWindowPos(ImVec2(centreX, canvasOrigin_.y + margin / 2 + offset), ImGuiCond_Always, ImVec2(0.5f, 0));
+    else
+        ImGui::SetNextWindowPos(ImVec2(centreX, canvasOrigin_.y + canvasSize_.y * 0.45f + offset), ImGuiCond_Always,
+                                ImVec2(0.5f, 0.5f));
+    const float maxHeight = canvasBelowCard_ ? canvasSize_.y - margin : canvasSize_.y - 2 * margin;
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, maxHeight)));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::CardBackground());
     ImGui::PushStyleColor(ImGuiCol_Border, Theme::Accent());
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, std::max(1.0f, 1.5f * scale_));
-    ImGui::Begin(name, nullptr,
-                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoBringToFrontOnFocus;
+    if (!input) flags |= ImGuiWindowFlags_NoInputs;
+    ImGui::Begin(name, nullptr, flags);
     ImGui::PopStyleVar();
     ImGui::PopStyleColor(2);
     layers_.push_back(ImGui::GetCurrentWindow());
+}
+
+void ScreenRenderer::EndCanvasWindow(uint64_t id)
+{
+    drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    ImGui::PopID();
+    ImGui::End();
 }
 
 void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
@@ -74,7 +127,8 @@ void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
     const float inner = std::max(1.0f, width - 2 * style.WindowPadding.x - style.ScrollbarSize);
     const RichLayout& layout = texts_.Get(reinterpret_cast<const void*>(static_cast<uintptr_t>(id) * 2 + 1), text, body_,
                                           bodySize_, inner);
-    const float height = std::min(size_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y);
+    const float room = canvasSize_.y - 2 * FrameHeight() - 4 * style.WindowPadding.y - headingSize_ - 16 * scale_;
+    const float height = std::min({std::max(room, 3 * bodySize_), viewport_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y});
     ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0xF7, 0xF9, 0xFC, 0xFF));
     ImGui::BeginChild("body", ImVec2(width, std::max(height, 1.0f)), true);
     const ImVec2 pos = ImGui::GetCursorScreenPos();
@@ -84,27 +138,25 @@ void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
     ImGui::PopStyleColor();
 }
 
-void ScreenRenderer::DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex)
+void ScreenRenderer::DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex, bool input)
 {
-    BeginCanvasWindow(notice.id, stackIndex);
+    BeginCanvasWindow(notice.id, stackIndex, input);
     ImGui::PushID(static_cast<int>(notice.id));
-    DrawRich(&notice.title, notice.title, ImGui::GetContentRegionAvail().x, true, false);
+    const std::string title = WithIcon(icon::kNotice, notice.title);
+    DrawRich(&notice.title, title, ImGui::GetContentRegionAvail().x, true, false);
     DrawCanvasBody(notice.id, notice.body);
     const uint64_t id = notice.id;
     if (ImGui::Button("关闭##notice", ImVec2(-FLT_MIN, FrameHeight())))
         Defer([this, id] { screen_.Canvas().CloseNotice(id); });
     drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-    drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
-                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
-    ImGui::PopID();
-    ImGui::End();
+    EndCanvasWindow(id);
 }
 
-void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex)
+void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex, bool input)
 {
-    BeginCanvasWindow(dialog.id, stackIndex);
+    BeginCanvasWindow(dialog.id, stackIndex, input);
     ImGui::PushID(static_cast<int>(dialog.id));
-    DrawCanvasBody(dialog.id, dialog.question);
+    DrawCanvasBody(dialog.id, WithIcon(icon::kQuestion, dialog.question));
     const uint64_t id = dialog.id;
     const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
     if (ImGui::Button("取消##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
@@ -119,10 +171,7 @@ void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stac
         Defer([this, id] { screen_.Canvas().Confirm(id); });
     ImGui::PopStyleColor(4);
     drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-    drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
-                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
-    ImGui::PopID();
-    ImGui::End();
+    EndCanvasWindow(id);
 }
 
 void ScreenRenderer::DrawPopups()
@@ -137,7 +186,8 @@ void ScreenRenderer::DrawPopups()
         const float shown = EaseOut(std::clamp(popup.age / kPopupShowSeconds, 0.0f, 1.0f));
         const float fading = std::clamp((ui::SystemCanvas::kPopupLifetime - popup.age) / kPopupFadeSeconds, 0.0f, 1.0f);
         const float alpha = shown * fading;
-        const RichLayout layout = LayoutRichText(popup.text, body_, bodySize_, maxWidth - 2 * padX);
+        const RichLayout layout = LayoutRichText(WithIcon(IconForPopup(popup.text), popup.text), body_, bodySize_,
+                                                 maxWidth - 2 * padX);
         const ImVec2 box(layout.size.x + 2 * padX, layout.size.y + 2 * padY);
         const float slide = (1 - shown) * 14 * scale_;
         const ImVec2 min(origin_.x + (size_.x - box.x) / 2, y + slide);
@@ -167,7 +217,8 @@ void ScreenRenderer::DrawBanner(ImVec2 pos, ImVec2 size)
     const float side = std::min(size.y * 0.8f, FrameHeight());
     dl->AddText(body_, bodySize_, ImVec2(pos.x + 12 * scale_, pos.y + (size.y - bodySize_) / 2), Theme::MutedText(), "广告");
     ImGui::SetCursorScreenPos(ImVec2(pos.x + size.x - side - 8 * scale_, pos.y + (size.y - side) / 2));
-    if (ImGui::Button("×##banner", ImVec2(side, side)) && ads_) Defer([this] { ads_->CloseBanner(); });
+    const std::string close = (HasIcon(icon::kClose) ? Utf8(icon::kClose) : std::string("×")) + "##banner";
+    if (ImGui::Button(close.c_str(), ImVec2(side, side)) && ads_) Defer([this] { ads_->CloseBanner(); });
     drawn_.bannerClose = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     EndLayer();
 }

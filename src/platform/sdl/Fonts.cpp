@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t kProbeLatin = 'A';
 constexpr uint32_t kProbeChinese = 0x4E2D;   // 中
+constexpr uint32_t kProbeIcon = 0xF04C;      // Font Awesome's pause
 constexpr size_t kMaxFontBytes = 64u * 1024 * 1024;
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out)
@@ -45,15 +46,15 @@ bool HasTable(const std::vector<unsigned char>& data, int offset, const char* ta
 }
 
 // Builds a tiny atlas with the face, as the real atlas will.
-bool ImGuiCanBuild(FontFace& face, uint32_t probe)
+bool ImGuiCanBuild(FontFace& face, uint32_t probe, bool text)
 {
     ImFontAtlas atlas;
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;
     config.FontNo = face.index;
     config.OversampleH = config.OversampleV = 1;
-    const ImWchar ranges[] = {static_cast<ImWchar>(kProbeLatin), static_cast<ImWchar>(kProbeLatin),
-                              static_cast<ImWchar>(probe), static_cast<ImWchar>(probe), 0};
+    const ImWchar latin = static_cast<ImWchar>(text ? kProbeLatin : probe);
+    const ImWchar ranges[] = {latin, latin, static_cast<ImWchar>(probe), static_cast<ImWchar>(probe), 0};
     ImFont* font = atlas.AddFontFromMemoryTTF(face.data.data(), static_cast<int>(face.data.size()), 16.0f, &config, ranges);
     return font && atlas.Build() && font->FindGlyphNoFallback(static_cast<ImWchar>(probe)) != nullptr;
 }
@@ -65,9 +66,11 @@ std::string PatternText(FcPattern* font, const char* object)
     return reinterpret_cast<const char*>(value);
 }
 
+bool IsIcon(uint32_t codepoint) { return codepoint >= 0xF000 && codepoint <= 0xF8FF; }
+
 } // namespace
 
-std::unique_ptr<FontFace> LoadFace(const std::string& path, int index, uint32_t probe, std::string* why)
+std::unique_ptr<FontFace> LoadFace(const std::string& path, int index, uint32_t probe, std::string* why, bool text)
 {
     auto face = std::make_unique<FontFace>();
     face->path = path;
@@ -84,12 +87,12 @@ std::unique_ptr<FontFace> LoadFace(const std::string& path, int index, uint32_t 
     if (HasTable(face->data, face->offset, "fvar")) return fail("is a variable font");
     if (!HasTable(face->data, face->offset, "glyf")) return fail("has no TrueType outlines");
     if (!stbtt_InitFont(&face->info, face->data.data(), face->offset)) return fail("cannot be parsed");
-    if (!face->Has(kProbeLatin) || !face->Has(probe)) return fail("lacks the characters needed");
-    if (!ImGuiCanBuild(*face, probe)) return fail("cannot be rasterised");
+    if ((text && !face->Has(kProbeLatin)) || !face->Has(probe)) return fail("lacks the characters needed");
+    if (!ImGuiCanBuild(*face, probe, text)) return fail("cannot be rasterised");
     return face;
 }
 
-std::unique_ptr<FontFace> FindFace(const char* pattern, uint32_t codepoint, std::string* why)
+std::unique_ptr<FontFace> FindFace(const char* pattern, uint32_t codepoint, std::string* why, bool text)
 {
     if (!FcInit()) {
         if (why) *why = "fontconfig cannot start";
@@ -118,7 +121,7 @@ std::unique_ptr<FontFace> FindFace(const char* pattern, uint32_t codepoint, std:
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, codepoint))
             continue;
         std::string reason;
-        found = LoadFace(PatternText(font, FC_FILE), index & 0xFFFF, codepoint, &reason);
+        found = LoadFace(PatternText(font, FC_FILE), index & 0xFFFF, codepoint, &reason, text);
         if (!found) reasons += (reasons.empty() ? "" : "; ") + reason;
     }
     if (fonts) FcFontSetDestroy(fonts);
@@ -147,6 +150,10 @@ bool FontSet::Open(const std::string& overridePath, int overrideIndex, std::stri
     codepoints_.clear();
     faces_.push_back(std::move(primary));
     codepoints_.emplace_back();
+    if (auto icons = FindFace("FontAwesome", kProbeIcon, nullptr, false)) {
+        faces_.push_back(std::move(icons));
+        codepoints_.emplace_back();
+    }
     for (uint32_t c = 0x20; c < 0x7F; ++c) AddCodepoint(c);
     AddCodepoint(0xFFFD);   // shown for text that cannot be decoded
     return true;
@@ -156,7 +163,7 @@ int FontSet::FaceFor(uint32_t codepoint)
 {
     for (size_t i = 0; i < faces_.size(); ++i)
         if (faces_[i]->Has(codepoint)) return static_cast<int>(i);
-    if (faces_.size() > kMaxFallbackFaces) return kNoFace;
+    if (IsIcon(codepoint) || faces_.size() > kMaxFallbackFaces) return kNoFace;   // an icon is drawn as text instead
     auto fallback = FindFace("sans-serif", codepoint, nullptr);
     if (!fallback) return kNoFace;
     for (size_t i = 0; i < faces_.size(); ++i)

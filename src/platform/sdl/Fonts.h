@@ -24,15 +24,18 @@ struct FontFace {
 };
 
 // Loads face `index` of `path`; empty with the reason in `why` when it cannot be used
-// (unreadable, CFF or variable outlines, no glyph for `probe`, or ImGui cannot build it).
-std::unique_ptr<FontFace> LoadFace(const std::string& path, int index, uint32_t probe, std::string* why);
+// (unreadable, CFF or variable outlines, no glyph for `probe` or, for a text face, for
+// Latin letters, or ImGui cannot build it).
+std::unique_ptr<FontFace> LoadFace(const std::string& path, int index, uint32_t probe, std::string* why,
+                                   bool text = true);
 
 // Asks fontconfig for a TrueType face matching `pattern` that has `codepoint`.
-std::unique_ptr<FontFace> FindFace(const char* pattern, uint32_t codepoint, std::string* why);
+std::unique_ptr<FontFace> FindFace(const char* pattern, uint32_t codepoint, std::string* why, bool text = true);
 
 class FontSet {
 public:
     // The primary face: the given file, or fontconfig's choice for Chinese sans-serif text.
+    // Icons come from Font Awesome when fontconfig finds it; without it they are not drawn.
     bool Open(const std::string& overridePath, int overrideIndex, std::string* error);
 
     // Adds the characters of `text`; true when the atlas lacks some of them and a face

@@ -17,8 +17,10 @@ namespace qm::sdl {
 
 namespace {
 
-constexpr float kMinLayoutScale = 0.4f;
-constexpr float kMaxLayoutScale = 3.0f;   // keeps the atlas within texture limits
+constexpr float kMinLayoutScale = 0.75f;   // body text no smaller than 15 px at UI scale 1
+constexpr float kMaxLayoutScale = 3.0f;    // keeps the atlas within texture limits
+// The most a UI scale may grow the layout: a card and the header still fit this size.
+constexpr float kRoomWidth = 400, kRoomHeight = 540;
 
 // ImGui reports the caret of the active text field; the input method's candidate window
 // is placed just below it.
@@ -70,6 +72,26 @@ double ThreadCpuMs()
 }
 
 } // namespace
+
+UiScale::UiScale(std::string file) : file_(std::move(file))
+{
+    if (file_.empty()) return;
+    std::FILE* f = std::fopen(file_.c_str(), "r");
+    if (!f) return;
+    float v = 1;
+    if (std::fscanf(f, "ui_scale=%f", &v) == 1 && std::isfinite(v)) value_ = std::clamp(v, kMin, kMax);
+    std::fclose(f);
+}
+
+void UiScale::Set(float value)
+{
+    value_ = std::clamp(std::round(value * 10) / 10, kMin, kMax);
+    if (file_.empty()) return;
+    if (std::FILE* f = std::fopen(file_.c_str(), "w")) {
+        std::fprintf(f, "ui_scale=%.1f\n", value_);
+        std::fclose(f);
+    }
+}
 
 bool ImeEnterFilter::Pass(const SDL_Event& e)
 {
@@ -167,6 +189,8 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError(), true);
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    uiScale_ = UiScale(options.settingsFile);
 
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -231,7 +255,72 @@ void FrontEnd::HandleEvent(const SDL_Event& e)
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return RequestClose();
     pointer_.Handle(e);
     if (!ime_.Pass(e)) return;
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    pending_.push_back(e);
+}
+
+void FrontEnd::FeedEvents()
+{
+    // ImGui sees key state once a frame: a press and its release in one frame would be
+    // lost, so a second change of the same key waits for the next frame, and everything
+    // after it too, to keep the order of keys and typed text.
+    std::vector<SDL_Scancode> changed;
+    while (!pending_.empty()) {
+        const SDL_Event e = pending_.front();
+        if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
+            const SDL_Scancode key = e.key.keysym.scancode;
+            const bool repeat = e.type == SDL_KEYDOWN && e.key.repeat;
+            if (!repeat && std::find(changed.begin(), changed.end(), key) != changed.end()) break;
+            changed.push_back(key);
+            pending_.pop_front();
+            if (e.type == SDL_KEYDOWN && Shortcut(e.key)) continue;
+        } else {
+            pending_.pop_front();
+        }
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    }
+}
+
+bool FrontEnd::Shortcut(const SDL_KeyboardEvent& key)
+{
+    const SDL_Keycode sym = key.keysym.sym;
+    if (key.keysym.mod & KMOD_CTRL) {
+        if (key.repeat) return sym == SDLK_EQUALS || sym == SDLK_PLUS || sym == SDLK_KP_PLUS;
+        switch (sym) {
+        case SDLK_EQUALS:
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS: uiScale_.Grow(); return true;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: uiScale_.Shrink(); return true;
+        case SDLK_0:
+        case SDLK_KP_0: uiScale_.Reset(); return true;
+        default: return false;
+        }
+    }
+    if (!screenRenderer_ || key.repeat) return false;
+    // An open drop-down list takes the keys first (Escape closes it).
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
+    const bool typing = TextFieldActive();
+    const bool shift = key.keysym.mod & KMOD_SHIFT;
+    switch (sym) {
+    case SDLK_ESCAPE: return screenRenderer_->Run(Command::Back);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return screenRenderer_->Run(Command::Accept);
+    case SDLK_TAB: return screenRenderer_->Run(shift ? Command::PreviousField : Command::NextField);
+    case SDLK_SPACE: return !typing && screenRenderer_->Run(Command::Pause);
+    case SDLK_1:
+    case SDLK_KP_1: return !typing && screenRenderer_->Run(Command::Speed1);
+    case SDLK_2:
+    case SDLK_KP_2: return !typing && screenRenderer_->Run(Command::Speed2);
+    case SDLK_3:
+    case SDLK_KP_3: return !typing && screenRenderer_->Run(Command::Speed3);
+    default: return false;
+    }
+}
+
+bool FrontEnd::Busy() const
+{
+    return !pending_.empty() || (screenRenderer_ && screenRenderer_->Animating()) || ime_.Composing() ||
+           TextFieldActive();
 }
 
 void FrontEnd::RequestClose()
@@ -261,8 +350,11 @@ void FrontEnd::UpdateScale()
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     const float framebuffer = w > 0 && outW > 0 ? std::clamp(static_cast<float>(outW) / w, 1.0f, 4.0f) : 1.0f;
-    const float layout = std::clamp(std::min(w / Theme::kDesignWidth, h / Theme::kDesignHeight), kMinLayoutScale,
-                                    kMaxLayoutScale);
+    // The portrait design size sets the scale, never below a readable size, then the player's
+    // UI scale, as far as a card still fits.
+    const float fit = std::max(kMinLayoutScale, std::min(w / Theme::kDesignWidth, h / Theme::kDesignHeight));
+    const float room = std::max(kMinLayoutScale, std::min(w / kRoomWidth, h / kRoomHeight));
+    const float layout = std::clamp(std::min(fit * uiScale_.Value(), room), 0.5f, kMaxLayoutScale);
     // Fonts are rasterised at the size they are shown in device pixels, never stretched.
     const float body = std::max(6.0f, std::round(Theme::kBodyPixels * layout * framebuffer));
     const float heading = std::max(8.0f, std::round(Theme::kHeadingPixels * layout * framebuffer));
@@ -305,7 +397,8 @@ void FrontEnd::UpdateTextInput()
 void FrontEnd::DrawFrame(Screenshot* capture)
 {
     const double started = ThreadCpuMs();
-    // Between frames: new window size, new characters in the model.
+    // Between frames: new window size or UI scale, new characters in the model.
+    FeedEvents();
     UpdateScale();
     CollectGlyphs();
     if (atlasDirty_) RebuildAtlas();

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,23 @@ struct WindowOptions {
     bool vsync = true;
     std::string fontPath;     // empty: ask fontconfig
     int fontIndex = 0;
+    std::string settingsFile; // where the UI scale is remembered; empty: not remembered
+};
+
+// The player's UI scale (Ctrl+= / Ctrl+- / Ctrl+0), kept in a one-line settings file.
+class UiScale {
+public:
+    static constexpr float kMin = 0.8f, kMax = 2.0f, kStep = 0.1f;
+    explicit UiScale(std::string file = "");
+    float Value() const { return value_; }
+    void Grow() { Set(value_ + kStep); }
+    void Shrink() { Set(value_ - kStep); }
+    void Reset() { Set(1.0f); }
+
+private:
+    void Set(float value);
+    std::string file_;
+    float value_ = 1.0f;
 };
 
 // Thread CPU time of the last frame: building it (ImGui and the player's actions), and
@@ -87,11 +105,17 @@ public:
     SDL_Window* Window() const { return window_; }
     ScreenRenderer& Renderer() { return *screenRenderer_; }
     float BodyPixels() const { return bodyPixels_; }
+    float FramebufferScale() const { return framebufferScale_; }
     // Characters of the screen model that the atlas has no glyph for.
     std::vector<uint32_t> MissingGlyphs() const;
     bool HasGlyph(uint32_t codepoint) const;
     bool TextFieldActive() const;
     const FrameTimes& LastFrameTimes() const { return times_; }
+    float Scale() const { return uiScale_.Value(); }
+    // Input waits to be drawn, or what is shown moves by itself.
+    bool Busy() const;
+    // The smallest window the layout holds together in (window coordinates).
+    static constexpr int kMinWidth = 420, kMinHeight = 560;
 
 private:
     FrontEnd() = default;
@@ -101,6 +125,8 @@ private:
     void CollectGlyphs();
     void RebuildAtlas();
     void UpdateTextInput();
+    void FeedEvents();
+    bool Shortcut(const SDL_KeyboardEvent& key);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -117,6 +143,9 @@ private:
     bool closeRequested_ = false;
     uint64_t quitDialog_ = 0;
     FrameTimes times_;
+    UiScale uiScale_;
+    // Events for ImGui, fed one key change per key and frame so quick taps all count.
+    std::deque<SDL_Event> pending_;
 };
 
 } // namespace qm::sdl

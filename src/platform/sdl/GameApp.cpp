@@ -1,6 +1,8 @@
 #include "platform/sdl/GameApp.h"
 
 #include "BuildConfig.h"
+#include "clock/GameUIManager.h"
+#include "clock/TimeManager.h"
 
 #include <SDL.h>
 
@@ -9,8 +11,11 @@
 namespace qm::sdl {
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60;   // pacing when the renderer does not wait for vsync
-}
+constexpr double kFrameSeconds = 1.0 / 60;    // the frame cap when the renderer does not wait for vsync
+constexpr double kActiveSeconds = 0.5;        // full rate this long after the last input
+constexpr double kTickingSeconds = 0.1;       // with the game clock running and nothing else moving
+constexpr double kIdleSeconds = 0.5;          // with nothing changing at all
+} // namespace
 
 std::string GameApp::DataDirectory()
 {
@@ -22,8 +27,9 @@ std::string GameApp::DataDirectory()
     return dir;
 }
 
-std::unique_ptr<GameApp> GameApp::Start(const WindowOptions& options, std::string* error, bool* noDisplay)
+std::unique_ptr<GameApp> GameApp::Start(WindowOptions options, std::string* error, bool* noDisplay)
 {
+    if (options.settingsFile.empty()) options.settingsFile = DataDirectory() + "/window.cfg";
     std::unique_ptr<FrontEnd> front = FrontEnd::Open(options, error, noDisplay);
     if (!front) return nullptr;
     return std::unique_ptr<GameApp>(new GameApp(std::move(front), DataDirectory()));
@@ -45,6 +51,19 @@ GameApp::GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirecto
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
+double GameApp::FrameInterval(bool input)
+{
+    // Full rate while the player acts or something moves; a few frames a second while only
+    // the clock in the header changes; fewer still while nothing changes.
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (input) lastInput_ = now;
+    const double sinceInput = (now - lastInput_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (sinceInput < kActiveSeconds || front_->Busy()) return kFrameSeconds;
+    const bool clockRunning = GameUIManager::Instance->游戏主界面->Shown() && !TimeManager::Instance->是否暂停状态 &&
+                              !TimeManager::Instance->是否冻结();
+    return clockRunning ? kTickingSeconds : kIdleSeconds;
+}
+
 bool GameApp::Step()
 {
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -53,14 +72,21 @@ bool GameApp::Step()
     lastCounter_ = now;
 
     SDL_Event e;
-    while (SDL_PollEvent(&e)) front_->HandleEvent(e);
+    bool input = false;
+    while (SDL_PollEvent(&e)) {
+        front_->HandleEvent(e);
+        input = true;
+    }
     ads_.Tick(seconds);
     game_->Frame(seconds);
-    if (!front_->Minimised()) front_->DrawFrame();
+    const bool minimised = front_->Minimised();
+    if (!minimised) front_->DrawFrame();
 
+    // Sleep until the next frame is due or an event arrives.
+    const double interval = minimised ? kIdleSeconds : FrameInterval(input);
     const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-    if ((!front_->Vsync() || front_->Minimised()) && spent < kFrameSeconds)
-        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    const bool paced = !front_->Vsync() || minimised || interval > kFrameSeconds;
+    if (paced && spent < interval) SDL_WaitEventTimeout(nullptr, static_cast<int>((interval - spent) * 1000));
     return !app_.QuitRequested() && !front_->CloseRequested();
 }
 

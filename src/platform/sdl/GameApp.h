@@ -16,7 +16,7 @@ namespace qm::sdl {
 class GameApp {
 public:
     // Null with the reason in `error` (and `noDisplay` set when there is no display).
-    static std::unique_ptr<GameApp> Start(const WindowOptions& options, std::string* error, bool* noDisplay);
+    static std::unique_ptr<GameApp> Start(WindowOptions options, std::string* error, bool* noDisplay);
 
     // One frame: input, the game's frame with the real seconds since the previous one,
     // drawing. False once the game has ended.
@@ -30,6 +30,7 @@ public:
 private:
     GameApp(std::unique_ptr<FrontEnd> front, const std::string& dataDirectory);
     static std::string DataDirectory();
+    double FrameInterval(bool input);   // seconds until the next frame
 
     // Declared in the order of construction; the game goes first on destruction.
     std::unique_ptr<FrontEnd> front_;
@@ -40,6 +41,7 @@ private:
     StandInLogin login_;
     std::unique_ptr<Game> game_;
     uint64_t lastCounter_ = 0;
+    uint64_t lastInput_ = 0;
 };
 
 } // namespace qm::sdl

@@ -1,8 +1,12 @@
 #pragma once
 // Laying out and drawing the game's rich text (colour tags, line breaks) with wrapping.
+#include "core/RichText.h"
+
 #include <imgui.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +24,19 @@ struct RichLayout {
     ImVec2 size{0, 0};
     float lineHeight = 0;
 };
+
+// Breaks one line of text into lines no wider than `wrapWidth` (byte ranges), as Chinese
+// text breaks: between characters, never before closing punctuation (，。！？」）…) nor after
+// opening punctuation (「（《…), a currency sign with its number, Latin words and numbers whole
+// unless one is wider than a line. `width` measures a byte range.
+std::vector<std::pair<size_t, size_t>> BreakLine(const std::string& text, float wrapWidth,
+                                                 const std::function<float(size_t, size_t)>& width);
+
+// Money in one colour: amounts ("￥200.0万") in plain or blue text get kMoney, negative ones
+// kNegativeMoney; spans the game coloured otherwise keep their colour.
+constexpr uint32_t kMoney = 0x8A5300FFu;
+constexpr uint32_t kNegativeMoney = 0xC62828FFu;
+RichLine MarkMoney(const RichLine& line);
 
 // Lays `raw` out in lines no wider than `wrapWidth` (CJK text breaks between characters,
 // Latin text between words where it can).

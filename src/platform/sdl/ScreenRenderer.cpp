@@ -2,6 +2,8 @@
 #include "platform/sdl/ScreenRenderer.h"
 
 #include "core/RichText.h"
+#include "clock/TimeManager.h"
+#include "platform/sdl/Icons.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
 
@@ -16,6 +18,7 @@ namespace qm::sdl {
 namespace {
 
 constexpr float kCardWidth = 520;
+constexpr float kColumnWidth = 400;   // the narrowest column of the two-column layout
 constexpr float kMargin = 12;
 constexpr float kBannerHeight = 64;
 
@@ -45,10 +48,29 @@ void DrawnItems::Clear() { *this = DrawnItems{}; }
 
 std::vector<std::string> ScreenRenderer::OwnTexts()
 {
-    return {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励", "已获得奖励", "剩余", "秒", "×"};
+    std::vector<std::string> texts = {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励",
+                                      "已获得奖励", "剩余", "秒", "×"};
+    for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
+    return texts;
 }
 
 float ScreenRenderer::FrameHeight() const { return ImGui::GetFrameHeight(); }
+
+bool ScreenRenderer::HasIcon(uint32_t icon) const
+{
+    return icon != 0 && body_ && body_->FindGlyphNoFallback(static_cast<ImWchar>(icon)) != nullptr;
+}
+
+std::string ScreenRenderer::WithIcon(uint32_t icon, const std::string& text) const
+{
+    if (!HasIcon(icon)) return text;
+    return text.empty() ? Utf8(icon) : Utf8(icon) + "  " + text;
+}
+
+std::string ScreenRenderer::ButtonLabel(const ui::Button& button) const
+{
+    return WithIcon(IconForButton(button.handler, button.caption), StripRichText(button.caption));
+}
 
 void ScreenRenderer::Mark(const ui::Widget& w)
 {
@@ -65,10 +87,25 @@ const ui::Scrollbar* ScreenRenderer::ScrollbarFor(const ui::Widget& target) cons
     return nullptr;
 }
 
+ui::Panel* ScreenRenderer::HeaderOf(const std::vector<ui::Panel*>& order) const
+{
+    // The header of the topmost whole screen, when it has one.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!(*it)->fullScreen) continue;
+        for (const auto& child : (*it)->Children())
+            if (child->visible && child->Kind() == ui::WidgetKind::Panel && static_cast<ui::Panel&>(*child).header)
+                return static_cast<ui::Panel*>(child.get());
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
 {
     drawn_.Clear();
     layers_.clear();
+    fields_.clear();
+    editing_ = nullptr;
     scale_ = scale;
     body_ = body;
     heading_ = heading;
@@ -76,25 +113,46 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     headingSize_ = heading && body ? bodySize_ * heading->FontSize / body->FontSize : bodySize_;
     viewport_ = size;
     const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
-    origin_ = ImVec2(0, 0);
-    size_ = ImVec2(size.x, size.y - banner);
+    const float gameHeight = size.y - banner;
 
     const std::vector<ui::Panel*> order = screen_.DrawOrder();
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
-    if (topmost != lastTopmost_) ImGui::ClearActiveID();   // no typing into a panel that lost the top
-    lastTopmost_ = topmost;
     const bool adShowing = ads_ && ads_->Current();
+    const bool modal = !screen_.Canvas().Dialogs().empty();
+    // No typing into a panel that lost the top or under a question.
+    if (topmost != lastTopmost_ || (modal && !lastModal_)) ImGui::ClearActiveID();
+    lastTopmost_ = topmost;
+    lastModal_ = modal;
+    topmost_ = topmost;
+
+    // The header strip across the top; below it the whole screen and the cards, side by side
+    // (the log beside the cards) when the window is wide enough for both.
+    header_ = HeaderOf(order);
+    if (header_ && headerHeight_ <= 0) headerHeight_ = 2 * FrameHeight() + 4 * ImGui::GetStyle().WindowPadding.y;
+    const float top = header_ ? std::min(headerHeight_, gameHeight / 2) : 0;
+    wide_ = header_ && size.x >= 1.15f * size.y && size.x >= 2 * kColumnWidth * scale;
+    // The cards take half the width, or more when a card needs it.
+    const float left = wide_ ? std::round(std::min(size.x * 0.5f, size.x - kCardWidth * scale * 1.35f)) : 0;
+    screenOrigin_ = ImVec2(0, top);
+    screenSize_ = ImVec2(wide_ ? left : size.x, gameHeight - top);
+    origin_ = ImVec2(left, top);
+    size_ = ImVec2(size.x - left, gameHeight - top);
+    if (!header_) {
+        screenOrigin_ = origin_ = ImVec2(0, 0);
+        screenSize_ = size_ = ImVec2(size.x, gameHeight);
+    }
 
     for (ui::Panel* panel : order) {
         if (panel == topmost && order.size() > 1) DrawBlocker(!topmost->fullScreen);
-        const bool input = panel == topmost && !adShowing;
+        const bool input = panel == topmost && !adShowing && !modal;
         if (panel->fullScreen)
             DrawFullScreen(*panel, input);
         else
             DrawCard(*panel, input);
     }
+    if (header_) DrawHeader(*header_, !adShowing && !modal);
+    if (banner > 0) DrawBanner(ImVec2(0, gameHeight), ImVec2(size.x, banner));   // under a question's blocker
     DrawCanvas();
-    if (banner > 0) DrawBanner(ImVec2(0, size_.y), ImVec2(size.x, banner));
     if (adShowing) DrawFullScreenAd();
     DrawPopups();
     ApplyZOrder();
@@ -102,11 +160,123 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     images_.EndFrame();
 }
 
+bool ScreenRenderer::Animating() const
+{
+    if (!screen_.Canvas().Popups().empty() || (ads_ && ads_->Current())) return true;
+    for (const auto& [bar, follow] : follows_)
+        if (follow.framesLeft > 0) return true;
+    return false;
+}
+
 void ScreenRenderer::RunActions()
 {
     std::vector<std::function<void()>> actions;
     actions.swap(actions_);
     for (auto& action : actions) action();
+}
+
+ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const
+{
+    if (!header_) return nullptr;
+    for (const auto& child : header_->Children())
+        if (child->visible && child->Kind() == ui::WidgetKind::Button) {
+            auto* b = static_cast<ui::Button*>(child.get());
+            if (b->handler.size() >= handlerSuffix.size() &&
+                b->handler.compare(b->handler.size() - handlerSuffix.size(), handlerSuffix.size(), handlerSuffix) == 0)
+                return b;
+        }
+    return nullptr;
+}
+
+ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
+{
+    // The first shown button after the field in its card, looking through nested areas.
+    bool seen = false;
+    ui::Button* found = nullptr;
+    std::function<void(const ui::Panel&)> walk = [&](const ui::Panel& panel) {
+        for (const auto& child : panel.Children()) {
+            if (found || !child->visible) continue;
+            if (child.get() == &field) seen = true;
+            else if (seen && child->Kind() == ui::WidgetKind::Button) found = static_cast<ui::Button*>(child.get());
+            else if (child->Kind() == ui::WidgetKind::Panel) walk(static_cast<const ui::Panel&>(*child));
+        }
+    };
+    const ui::Panel* card = field.Parent();
+    while (card && card->Parent()) card = card->Parent();
+    if (card) walk(*card);
+    return found;
+}
+
+void ScreenRenderer::DeferClick(ui::Button* button)
+{
+    if (button) Defer([button] { button->Click(); });
+}
+
+bool ScreenRenderer::Run(Command command)
+{
+    if (ads_ && ads_->Current()) return false;
+    auto& canvas = screen_.Canvas();
+    const uint64_t question = canvas.Dialogs().empty() ? 0 : canvas.Dialogs().back().id;
+    const uint64_t notice = canvas.Notices().empty() ? 0 : canvas.Notices().back().id;
+    auto answer = [this, question](bool yes) {
+        Defer([this, question, yes] { yes ? screen_.Canvas().Confirm(question) : screen_.Canvas().Cancel(question); });
+        return true;
+    };
+    auto closeNotice = [this, notice] {
+        Defer([this, notice] { screen_.Canvas().CloseNotice(notice); });
+        return true;
+    };
+    // A question is modal: while it is open only Escape and Enter, its answers, do anything.
+    if (question && command != Command::Back && command != Command::Accept) return false;
+
+    switch (command) {
+    case Command::Back:
+        if (question) return answer(false);
+        if (notice) return closeNotice();
+        if (topmost_ && !topmost_->fullScreen && topmost_->closable) {
+            ui::Panel* p = topmost_;
+            Defer([this, p] {
+                if (!registry_.Call(p->closeHandler)) p->Hide();
+            });
+            return true;
+        }
+        return false;
+    case Command::Accept:
+        if (question) return answer(true);
+        if (editing_) {
+            ui::Button* submit = SubmitButtonFor(*editing_);
+            DeferClick(submit);
+            return submit != nullptr;
+        }
+        if (notice) return closeNotice();
+        return false;
+    case Command::NextField:
+    case Command::PreviousField: {
+        if (fields_.empty()) return false;
+        const int n = static_cast<int>(fields_.size());
+        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        const bool next = command == Command::NextField;
+        const int from = at == fields_.end() ? (next ? -1 : n) : static_cast<int>(at - fields_.begin());
+        focusRequest_ = fields_[((next ? from + 1 : from - 1) % n + n) % n];
+        return true;
+    }
+    case Command::Pause: {
+        ui::Button* pause = HeaderButton("控制时间流逝状态");
+        DeferClick(pause);
+        return pause != nullptr;
+    }
+    case Command::Speed1:
+    case Command::Speed2:
+    case Command::Speed3: {
+        // The header offers one speed switch: 1 is the normal speed, 2 the double one.
+        ui::Button* speed = HeaderButton("切换时间速度");
+        if (!speed || command == Command::Speed3) return false;
+        const bool doubled = TimeManager::Instance && TimeManager::Instance->是否两倍速状态;
+        if (doubled != (command == Command::Speed2)) DeferClick(speed);
+        return true;
+    }
+    }
+    return false;
 }
 
 void ScreenRenderer::ApplyZOrder()
@@ -142,17 +312,20 @@ void ScreenRenderer::EndLayer()
 void ScreenRenderer::DrawBlocker(bool dim)
 {
     // An empty window between the topmost panel and the rest takes their clicks and wheel.
-    BeginLayer("##blocker", origin_, size_, false);
-    if (dim)
-        ImGui::GetWindowDrawList()->AddRectFilled(origin_, ImVec2(origin_.x + size_.x, origin_.y + size_.y), Theme::Dim());
+    const ImVec2 min(0, screenOrigin_.y);
+    const ImVec2 size(viewport_.x, std::max(screenSize_.y, size_.y));
+    BeginLayer("##blocker", min, size, false);
+    if (dim) ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + size.x, min.y + size.y), Theme::Dim());
     EndLayer();
 }
 
 void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("screen", &panel);
-    ImGui::SetNextWindowPos(origin_);
-    ImGui::SetNextWindowSize(size_);
+    // A whole screen keeps a readable column in the middle of a wide window.
+    const float width = std::min(screenSize_.x, std::round(kCardWidth * scale_ * 1.2f));
+    ImGui::SetNextWindowPos(ImVec2(screenOrigin_.x + std::round((screenSize_.x - width) / 2), screenOrigin_.y));
+    ImGui::SetNextWindowSize(ImVec2(width, screenSize_.y));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
@@ -180,13 +353,50 @@ void ScreenRenderer::DrawFullScreen(ui::Panel& panel, bool input)
     ImGui::End();
 }
 
+void ScreenRenderer::DrawHeader(ui::Panel& header, bool input)
+{
+    // Its own layer above the cards, the height of what it holds (measured for the next frame).
+    const std::string id = LayerId("header", &header);
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(viewport_.x, std::max(1.0f, headerHeight_)));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::ScreenBackground());
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
+    if (!input) flags |= ImGuiWindowFlags_NoInputs;
+    ImGui::Begin(id.c_str(), nullptr, flags);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar(2);
+    layers_.push_back(ImGui::GetCurrentWindow());
+    const float start = ImGui::GetCursorPosY();
+    DrawArea(header);
+    headerHeight_ = std::round(ImGui::GetCursorPosY() - start - ImGui::GetStyle().ItemSpacing.y +
+                               2 * ImGui::GetStyle().WindowPadding.y);
+    drawn_.widgets[&header] = {ImVec2(0, 0), ImVec2(viewport_.x, ImGui::GetWindowHeight())};
+    ImGui::End();
+}
+
 void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
 {
     const std::string id = LayerId("card", &panel);
     const float margin = kMargin * scale_;
-    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, kCardWidth * scale_));
-    ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, size_.y - 2 * margin)));
+    // A card may grow a little into the room of the wide layout's column.
+    const float widest = kCardWidth * scale_ * (wide_ ? 1.25f : 1.0f);
+    const float width = std::max(1.0f, std::min(size_.x - 2 * margin, widest));
+    // A notice or question about the topmost card goes below it, the card moving up to make
+    // room (beside it, over the log, in the wide layout), so the card stays readable.
+    const auto& canvas = screen_.Canvas();
+    const bool makeRoom = &panel == topmost_ && !wide_ && (!canvas.Dialogs().empty() || !canvas.Notices().empty());
+    float maxHeight = size_.y - 2 * margin;
+    if (makeRoom) {
+        maxHeight = std::max(size_.y * 0.4f, size_.y - 3 * margin - std::min(canvasHeight_, size_.y * 0.6f));
+        ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + margin), ImGuiCond_Always, ImVec2(0.5f, 0));
+    } else {
+        ImGui::SetNextWindowPos(ImVec2(origin_.x + size_.x / 2, origin_.y + size_.y / 2), ImGuiCond_Always,
+                                ImVec2(0.5f, 0.5f));
+    }
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 0), ImVec2(width, std::max(1.0f, maxHeight)));
     ImGui::PushStyleColor(ImGuiCol_WindowBg, Theme::CardBackground());
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
@@ -195,6 +405,15 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     ImGui::Begin(id.c_str(), nullptr, flags);
     ImGui::PopStyleColor();
     layers_.push_back(ImGui::GetCurrentWindow());
+    {   // a soft shadow below and right of the card, outside its frame
+        const ImVec2 min = ImGui::GetWindowPos(), max(min.x + ImGui::GetWindowWidth(), min.y + ImGui::GetWindowHeight());
+        const float offset = std::max(2.0f, std::round(4 * scale_)), inset = ImGui::GetStyle().WindowRounding;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        ImGui::PushClipRect(ImVec2(0, 0), viewport_, false);
+        dl->AddRectFilled(ImVec2(min.x + inset, max.y), ImVec2(max.x + offset - inset, max.y + offset), Theme::Shadow());
+        dl->AddRectFilled(ImVec2(max.x, min.y + inset), ImVec2(max.x + offset, max.y + offset - inset), Theme::Shadow());
+        ImGui::PopClipRect();
+    }
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
@@ -228,9 +447,16 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
         drawn_.closeControls[&panel] = {min, max};
         ImDrawList* dl = ImGui::GetWindowDrawList();
         if (hovered) dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
-        const float inset = side * 0.32f, thickness = std::max(1.5f, 2.2f * scale_);
-        dl->AddLine(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset), Theme::Text(), thickness);
-        dl->AddLine(ImVec2(min.x + inset, max.y - inset), ImVec2(max.x - inset, min.y + inset), Theme::Text(), thickness);
+        if (HasIcon(icon::kClose)) {
+            const std::string glyph = Utf8(icon::kClose);
+            const ImVec2 size = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, glyph.c_str());
+            dl->AddText(body_, bodySize_, ImVec2(min.x + (side - size.x) / 2, min.y + (side - size.y) / 2), Theme::Text(),
+                        glyph.c_str());
+        } else {
+            const float inset = side * 0.32f, thickness = std::max(1.5f, 2.2f * scale_);
+            dl->AddLine(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset), Theme::Text(), thickness);
+            dl->AddLine(ImVec2(min.x + inset, max.y - inset), ImVec2(max.x - inset, min.y + inset), Theme::Text(), thickness);
+        }
         ImGui::PopID();
         ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + height + ImGui::GetStyle().ItemSpacing.y));
     }
@@ -252,7 +478,10 @@ void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)
                 break;
             }
 
-    const std::vector<ui::Widget*> children = VisibleChildren(panel);
+    std::vector<ui::Widget*> children = VisibleChildren(panel);
+    std::erase_if(children, [](const ui::Widget* w) {   // drawn in its own layer
+        return w->Kind() == ui::WidgetKind::Panel && static_cast<const ui::Panel*>(w)->header;
+    });
     float tailStart = 0;
     for (size_t i = 0; i < children.size();) {
         if (children[i]->Kind() == ui::WidgetKind::Button) {
@@ -262,11 +491,32 @@ void ScreenRenderer::DrawStack(const ui::Panel& panel, bool fill, bool centred)
             DrawButtonGrid(run);
             continue;
         }
+        if (i + 1 < children.size() && DrawSideBySide(*children[i], *children[i + 1])) {
+            i += 2;
+            continue;
+        }
         DrawStackedWidget(*children[i], panel, fillTarget, centred);
         if (children[i] == fillTarget) tailStart = ImGui::GetCursorPosY();
         ++i;
     }
     if (fillTarget) tailHeights_[&panel] = ImGui::GetCursorPosY() - tailStart;
+}
+
+bool ScreenRenderer::DrawSideBySide(ui::Widget& first, ui::Widget& second)
+{
+    // A text followed by a picture of pixels (a report and its chart) share a row when both fit.
+    if (first.Kind() != ui::WidgetKind::Text || second.Kind() != ui::WidgetKind::Image || ScrollbarFor(first)) return false;
+    auto& text = static_cast<ui::Text&>(first);
+    auto& image = static_cast<ui::Image&>(second);
+    if (!image.picture.empty() || text.heading) return false;
+    const float avail = ImGui::GetContentRegionAvail().x, spacing = 2 * ImGui::GetStyle().ItemSpacing.x;
+    const float textWidth = std::ceil(RichTextWidth(text.text, body_, bodySize_)) + 1;
+    const float imageWidth = image.width * scale_;
+    if (textWidth + spacing + imageWidth > avail) return false;
+    DrawLabel(text, textWidth);
+    ImGui::SameLine(0, spacing);
+    DrawImage(image, imageWidth, 0);
+    return true;
 }
 
 void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget,
@@ -391,7 +641,7 @@ float ScreenRenderer::FlowWidth(ui::Widget& w, float avail)
         return multiLine ? avail : RichTextWidth(text.text, text.heading ? heading_ : body_, text.heading ? headingSize_ : bodySize_);
     }
     case ui::WidgetKind::Button: {
-        const std::string caption = StripRichText(static_cast<const ui::Button&>(w).caption);
+        const std::string caption = ButtonLabel(static_cast<const ui::Button&>(w));
         return std::max(FrameHeight(), ImGui::CalcTextSize(caption.c_str()).x + 2 * style.FramePadding.x);
     }
     case ui::WidgetKind::Image: {

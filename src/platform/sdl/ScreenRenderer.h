@@ -38,9 +38,16 @@ struct DrawnItems {
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
+    ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     int rowsDrawn = 0;
     void Clear();
 };
+
+// Column widths for a table `avail` wide from the widths of the columns' contents.
+std::vector<float> FitColumns(std::vector<float> content, float avail);
+
+// What a key press asks of the screen (the front end maps keys to these).
+enum class Command { Pause, Back, Accept, Speed1, Speed2, Speed3, NextField, PreviousField };
 
 class ScreenRenderer {
 public:
@@ -51,6 +58,12 @@ public:
     void Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading);
     // Applies the player's clicks, edits and choices of the frame to the model.
     void RunActions();
+    // A key's command, applied with the frame's other actions. False when it does nothing
+    // on the current screen (the key is then left to the widgets).
+    bool Run(Command command);
+    // Something moves by itself: pop-ups, an advertisement's countdown, a scroll settling.
+    bool Animating() const;
+    bool Wide() const { return wide_; }
 
     const DrawnItems& Drawn() const { return drawn_; }
     // Texts the renderer shows of its own (button captions of the canvas and the ads).
@@ -67,11 +80,13 @@ private:
 
     // Panels.
     void DrawFullScreen(ui::Panel& panel, bool input);
+    void DrawHeader(ui::Panel& header, bool input);
     void DrawCard(ui::Panel& panel, bool input);
     void DrawCardHeader(ui::Panel& panel);
     void DrawBlocker(bool dim);
     void DrawStack(const ui::Panel& panel, bool fill, bool centred);
     void DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, const ui::Widget* fillTarget, bool centred);
+    bool DrawSideBySide(ui::Widget& first, ui::Widget& second);
     void DrawArea(ui::Panel& area);
     void DrawFlow(const ui::Panel& area);
     float FlowWidth(ui::Widget& w, float avail);
@@ -93,9 +108,11 @@ private:
 
     // System canvas and advertisements.
     void DrawCanvas();
-    void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex);
-    void DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex);
-    void BeginCanvasWindow(uint64_t id, int stackIndex);
+    void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex, bool input);
+    void DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stackIndex, bool input);
+    void BeginCanvasWindow(uint64_t id, int stackIndex, bool input);
+    void EndCanvasWindow(uint64_t id);
+    void PlaceCanvas();
     void DrawCanvasBody(uint64_t id, const std::string& text);
     void DrawPopups();
     void DrawBanner(ImVec2 pos, ImVec2 size);
@@ -104,6 +121,13 @@ private:
 
     const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
     float FrameHeight() const;
+    bool HasIcon(uint32_t icon) const;   // the atlas has the icon's glyph
+    std::string WithIcon(uint32_t icon, const std::string& text) const;
+    std::string ButtonLabel(const ui::Button& button) const;
+    ui::Panel* HeaderOf(const std::vector<ui::Panel*>& order) const;
+    ui::Button* HeaderButton(const std::string& handlerSuffix) const;
+    ui::Button* SubmitButtonFor(const ui::InputField& field) const;
+    void DeferClick(ui::Button* button);
 
     ui::Screen& screen_;
     Registry& registry_;
@@ -111,8 +135,14 @@ private:
     StandInAds* ads_;
 
     // Per frame.
-    ImVec2 origin_{0, 0}, size_{0, 0};   // the area left to the game (above the banner)
+    ImVec2 origin_{0, 0}, size_{0, 0};   // where cards go: below the header, above the banner
+    ImVec2 screenOrigin_{0, 0}, screenSize_{0, 0};   // where whole screens go (the left column when wide)
+    ImVec2 canvasOrigin_{0, 0}, canvasSize_{0, 0};   // where notices and dialogs go
+    bool canvasBelowCard_ = false;
     ImVec2 viewport_{0, 0};
+    bool wide_ = false;
+    ui::Panel* header_ = nullptr;
+    ui::Panel* topmost_ = nullptr;
     float scale_ = 1;
     ImFont* body_ = nullptr;
     ImFont* heading_ = nullptr;
@@ -132,6 +162,14 @@ private:
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
     const ui::Panel* lastTopmost_ = nullptr;
+    bool lastModal_ = false;
+    float headerHeight_ = 0;    // measured in the previous frame
+    float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame
+    // Text fields of the input-taking panel in drawing order, the one being edited, and
+    // the one that asked for the keyboard.
+    std::vector<ui::InputField*> fields_;
+    ui::InputField* editing_ = nullptr;
+    ui::InputField* focusRequest_ = nullptr;
 };
 
 } // namespace qm::sdl

@@ -1,5 +1,7 @@
 #include "platform/sdl/Theme.h"
 
+#include <algorithm>
+
 namespace qm::sdl {
 
 namespace {
@@ -16,6 +18,13 @@ ImU32 Theme::ScreenBackground() { return IM_COL32(0xEE, 0xF1, 0xF5, 0xFF); }
 ImU32 Theme::Border() { return IM_COL32(0xC5, 0xCC, 0xD6, 0xFF); }
 ImU32 Theme::Accent() { return IM_COL32(0x2F, 0x6F, 0xC4, 0xFF); }
 ImU32 Theme::Dim() { return IM_COL32(0x10, 0x18, 0x24, 0x40); }
+ImU32 Theme::Shadow() { return IM_COL32(0x10, 0x18, 0x24, 0x28); }
+
+void Theme::Outline(ImVec2 min, ImVec2 max)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImGui::GetWindowDrawList()->AddRect(min, max, Accent(), style.FrameRounding, 0, std::max(1.5f, style.FrameBorderSize * 2));
+}
 
 void ApplyTheme(float scale)
 {
@@ -32,8 +41,8 @@ void ApplyTheme(float scale)
     c[ImGuiCol_FrameBgHovered] = Rgb(0xEEF3FA);
     c[ImGuiCol_FrameBgActive] = Rgb(0xE2EAF5);
     c[ImGuiCol_Button] = Rgb(0xDCE6F4);
-    c[ImGuiCol_ButtonHovered] = Rgb(0xC7D7EE);
-    c[ImGuiCol_ButtonActive] = Rgb(0xA9C2E6);
+    c[ImGuiCol_ButtonHovered] = Rgb(0xBFD3F0);
+    c[ImGuiCol_ButtonActive] = Rgb(0x9DBBE6);
     c[ImGuiCol_Header] = Rgb(0xD6E3F5);
     c[ImGuiCol_HeaderHovered] = Rgb(0xE4ECF8);
     c[ImGuiCol_HeaderActive] = Rgb(0xC7D7EE);
@@ -65,7 +74,8 @@ void ApplyTheme(float scale)
     style.WindowBorderSize = 1;
     style.ChildBorderSize = 1;
     style.FrameBorderSize = 1;
-    style.DisabledAlpha = 0.5f;
+    style.SelectableTextAlign = ImVec2(0, 0.5f);   // drop-down options level with their row
+    style.DisabledAlpha = 0.65f;   // a disabled control stays readable
     style.ScaleAllSizes(scale);
     ImGui::GetStyle() = style;
 }

@@ -19,6 +19,9 @@ struct Theme {
     static ImU32 Border();
     static ImU32 Accent();
     static ImU32 Dim();
+    static ImU32 Shadow();
+    // The outline of the control under the pointer or being typed into.
+    static void Outline(ImVec2 min, ImVec2 max);
 };
 
 // Applies the theme's colours and sizes for a layout scale (1 = the design size).

@@ -25,14 +25,48 @@ std::string OneLine(const std::string& text)
 
 } // namespace
 
+// Column widths for a table `avail` wide: each column as wide as its widest cell, none more
+// than a share of the width; what is left over is shared in proportion, and when the
+// contents do not fit, the widest columns give way first.
+std::vector<float> FitColumns(std::vector<float> content, float avail)
+{
+    constexpr float kShare = 0.5f;
+    const size_t n = content.size();
+    if (n == 0) return content;
+    if (n > 1)
+        for (float& w : content) w = std::min(w, avail * kShare);
+    float total = 0;
+    for (float w : content) total += w;
+    if (total <= avail) {
+        const float grow = total > 0 ? avail / total : 1;
+        for (float& w : content) w = total > 0 ? w * grow : avail / n;
+        return content;
+    }
+    // Water-filling: the cap L with sum(min(w, L)) == avail.
+    std::vector<float> sorted = content;
+    std::sort(sorted.begin(), sorted.end());
+    float below = 0, cap = avail / n;
+    for (size_t i = 0; i < n; ++i) {
+        const float candidate = (avail - below) / (n - i);
+        if (candidate <= sorted[i]) {
+            cap = candidate;
+            break;
+        }
+        below += sorted[i];
+    }
+    for (float& w : content) w = std::min(w, cap);
+    return content;
+}
+
 void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
 {
     ImGui::PushID(&button);
-    const std::string label = StripRichText(button.caption) + "##button";
+    const std::string label = ButtonLabel(button) + "##button";
     if (ImGui::Button(label.c_str(), size)) {
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
     }
+    if (ImGui::IsItemHovered()) Theme::Outline(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     Mark(button);
     ImGui::PopID();
 }
@@ -44,7 +78,7 @@ void ScreenRenderer::DrawButtonGrid(const std::vector<ui::Button*>& buttons)
     const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x);
     float widest = 120 * scale_;
     for (const ui::Button* b : buttons)
-        widest = std::max(widest, ImGui::CalcTextSize(StripRichText(b->caption).c_str()).x + 2 * style.FramePadding.x);
+        widest = std::max(widest, ImGui::CalcTextSize(ButtonLabel(*b).c_str()).x + 2 * style.FramePadding.x);
     const int fit = static_cast<int>((avail + style.ItemSpacing.x) / (widest + style.ItemSpacing.x));
     const int columns = std::clamp(fit, 1, std::min<int>(4, static_cast<int>(buttons.size())));
     const float width = std::max(1.0f, (avail - style.ItemSpacing.x * (columns - 1)) / columns);
@@ -120,9 +154,19 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
     ImGui::SetNextItemWidth(width);
     std::string value = input.text;
     const std::string hint = StripRichText(input.placeholder);
+    const bool takesInput = !(ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs);
+    if (takesInput) fields_.push_back(&input);   // the fields Tab moves between
+    if (takesInput && focusRequest_ == &input) {
+        ImGui::SetKeyboardFocusHere();
+        focusRequest_ = nullptr;
+    }
     if (ImGui::InputTextWithHint("##input", hint.c_str(), &value)) {
         ui::InputField* field = &input;
         Defer([field, value] { field->Edit(value); });
+    }
+    if (ImGui::IsItemActive()) {
+        editing_ = &input;
+        Theme::Outline(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     }
     Mark(input);
     ImGui::PopID();
@@ -201,6 +245,17 @@ void ScreenRenderer::DrawCell(const std::string& cell, float rowHeight)
     const float padding = ImGui::GetStyle().CellPadding.y;
     DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_,
                    ImVec2(pos.x, pos.y + (rowHeight - 2 * padding - bodySize_) / 2), layout, Theme::Text());
+    // A clipped cell shows its whole text while the pointer rests on it.
+    const float width = ImGui::GetContentRegionAvail().x;
+    if (layout.size.x <= width + 0.5f) return;
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    if (mouse.x >= pos.x && mouse.x < pos.x + width && mouse.y >= pos.y - padding && mouse.y < pos.y + rowHeight - padding &&
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
+        ImGui::BeginTooltip();
+        DrawRich(&cell, OneLine(cell), std::min(layout.size.x + 1, viewport_.x * 0.8f), false, false);
+        ImGui::EndTooltip();
+        drawn_.tooltip = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    }
 }
 
 void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
@@ -214,14 +269,30 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
     const float contentHeight = headerHeight + rowHeight * static_cast<float>(list.rows.size()) + 2;
     const float height = std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight));
 
+    // Columns fit their contents (titles and the first rows' cells).
+    constexpr size_t kMeasuredRows = 300;
+    const float pad = 2 * style.CellPadding.x;
+    std::vector<float> content(columns, 0);
+    for (int c = 0; c < columns && c < static_cast<int>(list.columns.size()); ++c)
+        content[c] = ImGui::CalcTextSize(StripRichText(list.columns[c]).c_str()).x;
+    for (size_t r = 0; r < list.rows.size() && r < kMeasuredRows; ++r)
+        for (int c = 0; c < columns && c < static_cast<int>(list.rows[r].cells.size()); ++c)
+            content[c] = std::max(content[c], RichTextWidth(OneLine(list.rows[r].cells[c]), body_, bodySize_));
+    for (float& w : content) w += pad + 1;
+    float inner = ImGui::GetContentRegionAvail().x - 2;   // the outer borders
+    if (contentHeight > height) inner -= style.ScrollbarSize;
+    const std::vector<float> widths = FitColumns(content, std::max(inner, columns * pad + 1));
+
     ImGui::PushID(&list);
     const ImGuiTableFlags flags = ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersOuter |
-                                  ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingStretchProp;
+                                  ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit;
     if (ImGui::BeginTable("##list", columns, flags, ImVec2(0, height))) {
         ImGui::TableSetupScrollFreeze(0, 1);
         for (int c = 0; c < columns; ++c) {
             const std::string title = c < static_cast<int>(list.columns.size()) ? StripRichText(list.columns[c]) : "";
-            ImGui::TableSetupColumn(title.c_str(), ImGuiTableColumnFlags_WidthStretch);
+            // A fixed, non-resizable column keeps the width it is given every frame.
+            ImGui::TableSetupColumn(title.c_str(), ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize,
+                                    std::max(1.0f, widths[c] - pad));
         }
         ImGui::TableHeadersRow();
         FollowScrollbar(list, contentHeight);

@@ -43,7 +43,7 @@ TEST_F(PipelineTest, TheNewDaysHeaderComesFirstAndTheAutosaveLast)
 
     // The slot holds the state after the wages of that midnight.
     const int64_t funds = player().获取公司资金();
-    Run("hours 2\nload 1");
+    Run("hours 2\nload 1\nconfirm");
     EXPECT_EQ(player().获取公司资金(), funds);
     EXPECT_EQ(date().日, 1);
     EXPECT_EQ(date().时, 0);

@@ -100,7 +100,7 @@ TEST_F(BankruptcyTest, ATaxPenaltyOfTheSameTurnIsSeenAndTheAutosaveKeepsTheWatch
     EXPECT_TRUE(Watching());
     // The day's automatic save comes after the check.
     NewGame("other");
-    Run("load 2");
+    Run("load 2\nconfirm");
     EXPECT_TRUE(Watching());
     EXPECT_EQ(DaysLeft(), 30);
 }
@@ -116,7 +116,7 @@ TEST_F(BankruptcyTest, ABankruptSlotLoadsOnItsScreenWithTheClockStillAndEndingDe
 
     // Another game, then the bankrupt one loaded again.
     NewGame("other");
-    Run("load 2");
+    Run("load 2\nconfirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取成功！"});
     EXPECT_EQ(Shown("破产界面"), "1\n");
     const std::string before = Run("dump");

@@ -1,5 +1,7 @@
 #include "BooksTest.h"
 
+#include <algorithm>
+
 namespace qm::test {
 namespace {
 
@@ -158,11 +160,19 @@ TEST_F(BooksScreenTest, TheReportListAndItsDetail)
               "\\r\\n生产支出:<color=blue>￥30.0万</color>\\r\\n投资支出:<color=blue>￥0</color>"
               "\\r\\n人员支出:<color=blue>￥2500</color>\\r\\n其他支出:<color=blue>￥8.0万</color>"
               "\\r\\n年纳税额:<color=blue>￥8.0万</color>");
+    // Beside it a chart of the years held: a line each for income, expense and profit.
+    const ui::Image& chart = *group().企业财报详情界面_图表显示;
+    for (uint32_t colour : {0x2F6FC4FFu, 0xD03B3BFFu, 0x2E9A4BFFu})
+        EXPECT_GT(std::count(chart.pixels.begin(), chart.pixels.end(), colour), 20) << std::hex << colour;
+    const uint64_t revision = chart.revision;
+    EXPECT_EQ(Text("GroupManager.企业财报详情界面_图例显示"),
+              "<color=blue>收入</color>  <color=red>支出</color>  <color=green>利润</color>  (1990—1991年)");
     Run("call GroupManager.控制企业财报详情界面显示");
     EXPECT_FALSE(group().企业财报详情界面->Shown());
     Run("row GroupManager.企业财报列表父物体 1991");
     EXPECT_NE(Text("GroupManager.企业财报详情界面_内容显示").find("生产收入:<color=blue>￥9999</color>"),
               std::string::npos);
+    EXPECT_GT(chart.revision, revision);
     Run("call GroupManager.控制企业财报详情界面显示\ncall GroupManager.控制企业财报界面显示");
     EXPECT_EQ(Run("rows GroupManager.企业财报列表父物体"), "");
     EXPECT_EQ(Sounds(), "1 1 2 1 2 2\n");

@@ -213,7 +213,7 @@ TEST_F(TuDiDataTest, PlotsAndCitiesTravelWithTheSave)
     land().设置土地归属序号(4, 0);
     land().设置城市名称(2, "别处");
     land().土地列表.pop_back();
-    Run("load 1");
+    Run("load 1\nconfirm");
     ASSERT_EQ(land().土地列表.size(), 210u);
     EXPECT_EQ(land().获取土地归属序号(4), 16);
     EXPECT_EQ(land().获取土地价格(4), price);

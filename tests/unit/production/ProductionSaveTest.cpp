@@ -16,7 +16,7 @@ TEST_F(ProductionSaveTest, LinesStaffAndStockTravelWithTheSaveAndKeepProducing)
     data().人员列表.clear();
     SetStock(物品序号::铁, 0);
     data().设置出售状态(物品序号::钢, false);
-    Run("load 1");
+    Run("load 1\nconfirm");
     ASSERT_EQ(data().生产线列表.size(), 1u);
     ASSERT_EQ(data().人员列表.size(), 6u);
     EXPECT_EQ(data().获取人员等级(data().获取生产线管理人员序号(line)), 2);

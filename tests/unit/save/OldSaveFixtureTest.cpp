@@ -84,7 +84,7 @@ TEST_F(OldSaveFixtureTest, EarlyGameOfTheFirstBuildLoadsWithEveryValue)
 
     // The loaded game saves and loads back unchanged, and plays on.
     Run("save 3");
-    Run("load 3");
+    Run("load 3\nconfirm");
     EXPECT_EQ(OrderedJson::parse(Run("dump")), loaded);
     Run("hours 48");
     EXPECT_EQ(date().月, 4);

@@ -47,7 +47,12 @@ TEST_F(SaveSlotsTest, SaveThenLoadRestoresEveryListAndResumesTheClock)
     Run("hours 5\ncall TimeManager.暂停时间流逝");
     player().增加公司资金(999, 其他收入);
     GameUIManager::Instance->新增日志("x");
-    Run("load 3");
+    // A running game is not dropped without asking; the question names what the slot holds.
+    EXPECT_EQ(Run("load 3\ndialogs"),
+              "您确定要读取存档<color=blue>3</color>（1990/1/2 abc集团 ￥198.8万）吗？当前游戏未保存的进度将会丢失。\n");
+    Run("cancel");
+    EXPECT_NE(Run("dump"), saved);
+    Run("load 3\nconfirm");
     EXPECT_EQ(Run("dump"), saved);
     EXPECT_EQ(Run("log"), std::string(GameUIManager::主界面日志默认内容) + "\n");
     EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取成功！"});
@@ -55,12 +60,28 @@ TEST_F(SaveSlotsTest, SaveThenLoadRestoresEveryListAndResumesTheClock)
     Run("hours 1");
 }
 
-TEST_F(SaveSlotsTest, SlotLabelsShowWhichSlotsHoldASave)
+TEST_F(SaveSlotsTest, SlotLabelsShowWhatEachSlotHolds)
 {
     NewGame();
-    Run("save 2\ncall CunDangManager.控制读档界面显示");
-    EXPECT_EQ(Run("text CunDangManager.读档_存档1\ntext CunDangManager.读档_存档2\ntext CunDangManager.写档_存档2"),
-              "无存档\n已有存档\n已有存档\n");
+    Run("hours 30\nsave 2");
+    WriteSlot(3, "no save at all");
+    Run("call CunDangManager.控制读档界面显示");
+    EXPECT_EQ(Run("text CunDangManager.读档_存档1\ntext CunDangManager.读档_存档2\ntext CunDangManager.读档_存档3\n"
+                  "text CunDangManager.写档_存档2"),
+              "无存档\n1990/1/2 abc集团 ￥200.0万\n存档无法读取\n1990/1/2 abc集团 ￥200.0万\n");
+}
+
+TEST_F(SaveSlotsTest, QuittingWarnsOfProgressNoSaveHolds)
+{
+    NewGame();
+    const std::string warning = "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？\n";
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), warning);
+    Run("save 1");
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), "您确定要退出游戏吗？\n");
+    Run("hours 1");
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), warning);
+    Run("load 1\nconfirm");
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), "您确定要退出游戏吗？\n");
 }
 
 TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
@@ -81,7 +102,7 @@ TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
     for (size_t cut = 1; cut < good.size(); cut += good.size() / 37 + 1) bad.push_back(good.substr(0, cut));
     for (const auto& bytes : bad) {
         WriteSlot(4, bytes);
-        Run("load 4");
+        Run("load 4\nconfirm");
         EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取失败！"}) << bytes.size();
         EXPECT_EQ(Run("dump"), before) << bytes.size();
         EXPECT_EQ(CunDangManager::Instance->操作档号, 1);
@@ -179,7 +200,7 @@ TEST_F(SaveSlotsTest, LoadingClosesThePanelsAndQuestionsOfTheReplacedGame)
     NewGame();
     Run("save 1\ncall GuanLiManager.控制管理界面显示\ncall GameUIManager.退出游戏");
     ASSERT_EQ(Run("dialogs"), "您确定要退出游戏吗？\n");
-    Run("call CunDangManager.控制读档界面显示\nload 1");
+    Run("call CunDangManager.控制读档界面显示\nload 1\nconfirm");
     EXPECT_EQ(Run("dialogs\nshown GuanLiManager.管理界面\nshown CunDangManager.读档界面\nshown GameUIManager.游戏主界面"),
               "0\n0\n1\n");
     EXPECT_THROW(Run("confirm"), headless::DriverError);

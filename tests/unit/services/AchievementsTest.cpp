@@ -97,12 +97,12 @@ TEST_F(AchievementsTest, ReachedOnlyAtMidnightOnceAndNeverRevoked)
 TEST_F(AchievementsTest, FoundingAndLoadingJudgeNothing)
 {
     SetFunds(20'000'000);
-    Run("save 1\nload 1");
+    Run("save 1\nload 1\nconfirm");
     EXPECT_TRUE(Reached().empty());
     ChengJiuData::Instance->设置成就状态(3, true);
     Run("save 2");
     ChengJiuData::Instance->初始化数据();
-    Run("load 2");
+    Run("load 2\nconfirm");
     EXPECT_EQ(Reached(), (std::vector<int>{3}));   // the saved states come back
 
     // A new game opens all eleven again, whatever the funds.

@@ -57,7 +57,7 @@ TEST_F(RewardsTest, TheGiftCodePanelOpensByItselfSixHoursIntoANewGameOnly)
     EXPECT_EQ(Run("shown PlayerManager.礼包兑换界面"), "0\n");
 
     // A game loaded at 1990-01-01 07:00 never sees it.
-    Run("load 1\nhours 30");
+    Run("load 1\nconfirm\nhours 30");
     EXPECT_EQ(Run("shown PlayerManager.礼包兑换界面"), "0\n");
 }
 
@@ -152,7 +152,7 @@ TEST_F(RewardsTest, OffersComeOnTheSecondOfTheFirstTwentyFourMonthsOnly)
     RewardManager::Instance->推送次数 = 5;
     Run("save 1");
     RewardManager::Instance->推送次数 = 9;
-    Run("load 1");
+    Run("load 1\nconfirm");
     EXPECT_EQ(RewardManager::Instance->推送次数, 5);
 }
 
@@ -213,7 +213,7 @@ TEST_F(RewardsTest, StackedMonthlyQuestionsGrantOneGift)
 // A gift asked for in one game is not paid into the game that replaces it.
 TEST_F(RewardsTest, ALoadOrANewGameDropsTheGiftItsAdvertisementWasFor)
 {
-    Run("save 1\ncall PlayerManager.游戏主界面_领取广告奖励\nconfirm\nload 1");
+    Run("save 1\ncall PlayerManager.游戏主界面_领取广告奖励\nconfirm\nload 1\nconfirm");
     const int64_t before = Funds();
     Run("ad reward");
     EXPECT_EQ(Funds(), before);

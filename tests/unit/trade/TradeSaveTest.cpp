@@ -21,7 +21,7 @@ TEST_F(TradeSaveTest, OrdersPurchasesAndControlsTravelWithTheSave)
     CaiGouData::Instance->初始化数据();
     DingDanData::Instance->初始化数据();
     player().管制列表.clear();
-    Run("load 1");
+    Run("load 1\nconfirm");
     EXPECT_EQ(Run("dump"), before);
 }
 
