@@ -218,17 +218,6 @@ int CompareValue(const Decimal& a, const Decimal& b)
     return aNeg ? -c : c;
 }
 
-std::string DigitsOf(u128 m)
-{
-    std::string s;
-    do {
-        s.push_back(static_cast<char>('0' + static_cast<int>(m % 10)));
-        m /= 10;
-    } while (m != 0);
-    std::reverse(s.begin(), s.end());
-    return s;
-}
-
 // Significant digits of a decimal text: value = 0.digits x 10^exponent.
 struct ParsedDigits {
     std::string digits;   // no leading zeros
@@ -311,7 +300,64 @@ std::optional<Decimal> FromDigits(const ParsedDigits& p)
     return Build(m, -e, p.negative);
 }
 
+// Texts of at most 19 digits are exact in 64 bits and need no rounding: read directly.
+std::optional<Decimal> ParseShort(std::string_view text)
+{
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
+    uint64_t m = 0;
+    int digits = 0, scale = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 19)
+            return std::nullopt;
+        m = m * 10 + static_cast<uint64_t>(c - '0');
+        scale += point ? 1 : 0;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return Build(m, scale, negative);
+}
+
+// Both mantissas below 2^64, scales at most 9 apart: the aligned values and their sum fit
+// 128 bits exactly; a result that fits 96 bits needs no rounding. nullopt otherwise.
+std::optional<Decimal> NarrowSum(const Decimal& a, const Decimal& b, bool negateB)
+{
+    if (a.Hi() != 0 || b.Hi() != 0)
+        return std::nullopt;
+    const int scale = std::max(a.Scale(), b.Scale());
+    const int shiftA = scale - a.Scale(), shiftB = scale - b.Scale();
+    if (shiftA > 9 || shiftB > 9)
+        return std::nullopt;
+    const u128 x = Mantissa(a) * kPow10[shiftA];
+    const u128 y = Mantissa(b) * kPow10[shiftB];
+    const bool bNegative = b.IsNegative() != negateB;
+    u128 sum;
+    bool negative;
+    if (a.IsNegative() == bNegative) {
+        sum = x + y;
+        negative = bNegative;
+    } else if (x >= y) {
+        sum = x - y;
+        negative = a.IsNegative();
+    } else {
+        sum = y - x;
+        negative = bNegative;
+    }
+    if (sum > kMax96)
+        return std::nullopt;
+    return Build(sum, scale, negative);
+}
+
 } // namespace
+
+Decimal Decimal::WideSum(const Decimal& a, const Decimal& b, bool subtract) { return AddSigned(a, b, subtract); }
 
 Decimal::Decimal(int v) : Decimal(static_cast<int64_t>(v)) {}
 
@@ -377,22 +423,37 @@ Decimal Decimal::FromDouble(double v)
 
 std::optional<Decimal> Decimal::Parse(std::string_view text)
 {
+    if (auto quick = ParseShort(text)) return quick;
     const auto parts = SplitText(text);
     if (!parts)
         return std::nullopt;
     return FromDigits(*parts);
 }
 
+size_t Decimal::ToChars(char* out) const
+{
+    char digits[40];
+    size_t n = 0;
+    u128 m = Mantissa(*this);
+    do {
+        digits[n++] = static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
+    } while (m != 0);
+    const auto scale = static_cast<size_t>(scale_);
+    while (n <= scale) digits[n++] = '0';   // at least one digit before the point
+    size_t len = 0;
+    if (negative_ && !IsZero()) out[len++] = '-';
+    for (size_t i = n; i-- > 0;) {
+        out[len++] = digits[i];
+        if (i == scale && scale > 0) out[len++] = '.';
+    }
+    return len;
+}
+
 std::string Decimal::ToString() const
 {
-    std::string s = DigitsOf(Mantissa(*this));
-    if (static_cast<int>(s.size()) <= scale_)
-        s.insert(0, static_cast<size_t>(scale_) + 1 - s.size(), '0');
-    if (scale_ > 0)
-        s.insert(s.size() - static_cast<size_t>(scale_), 1, '.');
-    if (negative_ && !IsZero())
-        s.insert(0, 1, '-');
-    return s;
+    char text[kMaxTextLength];
+    return std::string(text, ToChars(text));
 }
 
 int64_t Decimal::ToInt64() const
@@ -419,9 +480,17 @@ Decimal Decimal::operator-() const
     return d;
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b, false); }
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    if (auto quick = NarrowSum(a, b, false)) return *quick;
+    return AddSigned(a, b, false);
+}
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, b, true); }
+Decimal operator-(const Decimal& a, const Decimal& b)
+{
+    if (auto quick = NarrowSum(a, b, true)) return *quick;
+    return AddSigned(a, b, true);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {

@@ -31,6 +31,9 @@ public:
     static std::optional<Decimal> Parse(std::string_view text);
 
     std::string ToString() const;   // invariant text: "7698.750", "-0.5", "0"
+    // The same text into `out`, which must hold kMaxTextLength chars; returns its length.
+    static constexpr size_t kMaxTextLength = 31;
+    size_t ToChars(char* out) const;
     int64_t ToInt64() const;        // truncates toward zero (saturates at the int64 range)
     double ToDouble() const;        // the double nearest to the exact value
 
@@ -39,6 +42,9 @@ public:
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend Decimal operator/(const Decimal& a, const Decimal& b);   // divisor 0: result 0
+    // a + b (a - b when `subtract`) always through the general 192-bit path; + and - take a
+    // shortcut when both mantissas fit 64 bits and the exact result fits the mantissa.
+    static Decimal WideSum(const Decimal& a, const Decimal& b, bool subtract);
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
     Decimal& operator*=(const Decimal& b) { return *this = *this * b; }

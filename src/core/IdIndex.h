@@ -1,9 +1,13 @@
 #pragma once
-// Position of the first record with each id in a list, for lookups in hot loops. Ids the
-// game hands out are small and dense, so most live in a flat table; others in a map.
+// Position of the first record with each id in a list. Ids the game hands out are small
+// and dense, so most live in a flat table; others in a map.
+#include "core/RecordLookup.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -12,40 +16,111 @@ class IdIndex {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
+    IdIndex() = default;
     template <class R>
     explicit IdIndex(const std::vector<R>& list)
     {
-        const size_t limit = 4 * list.size() + 1024;
-        size_t top = 0;
-        for (const R& r : list)
-            if (r.序号 >= 0 && static_cast<size_t>(r.序号) < limit) top = std::max(top, static_cast<size_t>(r.序号) + 1);
-        dense_.assign(top, -1);
         for (size_t i = 0; i < list.size(); ++i) Add(list[i].序号, i);
     }
 
     size_t Find(int id) const
     {
-        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) {
-            const int32_t pos = dense_[static_cast<size_t>(id)];
-            return pos < 0 ? npos : static_cast<size_t>(pos);
-        }
+        if (id >= 0 && static_cast<size_t>(id) < dense_.size() && dense_[static_cast<size_t>(id)] >= 0)
+            return static_cast<size_t>(dense_[static_cast<size_t>(id)]);
+        if (sparse_.empty()) return npos;
         auto it = sparse_.find(id);
         return it == sparse_.end() ? npos : it->second;
     }
 
-private:
-    void Add(int id, size_t pos)   // keeps the first record of an id
+    // The record at `pos` has `id`; an id already present keeps its first record.
+    void Add(int id, size_t pos)
     {
-        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) {
-            int32_t& slot = dense_[static_cast<size_t>(id)];
-            if (slot < 0) slot = static_cast<int32_t>(pos);
+        if (Find(id) != npos) return;
+        ++count_;
+        const size_t limit = 4 * count_ + 1024;
+        if (id >= 0 && static_cast<size_t>(id) < limit) {
+            const auto at = static_cast<size_t>(id);
+            if (at >= dense_.size()) dense_.resize(std::max(at + 1, 2 * dense_.size()), -1);
+            dense_[at] = static_cast<int32_t>(pos);
         } else {
             sparse_.emplace(id, pos);
         }
     }
 
+private:
+    size_t count_ = 0;
     std::vector<int32_t> dense_;
     std::unordered_map<int, size_t> sparse_;
+};
+
+// The IdIndex of one record list, kept up to date as the list changes: a record appended
+// through 已追加 joins it; any other change of the list's size or storage (a removal, a
+// load, a clear) rebuilds it at the next lookup, as does finding a record whose id moved.
+template <class R>
+class RecordIndex {
+public:
+    const R* Find(const std::vector<R>& list, int id) const
+    {
+        if (list.data() == data_ && list.size() == size_) [[likely]] {
+            const size_t pos = index_.Find(id);
+            if (pos == IdIndex::npos) return nullptr;
+            if (list[pos].序号 == id) [[likely]] return &list[pos];
+        }
+        return FindAfterRebuild(list, id);
+    }
+    R* Find(std::vector<R>& list, int id) const
+    {
+        return const_cast<R*>(Find(std::as_const(list), id));
+    }
+    // Several lookups in a row over a list that does not change meanwhile, with the index
+    // checked against the list once. List: std::vector<R>, const or not.
+    template <class List>
+    class Checked {
+    public:
+        Checked(const RecordIndex& index, List& list) : index_(index.Current(list)), list_(list) {}
+        auto* Find(int id) const
+        {
+            const size_t pos = index_.Find(id);
+            if (pos == IdIndex::npos) return static_cast<decltype(&list_[0])>(nullptr);
+            if (list_[pos].序号 == id) [[likely]] return &list_[pos];
+            return 首条记录(list_, id);   // a record moved in place since the index was built
+        }
+
+    private:
+        const IdIndex& index_;
+        List& list_;
+    };
+
+    // The list's last record was just appended.
+    void 已追加(const std::vector<R>& list)
+    {
+        if (list.data() == data_ && list.size() == size_ + 1) {
+            index_.Add(list.back().序号, size_);
+            ++size_;
+        } else {
+            data_ = nullptr;   // rebuilt at the next lookup
+            size_ = IdIndex::npos;
+        }
+    }
+
+private:
+    const IdIndex& Current(const std::vector<R>& list) const
+    {
+        if (list.data() != data_ || list.size() != size_) FindAfterRebuild(list, 0);
+        return index_;
+    }
+    [[gnu::noinline]] const R* FindAfterRebuild(const std::vector<R>& list, int id) const
+    {
+        index_ = IdIndex(list);
+        data_ = list.data();
+        size_ = list.size();
+        const size_t pos = index_.Find(id);
+        return pos == IdIndex::npos ? nullptr : &list[pos];
+    }
+
+    mutable IdIndex index_;
+    mutable const R* data_ = nullptr;
+    mutable size_t size_ = 0;
 };
 
 } // namespace qm

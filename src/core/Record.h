@@ -57,6 +57,12 @@ public:
     {
         return std::visit([&](auto m) -> FieldValue { return r.*m; }, defs_[i].member);
     }
+    // The field's storage, of the C++ type its FieldType names (the save codec reads and
+    // writes through it without copying the value).
+    const void* Address(const R& r, size_t i) const
+    {
+        return std::visit([&](auto m) -> const void* { return &(r.*m); }, defs_[i].member);
+    }
     // The value must hold the field's type; a mismatch leaves the field unchanged.
     bool Set(R& r, size_t i, const FieldValue& v) const
     {
@@ -85,8 +91,21 @@ public:
     virtual size_t Size() const = 0;
     virtual FieldValue Get(size_t row, size_t field) const = 0;
     virtual bool Set(size_t row, size_t field, const FieldValue& v) = 0;
+    // The field's storage, of the C++ type of its FieldType: int32_t, int64_t, bool, double,
+    // float, Decimal or std::string.
+    virtual const void* FieldAddress(size_t row, size_t field) const = 0;
+    void* FieldAddress(size_t row, size_t field)
+    {
+        return const_cast<void*>(static_cast<const RecordList&>(*this).FieldAddress(row, field));
+    }
+    // The storage of every field of a record, in schema order, into `out`.
+    virtual void FieldAddresses(size_t row, const void** out) const
+    {
+        for (size_t f = 0; f < Schema().fields.size(); ++f) out[f] = FieldAddress(row, f);
+    }
     virtual void Clear() = 0;
     virtual void AppendDefault() = 0;   // a record with every field at its default
+    virtual void Reserve(size_t) {}
     // An empty owning list of the same element type (for loading into a staging copy).
     virtual std::unique_ptr<RecordList> NewEmpty() const = 0;
     // Takes over the elements of other, which must be of the same element type.
@@ -103,8 +122,17 @@ public:
     size_t Size() const override { return v_->size(); }
     FieldValue Get(size_t row, size_t field) const override { return R::Fields().Get((*v_)[row], field); }
     bool Set(size_t row, size_t field, const FieldValue& v) override { return R::Fields().Set((*v_)[row], field, v); }
+    using RecordList::FieldAddress;
+    const void* FieldAddress(size_t row, size_t field) const override { return R::Fields().Address((*v_)[row], field); }
+    void FieldAddresses(size_t row, const void** out) const override
+    {
+        const RecordFields<R>& fields = R::Fields();
+        const R& r = (*v_)[row];
+        for (size_t f = 0; f < fields.Count(); ++f) out[f] = fields.Address(r, f);
+    }
     void Clear() override { v_->clear(); }
     void AppendDefault() override { v_->emplace_back(); }
+    void Reserve(size_t n) override { v_->reserve(n); }
     std::unique_ptr<RecordList> NewEmpty() const override { return std::make_unique<VectorRecordList<R>>(); }
     void MoveFrom(RecordList& other) override { *v_ = std::move(*static_cast<VectorRecordList<R>&>(other).v_); }
     std::vector<R>& Vector() { return *v_; }

@@ -165,10 +165,6 @@ const 目录项 kCatalogue[] = {
 
 } // namespace
 
-// ---- Lookups ----
-
-void ShengChanData::建立索引() const { 索引_.emplace(索引{IdIndex(生产线列表), IdIndex(人员列表), IdIndex(物品列表)}); }
-
 // ---- Items and stock ----
 
 void ShengChanData::初始化数据()
@@ -176,7 +172,6 @@ void ShengChanData::初始化数据()
     生产线列表.clear();
     人员列表.clear();
     物品列表.clear();
-    列表已变动();
     初始化物品列表();
 }
 
@@ -199,7 +194,7 @@ void ShengChanData::新增物品列表(int 序号, const std::string& 名称, co
     item.价格上限 = 价格上限;
     item.物品类型 = 生产线类型;
     物品列表.push_back(std::move(item));
-    列表已变动();
+    物品索引_.已追加(物品列表);
 }
 
 void ShengChanData::增加物品(int 序号, int 数量)
@@ -261,13 +256,12 @@ void ShengChanData::新增生产线(const std::string& 名称, int 所在地序�
     line.类型 = 类型序号;
     line.所在地序号 = 所在地序号;
     生产线列表.push_back(std::move(line));
-    列表已变动();
+    生产线索引_.已追加(生产线列表);
 }
 
 void ShengChanData::删除生产线(int 序号)
 {
     删除首条(生产线列表, 序号);
-    列表已变动();
 }
 
 void ShengChanData::新增人员(const std::string& 姓名, int 等级, int 生产线序号, int 工位序号, int 工位类型, int 工资)
@@ -281,13 +275,12 @@ void ShengChanData::新增人员(const std::string& 姓名, int 等级, int 生�
     person.工位类型 = 工位类型;
     person.工资 = 工资;
     人员列表.push_back(std::move(person));
-    列表已变动();
+    人员索引_.已追加(人员列表);
 }
 
 void ShengChanData::删除人员(int 序号)
 {
     删除首条(人员列表, 序号);
-    列表已变动();
 }
 
 } // namespace qm

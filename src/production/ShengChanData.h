@@ -5,7 +5,6 @@
 #include "core/Singleton.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -244,54 +243,27 @@ public:
     float 获取生产线生产效率上限(int 序号) const;
     float 获取生产线实际生产效率(int 序号) const;
 
-    // While a 批量查找 is alive, lookups by id go through an index of the three lists
-    // (first record with the id, exactly as the walk from the front). The index is built
-    // on first use and dropped whenever a record is added or removed here. Hold one only
-    // over code that changes the lists through this class, such as the hourly production.
-    class 批量查找 {
-    public:
-        explicit 批量查找(ShengChanData& data) : data_(data) { ++data_.批量查找层数_; }
-        ~批量查找()
-        {
-            if (--data_.批量查找层数_ == 0) data_.索引_.reset();
-        }
-        批量查找(const 批量查找&) = delete;
-        批量查找& operator=(const 批量查找&) = delete;
-
-    private:
-        ShengChanData& data_;
-    };
+    // Item records by id (the first with the id, or null) for a step that adds, removes and
+    // moves no item while it holds them.
+    using 物品查找 = RecordIndex<物品属性>::Checked<std::vector<物品属性>>;
+    物品查找 查找物品记录() { return {物品索引_, 物品列表}; }
+    // 获取生产线实际生产效率(line.序号) of every line, in list order, into `效率`.
+    void 获取各生产线实际生产效率(std::vector<float>& 效率) const;
 
 private:
-    struct 索引 {
-        IdIndex 生产线, 人员, 物品;   // id -> position of its first record
-    };
-    const 生产线属性* 查找生产线(int 序号) const { return 查找(生产线列表, &索引::生产线, 序号); }
-    const 人员属性* 查找人员(int 序号) const { return 查找(人员列表, &索引::人员, 序号); }
-    const 物品属性* 查找物品(int 序号) const { return 查找(物品列表, &索引::物品, 序号); }
-    生产线属性* 查找生产线(int 序号) { return const_cast<生产线属性*>(std::as_const(*this).查找生产线(序号)); }
-    人员属性* 查找人员(int 序号) { return const_cast<人员属性*>(std::as_const(*this).查找人员(序号)); }
-    物品属性* 查找物品(int 序号) { return const_cast<物品属性*>(std::as_const(*this).查找物品(序号)); }
-    // Null unless a 批量查找 is alive. Lookups sit on the hourly hot path: kept inline.
-    const 索引* 当前索引() const
-    {
-        if (批量查找层数_ == 0) return nullptr;
-        if (!索引_) 建立索引();
-        return &*索引_;
-    }
-    void 建立索引() const;
-    template <class R>
-    const R* 查找(const std::vector<R>& list, IdIndex 索引::*which, int 序号) const
-    {
-        const 索引* index = 当前索引();
-        if (!index) return 首条记录(list, 序号);
-        const size_t pos = (index->*which).Find(序号);
-        return pos == IdIndex::npos ? nullptr : &list[pos];
-    }
-    void 列表已变动() { 索引_.reset(); }
-
-    int 批量查找层数_ = 0;
-    mutable std::optional<索引> 索引_;
+    using 人员查找 = RecordIndex<人员属性>::Checked<const std::vector<人员属性>>;
+    float 实际生产效率(const 生产线属性& line, const 人员查找& staff) const;
+    // Lookups by id go through indexes of the three lists kept up to date as they change
+    // (first record with the id, exactly as the walk from the front).
+    const 生产线属性* 查找生产线(int 序号) const { return 生产线索引_.Find(生产线列表, 序号); }
+    const 人员属性* 查找人员(int 序号) const { return 人员索引_.Find(人员列表, 序号); }
+    const 物品属性* 查找物品(int 序号) const { return 物品索引_.Find(物品列表, 序号); }
+    生产线属性* 查找生产线(int 序号) { return 生产线索引_.Find(生产线列表, 序号); }
+    人员属性* 查找人员(int 序号) { return 人员索引_.Find(人员列表, 序号); }
+    物品属性* 查找物品(int 序号) { return 物品索引_.Find(物品列表, 序号); }
+    RecordIndex<生产线属性> 生产线索引_;
+    RecordIndex<人员属性> 人员索引_;
+    RecordIndex<物品属性> 物品索引_;
 };
 
 } // namespace qm

@@ -176,8 +176,34 @@ float ShengChanData::获取生产线生产效率上限(int 序号) const
 
 float ShengChanData::获取生产线实际生产效率(int 序号) const
 {
-    const float e = 获取生产线生产效率(序号);
-    const float c = 获取生产线生产效率上限(序号);
+    const 生产线属性* line = 查找生产线(序号);
+    return line ? 实际生产效率(*line, 人员查找(人员索引_, 人员列表)) : 0.0f;
+}
+
+void ShengChanData::获取各生产线实际生产效率(std::vector<float>& 效率) const
+{
+    const RecordIndex<生产线属性>::Checked<const std::vector<生产线属性>> lines(生产线索引_, 生产线列表);
+    const 人员查找 staff(人员索引_, 人员列表);
+    效率.resize(生产线列表.size());
+    for (size_t k = 0; k < 生产线列表.size(); ++k) {
+        const 生产线属性* first = lines.Find(生产线列表[k].序号);   // the first line with this one's id
+        效率[k] = first ? 实际生产效率(*first, staff) : 0.0f;
+    }
+}
+
+// As 获取生产线生产效率 and 获取生产线生产效率上限 compute them, each staff record found once.
+float ShengChanData::实际生产效率(const 生产线属性& line, const 人员查找& staff) const
+{
+    auto level = [&](int32_t 人员序号) {
+        const 人员属性* p = staff.Find(人员序号);
+        return p ? p->等级 : 0;
+    };
+    auto rate = [&](int32_t 人员序号) { return 返回生产线员工生产效率(level(人员序号)); };
+    // The five rates are summed in post order, then added to 1.
+    const float sum = rate(line.工作人员1序号) + rate(line.工作人员2序号) + rate(line.工作人员3序号) +
+                      rate(line.工作人员4序号) + rate(line.工作人员5序号);
+    const float e = 1.0f + sum;
+    const float c = 返回生产线主管生产效率(level(line.管理人员序号));
     return c < e ? c : e;
 }
 

@@ -11,7 +11,10 @@
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
 
+#include "core/Saturating.h"
+
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace qm {
@@ -32,35 +35,43 @@ ShengChanManager::ShengChanManager(GameContext& game)
 
 void ShengChanManager::生产线每小时生产逻辑()
 {
+    // Production changes only the stock, so the efficiencies can be taken first, in one pass;
+    // production adds, removes and moves no item record either.
     ShengChanData& data = *ShengChanData::Instance;
-    const ShengChanData::批量查找 lookups(data);   // production adds and removes no record
-    for (const 生产线属性& line : data.生产线列表) 生产一小时(line);
+    data.获取各生产线实际生产效率(生产线效率_);
+    const ShengChanData::物品查找 items = data.查找物品记录();
+    for (size_t k = 0; k < data.生产线列表.size(); ++k) 生产一小时(data.生产线列表[k], 生产线效率_[k], items);
     刷新企业界面();
 }
 
-void ShengChanManager::生产一小时(const 生产线属性& line)
+void ShengChanManager::生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items)
 {
     if (!line.状态 || line.生产物品 == 0) return;
-    const float efficiency = ShengChanData::Instance->获取生产线实际生产效率(line.序号);
     if (efficiency < 1.0f) return;
-    生产批次(line.生产物品, static_cast<int>(efficiency));
+    生产批次(line.生产物品, static_cast<int>(efficiency), items);
 }
 
 // Up to `批次` batches, each all or nothing, one after the other. No recipe makes one of
 // its own inputs, so that comes to as many whole batches as the stock of every input allows,
 // taken in one step.
-void ShengChanManager::生产批次(int 生产物品, int 批次)
+void ShengChanManager::生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items)
 {
-    ShengChanData& data = *ShengChanData::Instance;
     const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
     const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
     if (!fromNothing && inputs.empty()) return;
+    std::array<物品属性*, kMaxRecipeInputs> stock{};   // each stock record found once
     int64_t batches = 批次;
-    for (const 配方投入& in : inputs) batches = std::min<int64_t>(batches, data.获取物品数量(in.物品序号) / in.数量);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        stock[i] = items.Find(inputs[i].物品序号);
+        batches = 可投入批次(batches, stock[i] ? stock[i]->数量 : 0, inputs[i].数量);
+    }
     if (batches <= 0) return;
-    for (const 配方投入& in : inputs) data.扣除物品(in.物品序号, static_cast<int>(batches * in.数量));
-    const int64_t made = batches * data.获取物品批次生产数量(生产物品);
-    data.增加物品(生产物品, static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int32_t>::max())));
+    for (size_t i = 0; i < inputs.size(); ++i)
+        if (stock[i]) stock[i]->数量 = 饱和整数(int64_t{stock[i]->数量} - batches * inputs[i].数量);
+    物品属性* product = items.Find(生产物品);
+    if (!product) return;
+    const int64_t made = std::min<int64_t>(batches * product->批次生产数量, std::numeric_limits<int32_t>::max());
+    product->数量 = 饱和整数(int64_t{product->数量} + made);
 }
 
 void ShengChanManager::刷新企业界面()

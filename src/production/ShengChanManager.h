@@ -2,7 +2,9 @@
 #include "core/Refusal.h"
 #include "core/Singleton.h"
 #include "core/ui/Builder.h"
+#include "production/ShengChanData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,7 +31,13 @@ public:
     explicit ShengChanManager(GameContext& game);
 
     // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.
-    static std::span<const 配方投入> 返回生产配方(int 生产物品);
+    static constexpr size_t kMaxRecipeInputs = 4;
+    // min(批次, 库存 / 单批数量) for a positive 单批数量; divides only when the stock falls short.
+    static int64_t 可投入批次(int64_t 批次, int64_t 库存, int64_t 单批数量)
+    {
+        return 库存 >= 批次 * 单批数量 ? 批次 : std::min(批次, 库存 / 单批数量);
+    }
+    static std::span<const 配方投入> 返回生产配方(int 生产物品);   // at most kMaxRecipeInputs
 
     // Turn handlers.
     void 生产线每小时生产逻辑();
@@ -148,8 +156,9 @@ private:
     void 构建生产线生产介绍界面();
 
     // Production.
-    void 生产一小时(const 生产线属性& line);
-    void 生产批次(int 生产物品, int 批次);
+    void 生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items);
+    void 生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items);
+    std::vector<float> 生产线效率_;   // of the hour being produced, by line position
     void 刷新企业界面();
 
     // Staff.

@@ -98,7 +98,6 @@ void ShengChanManager::填充生产线列表(ui::ListContainer* list,
                                       const std::function<bool(const 生产线属性&)>& match) const
 {
     list->Clear();
-    const ShengChanData::批量查找 lookups(数据());
     for (const 生产线属性& line : 数据().生产线列表)
         if (match(line)) list->AddRow(line.序号, 返回生产线列表行(line));
 }

@@ -10,7 +10,7 @@ namespace {
 
 struct 配方 {
     int32_t 产品;
-    配方投入 投入[4];   // unused entries have item id 0
+    配方投入 投入[ShengChanManager::kMaxRecipeInputs];   // unused entries have item id 0
 
     constexpr size_t 投入数() const
     {

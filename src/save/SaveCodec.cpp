@@ -2,7 +2,7 @@
 
 #include "core/Utf8.h"
 
-#include "save/nrbf/Reader.h"
+#include "save/nrbf/Scan.h"
 #include "save/nrbf/Writer.h"
 
 #include <algorithm>
@@ -15,13 +15,10 @@
 namespace qm {
 namespace {
 
-using nrbf::ArrayObject;
 using nrbf::BinaryType;
 using nrbf::ClassMeta;
-using nrbf::ClassObject;
 using nrbf::MemberType;
 using nrbf::PrimitiveType;
-using nrbf::Value;
 
 constexpr const char* kRootClass = "SaveManager";
 constexpr const char* kPushCount = "推送次数";
@@ -57,104 +54,152 @@ uint32_t ListCapacity(size_t size)
     return size == 0 ? 0 : std::max<uint32_t>(4, std::bit_ceil(static_cast<uint32_t>(size)));
 }
 
+// Writes the save record as .NET's BinaryFormatter lays it out, straight from the lists'
+// field tables: the root, then each List<T>, then each list's backing array, then every
+// record, list by list. A class's metadata is written once, then referred to by id; each
+// distinct text is written where first used and referred to after. Ids follow that order.
 class Encoder {
 public:
-    explicit Encoder(const SaveRecordView& view) : view_(view) { library_ = doc_.AddLibrary(kSaveLibraryName); }
+    explicit Encoder(const SaveRecordView& view) : view_(view) {}
 
     std::vector<uint8_t> Run()
     {
-        auto meta = std::make_shared<ClassMeta>();
-        meta->name = kRootClass;
-        meta->libraryId = library_;
-        ClassObject root{meta, {}};
-        for (const auto& m : view_.lists) {
-            meta->memberNames.push_back(m.name);
-            meta->memberTypes.push_back(MemberType::SystemClass(ListTypeName(m.elementClass)));
-            root.members.emplace_back(nrbf::Ref{AddList(m)});
+        size_t rows = 0;
+        for (const auto& m : view_.lists) rows += m.list->Size();
+        w_.Raw().Bytes().reserve(4096 + rows * 64);
+        constexpr int32_t kRoot = 1;
+        const auto lists = static_cast<int32_t>(view_.lists.size());
+        const int32_t firstList = kLibrary + 1, firstArray = firstList + lists, firstRow = firstArray + lists;
+        w_.Header(kRoot);
+        w_.Library(kLibrary, kSaveLibraryName);
+        Root(kRoot, firstList);
+        for (int32_t k = 0; k < lists; ++k) List(firstList + k, firstArray + k, view_.lists[k]);
+        int32_t row = firstRow;
+        for (int32_t k = 0; k < lists; ++k) {
+            Array(firstArray + k, row, view_.lists[k]);
+            row += static_cast<int32_t>(view_.lists[k].list->Size());
         }
-        meta->memberNames.push_back(kPushCount);
-        meta->memberTypes.push_back(MemberType::Of(PrimitiveType::Int32));
-        root.members.emplace_back(nrbf::Primitive::Int32(view_.推送次数));
-        doc_.rootId = doc_.Add(std::move(root));
-        return nrbf::Write(doc_);
+        nextId_ = row;
+        row = firstRow;
+        for (const auto& m : view_.lists) Rows(row, m);
+        w_.End();
+        return w_.Take();
     }
 
 private:
-    int32_t AddList(const SaveListMember& m)
+    static constexpr int32_t kLibrary = 2;
+
+    void Root(int32_t id, int32_t firstList)
     {
-        const RecordList& list = *m.list;
-        ArrayObject items;
-        items.element = MemberType::Class(m.elementClass, library_);
-        items.length = ListCapacity(list.Size());
-        auto rowMeta = RowMeta(m.elementClass, list.Schema());
-        for (size_t row = 0; row < list.Size(); ++row)
-            items.items.emplace_back(static_cast<uint32_t>(row), nrbf::Ref{AddRow(list, row, rowMeta)});
-        int32_t itemsId = doc_.Add(std::move(items));
-        int32_t size = static_cast<int32_t>(list.Size());
-        return doc_.Add(ClassObject{ListMeta(m.elementClass),
-                                    {nrbf::Ref{itemsId}, nrbf::Primitive::Int32(size), nrbf::Primitive::Int32(size)}});
+        ClassMeta meta;
+        meta.name = kRootClass;
+        meta.libraryId = kLibrary;
+        for (const auto& m : view_.lists) {
+            meta.memberNames.push_back(m.name);
+            meta.memberTypes.push_back(MemberType::SystemClass(ListTypeName(m.elementClass)));
+        }
+        meta.memberNames.push_back(kPushCount);
+        meta.memberTypes.push_back(MemberType::Of(PrimitiveType::Int32));
+        ClassRecord(id, meta);
+        for (size_t k = 0; k < view_.lists.size(); ++k) w_.Reference(firstList + static_cast<int32_t>(k));
+        w_.Raw().I32(view_.推送次数);
     }
 
-    std::shared_ptr<const ClassMeta> ListMeta(const std::string& element)
+    void List(int32_t id, int32_t arrayId, const SaveListMember& m)
     {
-        auto meta = std::make_shared<ClassMeta>();
-        meta->name = ListTypeName(element);
-        meta->system = true;
-        meta->memberNames = {"_items", "_size", "_version"};
-        meta->memberTypes = {MemberType::Class(element + "[]", library_), MemberType::Of(PrimitiveType::Int32),
-                             MemberType::Of(PrimitiveType::Int32)};
-        return meta;
+        ClassMeta meta;
+        meta.name = ListTypeName(m.elementClass);
+        meta.system = true;
+        meta.memberNames = {"_items", "_size", "_version"};
+        meta.memberTypes = {MemberType::Class(m.elementClass + "[]", kLibrary), MemberType::Of(PrimitiveType::Int32),
+                            MemberType::Of(PrimitiveType::Int32)};
+        ClassRecord(id, meta);
+        const auto size = static_cast<int32_t>(m.list->Size());
+        w_.Reference(arrayId);
+        w_.Raw().I32(size);
+        w_.Raw().I32(size);
     }
 
-    std::shared_ptr<const ClassMeta> RowMeta(const std::string& className, const RecordSchema& schema)
+    void Array(int32_t id, int32_t firstRow, const SaveListMember& m)
     {
-        auto meta = std::make_shared<ClassMeta>();
-        meta->name = className;
-        meta->libraryId = library_;
+        const auto size = static_cast<uint32_t>(m.list->Size());
+        const uint32_t capacity = ListCapacity(size);
+        w_.BinaryArray(id, capacity, MemberType::Class(m.elementClass, kLibrary));
+        for (uint32_t r = 0; r < size; ++r) w_.Reference(firstRow + static_cast<int32_t>(r));
+        w_.Nulls(capacity - size);
+    }
+
+    static ClassMeta RowMeta(const std::string& className, const RecordSchema& schema)
+    {
+        ClassMeta meta;
+        meta.name = className;
+        meta.libraryId = kLibrary;
         for (const auto& f : schema.fields) {
-            meta->memberNames.push_back(f.name);
-            meta->memberTypes.push_back(FieldMemberType(f.type));
+            meta.memberNames.push_back(f.name);
+            meta.memberTypes.push_back(FieldMemberType(f.type));
         }
         return meta;
     }
 
-    int32_t AddRow(const RecordList& list, size_t row, const std::shared_ptr<const ClassMeta>& meta)
+    // A class's first object carries its metadata; later ones refer to it. Returns the id
+    // of the object whose record carries the metadata.
+    int32_t ClassRecord(int32_t id, const ClassMeta& meta)
     {
-        ClassObject o{meta, {}};
-        for (size_t f = 0; f < list.Schema().fields.size(); ++f) o.members.push_back(ToValue(list.Get(row, f)));
-        return doc_.Add(std::move(o));
-    }
-
-    Value ToValue(const FieldValue& v)
-    {
-        return std::visit(
-            [&](const auto& x) -> Value {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, int32_t>) return nrbf::Primitive::Int32(x);
-                else if constexpr (std::is_same_v<T, int64_t>) return nrbf::Primitive::Int64(x);
-                else if constexpr (std::is_same_v<T, bool>) return nrbf::Primitive::Boolean(x);
-                else if constexpr (std::is_same_v<T, double>) return nrbf::Primitive::Double(x);
-                else if constexpr (std::is_same_v<T, float>) return nrbf::Primitive::Single(x);
-                else if constexpr (std::is_same_v<T, Decimal>) return nrbf::Primitive::Decimal(x.ToString());
-                else return nrbf::Ref{Intern(x)};
-            },
-            v);
-    }
-
-    // One string object per distinct text: the writer stores it once and refers to it after.
-    int32_t Intern(const std::string& text)
-    {
-        auto it = strings_.find(text);
-        if (it != strings_.end()) return it->second;
-        int32_t id = doc_.Add(nrbf::StringObject{text});
-        strings_.emplace(text, id);
+        auto [it, first] = classes_.try_emplace((meta.system ? "S:" : "L:") + meta.name, id, meta);
+        if (!first && it->second.second == meta) {
+            w_.ClassWithId(id, it->second.first);
+            return it->second.first;
+        }
+        if (!first) it->second = {id, meta};
+        w_.Class(id, meta);
         return id;
     }
 
+    // The records of a list from id `id` on: the first carries the class, the others refer to it.
+    void Rows(int32_t& id, const SaveListMember& m)
+    {
+        const RecordList& list = *m.list;
+        if (list.Size() == 0) return;
+        const RecordSchema& schema = list.Schema();
+        const int32_t metadataId = ClassRecord(id, RowMeta(m.elementClass, schema));
+        std::vector<const void*> fields(schema.fields.size());
+        for (size_t r = 0; r < list.Size(); ++r, ++id) {
+            if (r > 0) w_.ClassWithId(id, metadataId);
+            list.FieldAddresses(r, fields.data());
+            for (size_t f = 0; f < fields.size(); ++f) Field(schema.fields[f].type, fields[f]);
+        }
+    }
+
+    void Field(FieldType type, const void* at)
+    {
+        ByteWriter& out = w_.Raw();
+        switch (type) {
+        case FieldType::Int32: return out.I32(*static_cast<const int32_t*>(at));
+        case FieldType::Int64: return out.Unsigned(static_cast<uint64_t>(*static_cast<const int64_t*>(at)), 8);
+        case FieldType::Bool: return out.U8(*static_cast<const bool*>(at) ? 1 : 0);
+        case FieldType::Double: return out.Unsigned(std::bit_cast<uint64_t>(*static_cast<const double*>(at)), 8);
+        case FieldType::Float: return out.Unsigned(std::bit_cast<uint32_t>(*static_cast<const float*>(at)), 4);
+        case FieldType::Decimal: {
+            char text[Decimal::kMaxTextLength];
+            return out.Text(std::string_view(text, static_cast<const Decimal*>(at)->ToChars(text)));
+        }
+        case FieldType::String: return Text(*static_cast<const std::string*>(at));
+        }
+    }
+
+    void Text(const std::string& text)
+    {
+        auto [it, first] = strings_.try_emplace(text, nextId_);
+        if (!first) return w_.Reference(it->second);
+        w_.String(nextId_++, text);
+    }
+
+    using ByteWriter = nrbf::ByteWriter;
     const SaveRecordView& view_;
-    nrbf::Document doc_;
-    int32_t library_ = 0;
-    std::unordered_map<std::string, int32_t> strings_;
+    nrbf::RecordWriter w_;
+    int32_t nextId_ = 0;
+    std::unordered_map<std::string, std::pair<int32_t, ClassMeta>> classes_;   // -> first object, its metadata
+    std::unordered_map<std::string_view, int32_t> strings_;   // views of the records' own texts
 };
 
 struct DecodeError : std::runtime_error {
@@ -163,65 +208,80 @@ struct DecodeError : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& why) { throw DecodeError(why); }
 
+using nrbf::Scan;
+using nrbf::ScanObject;
+using nrbf::ScanValue;
+
+// Where a value sits, spelled out only for a message: "土地列表[3].名称".
+struct Place {
+    const std::string& member;
+    int64_t row = -1;
+    const std::string* field = nullptr;
+    const char* suffix = "";
+
+    std::string Text() const
+    {
+        std::string s = member;
+        if (row >= 0) s.append("[").append(std::to_string(row)).append("]");
+        if (field) s.append(".").append(*field);
+        return s.append(suffix);
+    }
+};
+
 // A class or array object reached by reference, on the resolution chain while alive.
 class Entered {
 public:
-    Entered(std::vector<int32_t>& chain, const nrbf::Object& o) : chain_(chain), object_(o) {}
+    Entered(std::vector<int32_t>& chain, const ScanObject& o) : chain_(chain), object_(o) {}
     ~Entered() { chain_.pop_back(); }
     Entered(const Entered&) = delete;
 
-    const ClassObject& Class(const std::string& where) const
+    const ScanObject& Class(const Place& where) const
     {
-        if (const auto* c = std::get_if<ClassObject>(&object_)) return *c;
-        Fail(where + ": expected a class object");
+        if (object_.kind == ScanObject::Kind::Class) return object_;
+        Fail(where.Text() + ": expected a class object");
     }
-    const ArrayObject& Array(const std::string& where) const
+    const ScanObject& Array(const Place& where) const
     {
-        if (const auto* a = std::get_if<ArrayObject>(&object_)) return *a;
-        Fail(where + ": expected an array");
+        if (object_.kind == ScanObject::Kind::Array) return object_;
+        Fail(where.Text() + ": expected an array");
     }
 
 private:
     std::vector<int32_t>& chain_;
-    const nrbf::Object& object_;
+    const ScanObject& object_;
 };
 
+// Resolves the scanned stream from its root straight into the records.
 class Decoder {
 public:
-    Decoder(const nrbf::Document& doc, size_t fileSize, SaveRecordView& into, DecodeResult& result)
-        : doc_(doc), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize)
+    Decoder(const Scan& scan, size_t fileSize, SaveRecordView& into, DecodeResult& result)
+        : scan_(scan), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize)
     {
     }
 
     void Run()
     {
-        Entered entered = Enter(nrbf::Ref{doc_.rootId}, "root");
-        const ClassObject& root = entered.Class("root");
-        if (root.meta->name != kRootClass) Fail("root object is of class " + root.meta->name + ", not " + kRootClass);
-        for (size_t i = 0; i < root.members.size(); ++i) Member(root.meta->memberNames[i], root.members[i]);
+        const std::string rootName = "root";
+        ScanValue root;
+        root.kind = ScanValue::Kind::Reference;
+        root.bits = static_cast<uint32_t>(scan_.rootId);
+        Entered entered = Enter(root, {rootName});
+        const ScanObject& o = entered.Class({rootName});
+        const ClassMeta& meta = scan_.MetaOf(o);
+        if (meta.name != kRootClass) Fail("root object is of class " + meta.name + ", not " + kRootClass);
+        for (uint32_t i = 0; i < o.count; ++i) Member(meta.memberNames[i], scan_.Values(o)[i]);
     }
 
 private:
-    Entered Enter(const Value& v, const std::string& where);
+    Entered Enter(const ScanValue& v, const Place& where);
+    void Member(const std::string& name, const ScanValue& v);
+    void List(const ScanValue& v, RecordList& into, const std::string& name);
+    void Row(const ScanObject& row, RecordList& into, const Place& where);
+    void Store(const ScanValue& v, FieldType t, void* at, const Place& where);
+    const ScanValue& Primitive(const ScanValue& v, FieldType t, const Place& where) const;
+    std::string Describe(const ScanValue& v) const;
 
-    void Member(const std::string& name, const Value& v)
-    {
-        if (!result_.members.insert(name).second) Fail("SaveManager member " + name + " appears twice");
-        if (name == kPushCount) {
-            into_.推送次数 = std::get<int32_t>(ToField(v, FieldType::Int32, name));
-            result_.has推送次数 = true;
-        } else if (SaveListMember* m = into_.Find(name)) {
-            List(v, *m->list, name);
-        }
-    }
-
-    void List(const Value& v, RecordList& into, const std::string& where);
-    void Row(const ClassObject& row, RecordList& into, const std::string& where);
-    FieldValue ToField(const Value& v, FieldType t, const std::string& where);
-    const std::string& Text(const std::string& text, const std::string& where);
-    std::string Describe(const Value& v) const;
-
-    const nrbf::Document& doc_;
+    const Scan& scan_;
     SaveRecordView& into_;
     DecodeResult& result_;
     std::vector<int32_t> chain_;   // objects being resolved, root first
@@ -230,100 +290,123 @@ private:
     static constexpr size_t kTextFloor = 16u << 20, kTextPerByte = 64;
     size_t textBudget_;
     // For each stored class and our schema: our field index of each stored member, or -1.
-    std::map<std::pair<const ClassMeta*, const RecordSchema*>, std::vector<int>> fieldMaps_;
+    std::map<std::pair<uint32_t, const RecordSchema*>, std::vector<int>> fieldMaps_;
+    std::vector<const void*> fields_;   // the fields of the record being filled
 };
 
-Entered Decoder::Enter(const Value& v, const std::string& where)
+Entered Decoder::Enter(const ScanValue& v, const Place& where)
 {
-    const auto* ref = std::get_if<nrbf::Ref>(&v);
-    if (!ref) Fail(where + ": expected an object, found " + Describe(v));
-    const nrbf::Object* o = doc_.Find(ref->id);
-    if (!o) Fail(where + ": object " + std::to_string(ref->id) + " is missing");
-    if (std::find(chain_.begin(), chain_.end(), ref->id) != chain_.end())
-        Fail(where + ": reference cycle through object " + std::to_string(ref->id));
-    chain_.push_back(ref->id);
+    if (v.kind != ScanValue::Kind::Reference) Fail(where.Text() + ": expected an object, found " + Describe(v));
+    const ScanObject* o = scan_.Find(v.Id());
+    if (!o) Fail(where.Text() + ": object " + std::to_string(v.Id()) + " is missing");
+    if (std::find(chain_.begin(), chain_.end(), v.Id()) != chain_.end())
+        Fail(where.Text() + ": reference cycle through object " + std::to_string(v.Id()));
+    chain_.push_back(v.Id());
     return Entered(chain_, *o);
 }
 
-void Decoder::List(const Value& v, RecordList& into, const std::string& where)
+void Decoder::Member(const std::string& name, const ScanValue& v)
 {
-    if (std::holds_alternative<nrbf::Null>(v)) return;
-    Entered list = Enter(v, where);
-    const ClassObject& c = list.Class(where);
-    const Value* items = c.Member("_items");
-    const Value* sizeValue = c.Member("_size");
-    if (!items || !sizeValue) Fail(where + ": not a list (no _items or _size)");
-    int32_t size = std::get<int32_t>(ToField(*sizeValue, FieldType::Int32, where + "._size"));
-    if (size < 0) Fail(where + ": negative list size");
+    if (!result_.members.insert(name).second) Fail("SaveManager member " + name + " appears twice");
+    if (name == kPushCount) {
+        Store(v, FieldType::Int32, &into_.推送次数, {name});
+        result_.has推送次数 = true;
+    } else if (SaveListMember* m = into_.Find(name)) {
+        List(v, *m->list, name);
+    }
+}
+
+void Decoder::List(const ScanValue& v, RecordList& into, const std::string& name)
+{
+    if (v.kind == ScanValue::Kind::Null) return;
+    Entered list = Enter(v, {name});
+    const ScanObject& c = list.Class({name});
+    const ClassMeta& meta = scan_.MetaOf(c);
+    const int items = meta.MemberIndex("_items");
+    const int sizeAt = meta.MemberIndex("_size");
+    if (items < 0 || sizeAt < 0) Fail(name + ": not a list (no _items or _size)");
+    int32_t size = 0;
+    Store(scan_.Values(c)[sizeAt], FieldType::Int32, &size, {name, -1, nullptr, "._size"});
+    if (size < 0) Fail(name + ": negative list size");
     if (size == 0) return;
-    Entered array = Enter(*items, where + "._items");
-    const ArrayObject& a = array.Array(where + "._items");
-    if (static_cast<uint32_t>(size) > a.length) Fail(where + ": list size exceeds its array");
+    Entered array = Enter(scan_.Values(c)[items], {name, -1, nullptr, "._items"});
+    const ScanObject& a = array.Array({name, -1, nullptr, "._items"});
+    if (static_cast<uint32_t>(size) > a.length) Fail(name + ": list size exceeds its array");
+    into.Reserve(std::min<uint32_t>(static_cast<uint32_t>(size), a.count));
+    const ScanValue* elements = scan_.Values(a);
     for (uint32_t i = 0; i < static_cast<uint32_t>(size); ++i) {
-        std::string at = where + "[" + std::to_string(i) + "]";
-        if (i >= a.items.size() || a.items[i].first != i) Fail(at + ": null element");
-        Entered row = Enter(a.items[i].second, at);
+        const Place at{name, i};
+        if (i >= a.count || elements[i].index != i) Fail(at.Text() + ": null element");
+        Entered row = Enter(elements[i], at);
         Row(row.Class(at), into, at);
     }
 }
 
-void Decoder::Row(const ClassObject& row, RecordList& into, const std::string& where)
+void Decoder::Row(const ScanObject& row, RecordList& into, const Place& where)
 {
     const RecordSchema& schema = into.Schema();
-    auto [it, isNew] = fieldMaps_.try_emplace({row.meta.get(), &schema});
+    auto [it, isNew] = fieldMaps_.try_emplace({row.meta, &schema});
     if (isNew)
-        for (const auto& name : row.meta->memberNames) it->second.push_back(schema.FieldIndex(name));
-    size_t index = into.Size();
+        for (const auto& name : scan_.MetaOf(row).memberNames) it->second.push_back(schema.FieldIndex(name));
+    const size_t index = into.Size();
     into.AppendDefault();
-    for (size_t m = 0; m < row.members.size(); ++m) {
-        int f = it->second[m];
+    fields_.resize(schema.fields.size());
+    into.FieldAddresses(index, fields_.data());
+    const ScanValue* members = scan_.Values(row);
+    for (uint32_t m = 0; m < row.count; ++m) {
+        const int f = it->second[m];
         if (f < 0) continue;
         const FieldInfo& field = schema.fields[f];
-        if (!into.Set(index, f, ToField(row.members[m], field.type, where + "." + field.name)))
-            Fail(where + "." + field.name + ": cannot be set");
+        Store(members[m], field.type, const_cast<void*>(fields_[f]), {where.member, where.row, &field.name});
     }
 }
 
-const std::string& Decoder::Text(const std::string& text, const std::string& where)
+const ScanValue& Decoder::Primitive(const ScanValue& v, FieldType t, const Place& where) const
 {
-    if (text.size() > textBudget_) Fail(where + ": the file's strings expand beyond the memory allowed for them");
-    textBudget_ -= text.size();
-    return text;
+    if (v.kind != ScanValue::Kind::Primitive || v.type != StoredPrimitive(t))
+        Fail(where.Text() + ": stored " + Describe(v) + ", expected " + nrbf::PrimitiveName(StoredPrimitive(t)));
+    return v;
 }
 
-FieldValue Decoder::ToField(const Value& v, FieldType t, const std::string& where)
+// Puts the value into the field at `at`, whose type is t.
+void Decoder::Store(const ScanValue& v, FieldType t, void* at, const Place& where)
 {
     if (t == FieldType::String) {
-        if (std::holds_alternative<nrbf::Null>(v)) return std::string();
-        if (const auto* r = std::get_if<nrbf::Ref>(&v))
-            if (const nrbf::Object* o = doc_.Find(r->id))
-                if (const auto* s = std::get_if<nrbf::StringObject>(o)) return ToValidUtf8(Text(s->text, where));   // as .NET decodes
-        Fail(where + ": stored " + Describe(v) + ", expected String");
+        auto& text = *static_cast<std::string*>(at);
+        if (v.kind == ScanValue::Kind::Null) return text.clear();
+        const ScanObject* o = v.kind == ScanValue::Kind::Reference ? scan_.Find(v.Id()) : nullptr;
+        if (!o || o->kind != ScanObject::Kind::String) Fail(where.Text() + ": stored " + Describe(v) + ", expected String");
+        if (o->text.size() > textBudget_)
+            Fail(where.Text() + ": the file's strings expand beyond the memory allowed for them");
+        textBudget_ -= o->text.size();
+        if (IsValidUtf8(o->text))
+            text.assign(o->text);
+        else
+            text = ToValidUtf8(o->text);   // as .NET decodes
+        return;
     }
-    const auto* p = std::get_if<nrbf::Primitive>(&v);
-    if (!p || p->type != StoredPrimitive(t))
-        Fail(where + ": stored " + Describe(v) + ", expected " + nrbf::PrimitiveName(StoredPrimitive(t)));
+    const ScanValue& p = Primitive(v, t, where);
     switch (t) {
-    case FieldType::Int32: return p->AsInt32();
-    case FieldType::Int64: return p->AsInt64();
-    case FieldType::Bool: return p->AsBoolean();
-    case FieldType::Double: return p->AsDouble();
-    case FieldType::Float: return p->AsSingle();
+    case FieldType::Int32: *static_cast<int32_t*>(at) = static_cast<int32_t>(static_cast<uint32_t>(p.bits)); return;
+    case FieldType::Int64: *static_cast<int64_t*>(at) = static_cast<int64_t>(p.bits); return;
+    case FieldType::Bool: *static_cast<bool*>(at) = p.bits != 0; return;
+    case FieldType::Double: *static_cast<double*>(at) = std::bit_cast<double>(p.bits); return;
+    case FieldType::Float: *static_cast<float*>(at) = std::bit_cast<float>(static_cast<uint32_t>(p.bits)); return;
     default: break;
     }
-    std::optional<Decimal> d = Decimal::Parse(p->text);
-    if (!d) Fail(where + ": bad decimal text");
-    return *d;
+    std::optional<Decimal> d = Decimal::Parse(scan_.DecimalText(p));
+    if (!d) Fail(where.Text() + ": bad decimal text");
+    *static_cast<Decimal*>(at) = *d;
 }
 
-std::string Decoder::Describe(const Value& v) const
+std::string Decoder::Describe(const ScanValue& v) const
 {
-    if (std::holds_alternative<nrbf::Null>(v)) return "null";
-    if (const auto* p = std::get_if<nrbf::Primitive>(&v)) return nrbf::PrimitiveName(p->type);
-    const nrbf::Object* o = doc_.Find(std::get<nrbf::Ref>(v).id);
+    if (v.kind == ScanValue::Kind::Null) return "null";
+    if (v.kind == ScanValue::Kind::Primitive) return nrbf::PrimitiveName(v.type);
+    const ScanObject* o = scan_.Find(v.Id());
     if (!o) return "a missing object";
-    if (std::holds_alternative<nrbf::StringObject>(*o)) return "String";
-    if (const auto* c = std::get_if<ClassObject>(o)) return "class " + c->meta->name;
+    if (o->kind == ScanObject::Kind::String) return "String";
+    if (o->kind == ScanObject::Kind::Class) return "class " + scan_.MetaOf(*o).name;
     return "an array";
 }
 
@@ -337,13 +420,12 @@ std::vector<uint8_t> EncodeSaveRecord(const SaveRecordView& view)
 DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& into)
 {
     DecodeResult result;
-    nrbf::ReadResult read = nrbf::Read(data, size);
-    if (!read.Ok()) {
-        result.error = read.error;
-        return result;
-    }
+    // The scan's tables keep their capacity from one load to the next.
+    thread_local nrbf::Scan scan;
+    result.error = nrbf::ScanStream(data, size, scan);
+    if (!result.error.empty()) return result;
     try {
-        Decoder(read.document, size, into, result).Run();
+        Decoder(scan, size, into, result).Run();
         result.ok = true;
     } catch (const DecodeError& e) {
         result.error = e.what();

@@ -90,8 +90,9 @@ protected:
             for (const auto& child : p.Children()) {
                 if (!child->visible) continue;
                 EXPECT_TRUE(Drawn().widgets.count(child.get())) << child->Name();
-                if (auto* text = dynamic_cast<const ui::Text*>(child.get()); text && !text->text.empty())
+                if (auto* text = dynamic_cast<const ui::Text*>(child.get()); text && !text->text.empty()) {
                     EXPECT_GT(CountDark(shot, RectOf(text)).dark, 20) << text->Name();
+                }
                 if (auto* sub = dynamic_cast<const ui::Panel*>(child.get())) walk(*sub);
             }
         };

@@ -2,33 +2,9 @@
 
 namespace qm::nrbf {
 
-void ByteReader::Need(size_t n) const
-{
-    if (n > Remaining())
-        throw FormatError("stream ends at byte " + std::to_string(size_) + " inside a record");
-}
+void ByteReader::Ended() const { throw FormatError("stream ends at byte " + std::to_string(size_) + " inside a record"); }
 
-uint8_t ByteReader::U8()
-{
-    Need(1);
-    return data_[pos_++];
-}
-
-uint64_t ByteReader::Unsigned(int width)
-{
-    Need(static_cast<size_t>(width));
-    uint64_t v = 0;
-    for (int i = 0; i < width; ++i) v |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    pos_ += static_cast<size_t>(width);
-    return v;
-}
-
-int32_t ByteReader::I32()
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(Unsigned(4)));
-}
-
-std::string ByteReader::Text()
+std::string_view ByteReader::TextView()
 {
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -38,7 +14,7 @@ std::string ByteReader::Text()
         if (!(b & 0x80)) break;
     }
     Need(length);
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
+    std::string_view s(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return s;
 }
@@ -48,11 +24,6 @@ uint32_t ByteReader::Count(int32_t count, size_t minBytes, const char* what) con
     if (count < 0 || static_cast<uint64_t>(count) * minBytes > Remaining())
         throw FormatError(std::string("bad ") + what + " " + std::to_string(count));
     return static_cast<uint32_t>(count);
-}
-
-void ByteWriter::Unsigned(uint64_t v, int width)
-{
-    for (int i = 0; i < width; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 void ByteWriter::Text(std::string_view s)

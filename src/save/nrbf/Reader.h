@@ -1,8 +1,7 @@
 #pragma once
-// Reads a BinaryFormatter stream into a Document. Every length and count is checked
-// against the bytes that remain, so no input makes it allocate beyond what those bytes
-// could describe, recurse without bound, or loop without consuming input.
+// Reads a BinaryFormatter stream into a Document (through ScanStream, with its checks).
 #include "save/nrbf/Nrbf.h"
+#include "save/nrbf/Scan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +14,6 @@ struct ReadResult {
     std::string error;   // empty on success
     bool Ok() const { return error.empty(); }
 };
-
-// Inline records nested deeper than this are rejected.
-inline constexpr int kMaxNesting = 64;
 
 ReadResult Read(const uint8_t* data, size_t size);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -291,6 +292,53 @@ TEST(Decimal, BuildsFromInt64AndParts)
     total *= Decimal(3);
     total /= Decimal(2);
     EXPECT_EQ(total.ToString(), "0.45");
+}
+
+} // namespace
+
+namespace {
+
+// A random decimal whose mantissa is mostly within 64 bits, at times beyond, of any scale.
+Decimal RandomDecimal(std::mt19937_64& rng)
+{
+    const uint64_t bits = rng();
+    const int width = static_cast<int>(rng() % 70);   // 64 and more: the high part is used
+    const uint64_t lo = width >= 64 ? bits : bits & ((uint64_t{1} << width) - 1);
+    const uint32_t hi = width >= 64 ? static_cast<uint32_t>(rng() % 4) : 0;
+    return Decimal::FromParts(static_cast<uint32_t>(lo), static_cast<uint32_t>(lo >> 32), hi, rng() % 2 == 0,
+                              static_cast<int>(rng() % 30));
+}
+
+// Sums and differences take a shortcut when both fit 64 bits; it must give the general
+// path's result exactly, scale and sign of zero included.
+TEST(Decimal, NarrowSumsMatchTheGeneralPath)
+{
+    std::mt19937_64 rng(20261223);
+    for (int i = 0; i < 200000; ++i) {
+        const Decimal a = RandomDecimal(rng), b = RandomDecimal(rng);
+        const Decimal sum = a + b, difference = a - b;
+        const Decimal wideSum = Decimal::WideSum(a, b, false), wideDifference = Decimal::WideSum(a, b, true);
+        ASSERT_TRUE(sum.SameRepresentation(wideSum)) << a.ToString() << " + " << b.ToString();
+        ASSERT_TRUE(difference.SameRepresentation(wideDifference)) << a.ToString() << " - " << b.ToString();
+    }
+}
+
+// Short texts are read directly; the result must be what the general reader gives for the
+// same digits padded past its shortcut.
+TEST(Decimal, ShortTextsParseAsLongOnes)
+{
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const Decimal d = RandomDecimal(rng);
+        const std::string text = d.ToString();
+        // Leading zeros beyond 19 digits send the same value through the general reader.
+        const bool negative = text[0] == '-';
+        const std::string padded = (negative ? "-" : "") + std::string(20, '0') + text.substr(negative ? 1 : 0);
+        const auto parsed = Decimal::Parse(text), slow = Decimal::Parse(padded);
+        ASSERT_TRUE(parsed && slow) << text;
+        EXPECT_TRUE(parsed->SameRepresentation(*slow)) << text;
+        EXPECT_EQ(*parsed, d) << text;
+    }
 }
 
 } // namespace

@@ -117,6 +117,23 @@ TEST_F(HourlyProductionTest, BatchesAreTheWholePartOfTheActualEfficiency)
     }
 }
 
+// The batches an input allows: the whole part of its stock per batch, never more than asked.
+TEST(ProductionBatches, InputAllowsTheWholeBatchesOfItsStock)
+{
+    struct Case {
+        int64_t asked, stock, perBatch, expected;
+    };
+    const Case cases[] = {
+        {5, 1000, 3, 5}, {5, 15, 3, 5}, {5, 14, 3, 4}, {5, 2, 3, 0},   {5, 0, 1, 0},
+        {5, -7, 3, -2},  {3, -1, 50, 0}, {0, 9, 1, 0}, {5, 2147483647, 150, 5}, {4, 599, 150, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShengChanManager::可投入批次(c.asked, c.stock, c.perBatch), c.expected)
+            << c.asked << " " << c.stock << " " << c.perBatch;
+        EXPECT_EQ(ShengChanManager::可投入批次(c.asked, c.stock, c.perBatch), std::min(c.asked, c.stock / c.perBatch));
+    }
+}
+
 TEST_F(HourlyProductionTest, EveryRecipeConsumesItsInputsForOneBatch)
 {
     // A few recipes spot-checked against the catalogue's batch sizes.

@@ -152,10 +152,11 @@ TEST_F(LineEfficiencyTest, RandomOwnedTypeCountsEveryLine)
     EXPECT_NEAR(seen[10] / 4000.0, 0.25, 0.03);
 }
 
-TEST_F(LineEfficiencyTest, LookupsTakeTheFirstRecordWithTheIdWithAndWithoutTheIndex)
+TEST_F(LineEfficiencyTest, LookupsTakeTheFirstRecordWithTheIdAndFollowEveryChange)
 {
     // Two lines and two staff records sharing ids, as a damaged save might hold them.
     const int line = StaffedLine(生产类型序号::农场, 4, {4, 4, 0, 0, 0});
+    EXPECT_FLOAT_EQ(data().获取生产线实际生产效率(line), 2.6f);   // the lookups are indexed now
     生产线属性 twin = data().生产线列表.front();
     twin.工作人员1序号 = 0;
     data().生产线列表.push_back(twin);
@@ -164,18 +165,23 @@ TEST_F(LineEfficiencyTest, LookupsTakeTheFirstRecordWithTheIdWithAndWithoutTheIn
     data().人员列表.push_back(shadow);
     data().新增物品列表(物品序号::钢, "钢", "无", 1, 1, 1, 5);   // a second 钢 at the end
 
-    const float walked = data().获取生产线实际生产效率(line);
+    EXPECT_FLOAT_EQ(data().获取生产线实际生产效率(line), 2.6f);
     data().增加物品(物品序号::钢, 5);
-    const int walkedStock = data().物品列表[27].数量;
-    {
-        const ShengChanData::批量查找 lookups(data());
-        EXPECT_EQ(data().获取生产线实际生产效率(line), walked);
-        data().增加物品(物品序号::钢, 5);
-    }
-    EXPECT_FLOAT_EQ(walked, 2.6f);
-    EXPECT_EQ(walkedStock, 5);
-    EXPECT_EQ(data().物品列表[27].数量, 10);
+    EXPECT_EQ(data().物品列表[27].数量, 5);
     EXPECT_EQ(data().物品列表.back().数量, 0);
+
+    // Once the first line is gone, its twin is the first with the id.
+    data().删除生产线(line);
+    EXPECT_FLOAT_EQ(data().获取生产线实际生产效率(line), 1.8f);
+    // Records moved in place are found where they are now.
+    const int manager = data().人员列表[0].序号, worker = data().人员列表[2].序号;
+    std::swap(data().人员列表[0], data().人员列表[2]);
+    EXPECT_EQ(data().获取人员工位类型(manager), 1);
+    EXPECT_EQ(data().获取人员工位类型(worker), 2);
+    // A list replaced whole, as a load does.
+    data().物品列表 = std::vector<物品属性>(data().物品列表.begin() + 30, data().物品列表.end());
+    EXPECT_EQ(data().获取物品数量(物品序号::钢), 0);
+    EXPECT_EQ(data().获取物品名称(物品序号::沙土), "沙土");
 }
 
 } // namespace

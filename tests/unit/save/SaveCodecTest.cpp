@@ -1,5 +1,6 @@
 #include "save/SaveCodec.h"
 #include "save/nrbf/Writer.h"
+#include "DocumentEncoder.h"
 #include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,17 @@ TEST(SaveCodec, EveryTruncationIsRejected)
         SaveRecordView into = original.NewEmpty();
         EXPECT_FALSE(DecodeSaveRecord(bytes.data(), n, into).ok) << "prefix of " << n << " bytes";
     }
+}
+
+// The streaming writer lays the file out byte for byte as the whole-document writer did:
+// special values, shared and empty texts, empty lists and two lists of one record class.
+TEST(SaveCodec, WritesTheSameBytesAsTheDocumentLayout)
+{
+    SaveRecordView view = SampleView();
+    view.lists.push_back({"又一地块数据", kPlot.className, std::make_unique<DynamicList>(kPlot, Plots(5))});
+    EXPECT_EQ(EncodeSaveRecord(view), DocumentEncoder(view).Run());
+    const SaveRecordView empty = MakeView({});
+    EXPECT_EQ(EncodeSaveRecord(empty), DocumentEncoder(empty).Run());
 }
 
 TEST(SaveCodec, GarbageAndMutationsNeverCrash)

@@ -1,6 +1,9 @@
 #include "TestGame.h"
 
 #include "save/CunDangManager.h"
+#include "save/SaveCodec.h"
+#include "save/SaveMembers.h"
+#include "DocumentEncoder.h"
 
 #include <fstream>
 
@@ -58,6 +61,15 @@ TEST_F(SaveSlotsTest, SaveThenLoadRestoresEveryListAndResumesTheClock)
     EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取成功！"});
     EXPECT_FALSE(TimeManager::Instance->是否暂停状态);
     Run("hours 1");
+}
+
+// The game's own record, after a month of play, written as the whole-document writer did.
+TEST_F(SaveSlotsTest, TheGameIsWrittenAsTheDocumentLayoutWroteIt)
+{
+    NewGame();
+    Run("hours 750");
+    const SaveRecordView record = 绑定存档成员();
+    EXPECT_EQ(EncodeSaveRecord(record), DocumentEncoder(record).Run());
 }
 
 TEST_F(SaveSlotsTest, SlotLabelsShowWhatEachSlotHolds)

@@ -37,6 +37,11 @@ public:
         rows_[row][field] = v;
         return true;
     }
+    using RecordList::FieldAddress;
+    const void* FieldAddress(size_t row, size_t field) const override
+    {
+        return std::visit([](const auto& x) -> const void* { return &x; }, rows_[row][field]);
+    }
     void Clear() override { rows_.clear(); }
     void AppendDefault() override
     {

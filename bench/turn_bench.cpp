@@ -1,0 +1,207 @@
+// The game's turn in the busy state beside its floor: one plain pass over the same records
+// doing the same arithmetic with the same random draws and no lookups by id.
+#include "BusyGame.h"
+
+#include "clock/PlayerManager.h"
+#include "company/PlayerData.h"
+#include "core/Decimal.h"
+#include "core/Platform.h"
+#include "core/Random.h"
+#include "core/Saturating.h"
+#include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
+#include "save/CunDangManager.h"
+#include "save/SaveCodec.h"
+#include "save/SaveMembers.h"
+#include "trade/CaiGouData.h"
+#include "trade/CangKuManager.h"
+#include "trade/DingDanData.h"
+#include "trade/TradeCounts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace qm::bench {
+namespace {
+
+// Money in and out as the company's books take it: the funds and two decimal sums.
+void Earn(公司属性& c, int64_t amount)
+{
+    c.资金 = 饱和相加(c.资金, amount);
+    const Decimal d(amount);
+    c.月生产收入 += d;
+    c.年生产收入 += d;
+}
+
+void Spend(公司属性& c, int64_t amount)
+{
+    c.资金 = 饱和相减(c.资金, amount);
+    const Decimal d(amount);
+    c.月生产支出 += d;
+    c.年生产支出 += d;
+}
+
+// The records of the busy state resolved once: what the turn finds by id, the floor holds.
+class Floor {
+public:
+    Floor()
+    {
+        ShengChanData& data = *ShengChanData::Instance;
+        for (物品属性& item : data.物品列表) {
+            if (static_cast<size_t>(item.序号) >= items_.size()) items_.resize(static_cast<size_t>(item.序号) + 1);
+            items_[static_cast<size_t>(item.序号)] = &item;
+        }
+        for (size_t k = 0; k < data.生产线列表.size(); ++k) {
+            Line l{&data.生产线列表[k], {}, {}, items_[static_cast<size_t>(data.生产线列表[k].生产物品)]};
+            for (int post = 0; post < kPostsPerLine; ++post) l.staff[post] = &data.人员列表[k * kPostsPerLine + post];
+            for (const 配方投入& in : ShengChanManager::返回生产配方(l.line->生产物品))
+                l.inputs.push_back({items_[static_cast<size_t>(in.物品序号)], in.数量});
+            lines_.push_back(std::move(l));
+        }
+        for (采购属性& p : CaiGouData::Instance->采购列表) purchases_.push_back({&p, items_[static_cast<size_t>(p.采购序号)]});
+    }
+
+    void Hour()
+    {
+        公司属性& c = PlayerData::Instance->公司();
+        Random& random = *Random::Instance;
+        for (auto& [p, item] : purchases_) {
+            if (!p->采购状态) continue;
+            const int supply = random.Range(60, 120);
+            if (p->采购出价 < item->价格) continue;
+            const int n = trade::返回本小时数量(supply, p->采购数量, p->已采购数量);
+            if (n <= 0 || c.资金 < int64_t{p->采购出价} * n) continue;
+            Spend(c, int64_t{p->采购出价} * n);
+            p->已采购数量 = 饱和整数(int64_t{p->已采购数量} + n);
+            item->数量 = 饱和整数(int64_t{item->数量} + n);
+        }
+        for (const Line& l : lines_) Produce(l);
+        for (物品属性* item : items_) {
+            if (!item || !item->出售状态) continue;
+            const int demand = random.Range(90, 135);
+            if (item->出售出价 > CangKuManager::返回出售价格上限(item->价格, item->物品类型)) continue;
+            const int n = std::min(trade::返回本小时数量(demand, item->出售数量, item->已出售数量), item->数量);
+            if (n <= 0) continue;
+            item->数量 = 饱和整数(int64_t{item->数量} - n);
+            item->已出售数量 = 饱和整数(int64_t{item->已出售数量} + n);
+            Earn(c, int64_t{item->出售出价} * n);
+        }
+    }
+
+    // The daily part of day 1: wages, the order book's days; then the save written crash-safe.
+    void DayOne(IFiles& files, const std::string& path, const std::vector<uint8_t>& bytes)
+    {
+        Hour();
+        int64_t wages = 0;
+        for (const Line& l : lines_)
+            for (const 人员属性* s : l.staff) wages += s->工资;
+        公司属性& c = PlayerData::Instance->公司();
+        c.资金 = 饱和相减(c.资金, wages);
+        c.月人员支出 += Decimal(wages);
+        c.年人员支出 += Decimal(wages);
+        for (订单属性& o : DingDanData::Instance->订单列表) o.剩余期限 = 饱和整数(int64_t{o.剩余期限} - 1);
+        benchmark::DoNotOptimize(files.WriteFileAtomic(path, bytes));
+    }
+
+private:
+    struct Input {
+        物品属性* item;
+        int 数量;
+    };
+    struct Line {
+        const 生产线属性* line;
+        const 人员属性* staff[kPostsPerLine];
+        std::vector<Input> inputs;
+        物品属性* product;
+    };
+
+    static void Produce(const Line& l)
+    {
+        if (!l.line->状态 || l.line->生产物品 == 0) return;
+        float sum = 0;
+        for (int post = 1; post < kPostsPerLine; ++post) sum += ShengChanData::返回生产线员工生产效率(l.staff[post]->等级);
+        const float e = 1.0f + sum;
+        const float cap = ShengChanData::返回生产线主管生产效率(l.staff[0]->等级);
+        const float efficiency = cap < e ? cap : e;
+        if (efficiency < 1.0f) return;
+        int64_t batches = static_cast<int>(efficiency);
+        for (const Input& in : l.inputs) batches = ShengChanManager::可投入批次(batches, in.item->数量, in.数量);
+        if (batches <= 0) return;
+        for (const Input& in : l.inputs) in.item->数量 = 饱和整数(int64_t{in.item->数量} - batches * in.数量);
+        const int64_t made = batches * l.product->批次生产数量;
+        l.product->数量 = 饱和整数(int64_t{l.product->数量} + std::min<int64_t>(made, std::numeric_limits<int32_t>::max()));
+    }
+
+    std::vector<物品属性*> items_;   // by id
+    std::vector<Line> lines_;
+    std::vector<std::pair<采购属性*, 物品属性*>> purchases_;
+};
+
+constexpr int kRefillEvery = 1000;
+
+void BM_HourlyTurn(benchmark::State& state)
+{
+    BusyGame game;
+    game.SetClock(15, 5);
+    int hours = 0;
+    for (auto _ : state) {
+        PlayerManager::Instance->完成回合逻辑();
+        if (++hours % kRefillEvery == 0) game.Refill();
+    }
+}
+BENCHMARK(BM_HourlyTurn)->Unit(benchmark::kMicrosecond);
+
+void BM_HourlyTurnFloor(benchmark::State& state)
+{
+    BusyGame game;
+    game.SetClock(15, 5);
+    Floor floor;
+    int hours = 0;
+    for (auto _ : state) {
+        floor.Hour();
+        if (++hours % kRefillEvery == 0) game.Refill();
+    }
+}
+BENCHMARK(BM_HourlyTurnFloor)->Unit(benchmark::kMicrosecond);
+
+// The turn of day 1 at 00:00: the hourly and daily parts and the monthly autosave into the
+// slot file. The order book is put back after each turn, outside the timing.
+void BM_DayOneTurn(benchmark::State& state)
+{
+    BusyGame game;
+    const std::vector<订单属性> orders = DingDanData::Instance->订单列表;
+    for (auto _ : state) {
+        game.SetClock(1, 0);
+        PlayerManager::Instance->完成回合逻辑();
+        state.PauseTiming();
+        DingDanData::Instance->订单列表 = orders;
+        game.Refill();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DayOneTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DayOneTurnFloor(benchmark::State& state)
+{
+    BusyGame game;
+    const std::vector<订单属性> orders = DingDanData::Instance->订单列表;
+    Floor floor;
+    const std::string path = CunDangManager::Instance->存档路径(kSlot);
+    CunDangManager::Instance->写入存档(kSlot);   // the Config folder exists, as for the game's own write
+    const std::vector<uint8_t> bytes = EncodeSaveRecord(绑定存档成员());
+    for (auto _ : state) {
+        floor.DayOne(game.files(), path, bytes);
+        state.PauseTiming();
+        DingDanData::Instance->订单列表 = orders;
+        game.Refill();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DayOneTurnFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace qm::bench
