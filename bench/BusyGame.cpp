@@ -1,8 +1,11 @@
 #include "BusyGame.h"
 
+#include "bank/BankData.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
+#include "estate/FangChanData.h"
+#include "estate/JingYingData.h"
 #include "game/Game.h"
 #include "invest/GuShiData.h"
 #include "invest/GuShiManager.h"
@@ -22,8 +25,8 @@
 namespace qm::bench {
 namespace {
 
-// Plot k (0-based): the first kLines are the company's production plots, every fifth of the
-// rest a rival's, the others free.
+// Plot k (0-based): the first kLines are the company's production plots, then its business,
+// housing and mortgaged idle plots; every fifth of the rest a rival's, the others free.
 土地属性 BusyPlot(int k)
 {
     TuDiData& land = *TuDiData::Instance;
@@ -35,6 +38,12 @@ namespace {
     if (k < kLines) {
         p.名称 = k % 3 == 0 ? land.获取城市名称(p.所在地序号) + "工业园" + std::to_string(k / 3 + 1) + "号" : "我的地皮";
         p.土地类型 = TuDiData::生产;
+        p.归属序号 = PlayerData::kPlayerEnterprise;
+    } else if (k < kLines + kBusinessPlots + kHousingPlots + kLoans) {
+        p.名称 = "我的地皮";
+        p.土地类型 = k < kLines + kBusinessPlots               ? TuDiData::经营
+                     : k < kLines + kBusinessPlots + kHousingPlots ? TuDiData::建筑
+                                                                  : TuDiData::闲置;
         p.归属序号 = PlayerData::kPlayerEnterprise;
     } else {
         p.名称 = TuDiData::闲置名称;
@@ -178,6 +187,43 @@ void FillMarkets()
     }
 }
 
+// Three venues on each business plot, two projects in every state on each housing plot, a loan
+// on each mortgaged idle plot, and a large deposit.
+void FillEstateAndBank()
+{
+    auto& venues = JingYingData::Instance->经营列表;
+    auto& projects = FangChanData::Instance->房产列表;
+    auto& loans = BankData::Instance->贷款列表;
+    for (int k = 0; k < kBusinessPlots * 3; ++k)
+        venues.push_back({k + 1, k % 2 ? "我的产业" : "星光广场" + std::to_string(k + 1) + "号", 1, k % 4 + 1,
+                          kLines + k / 3 + 1});
+    for (int k = 0; k < kHousingPlots * 2; ++k) {
+        房产属性 p;
+        p.序号 = k + 1;
+        p.类型 = k % 3 + 1;
+        p.名称 = FangChanData::返回房产类型名称(p.类型);
+        p.所在地序号 = kLines + kBusinessPlots + k / 2 + 1;
+        if (k % 4 == 0) {
+            p.剩余建造天数 = 1 + k % 180;
+        } else {
+            FangChanData::设置房产竣工(p);
+            p.剩余数量 = p.总数量 - k % p.总数量;
+            p.出售价格 = 200000 + k * 100;
+            p.出售状态 = k % 4 != 1;
+        }
+        projects.push_back(p);
+    }
+    const int firstMortgaged = kLines + kBusinessPlots + kHousingPlots + 1;
+    for (int k = 0; k < kLoans; ++k)
+        loans.push_back({k + 1, firstMortgaged + k, 300000 + int64_t{k} * 12345, k % 3 == 0 ? 0.1 : k % 3 == 1 ? 0.15 : 0.2,
+                         k % 3 + 1, 1 + k * 3});
+    BankData::Instance->银行数据.at(0).存款总额 = 5000000000;
+    公司属性& c = PlayerData::Instance->公司();
+    c.经营序号基数 = kBusinessPlots * 3 + 1;
+    c.房产序号基数 = kHousingPlots * 2 + 1;
+    c.贷款序号基数 = kLoans + 1;
+}
+
 } // namespace
 
 BusyGame::BusyGame()
@@ -195,9 +241,8 @@ BusyGame::BusyGame()
     FillOrders();
     FillReports();
     FillResources();
+    FillEstateAndBank();
     FillMarkets();
-    // The holdings of the later subsystems (venues, housing, deposits and loans) join here as
-    // their turn handlers land.
     PlayerData::Instance->设置自动存档状态(2);   // monthly
     CunDangManager::Instance->设置档号(kSlot);
     Refill();

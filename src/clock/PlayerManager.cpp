@@ -1,5 +1,7 @@
 #include "clock/PlayerManager.h"
 
+#include "bank/BankData.h"
+#include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
@@ -9,6 +11,10 @@
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
 #include "core/Context.h"
+#include "estate/FangChanData.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingData.h"
+#include "estate/JingYingManager.h"
 #include "invest/GuShiData.h"
 #include "invest/GuShiManager.h"
 #include "invest/JiJinData.h"
@@ -50,9 +56,12 @@ void PlayerManager::初始化全部数据(const std::string& 企业名称)
     TuDiData::Instance->初始化数据();
     GuShiData::Instance->初始化数据();
     JiJinData::Instance->初始化数据();
+    BankData::Instance->初始化数据();
     CaiGouData::Instance->初始化数据();
     ShengChanData::Instance->初始化数据();
     DingDanData::Instance->初始化数据();
+    JingYingData::Instance->初始化数据();
+    FangChanData::Instance->初始化数据();
     ChengJiuData::Instance->初始化数据();
     RewardManager::Instance->初始化数据();
 }
@@ -73,18 +82,23 @@ void PlayerManager::完成回合逻辑()
     月支出转换逻辑();                                     // 4
     CaiGouManager::Instance->物品采购逻辑();              // 5
     TuDiManager::Instance->资源地采集逻辑();              // 6
+    JingYingManager::Instance->经营收入逻辑();            // 7
     ShengChanManager::Instance->生产线每小时生产逻辑();   // 8
     CangKuManager::Instance->物品出售逻辑();              // 9
     if (TimeData::Instance->获取时() != 0) return;
 
     // Hour 0: the daily part.
     每月广告奖励重置逻辑();                               // 10
+    JingYingManager::Instance->经营扶持类型重置逻辑();    // 11
     资源管制判断逻辑();                                   // 12
     高级雇佣次数重置逻辑();                               // 13
     GuShiManager::Instance->股市跌涨逻辑();               // 14
     GuShiManager::Instance->股市价格历史数据更新逻辑();   // 15
     GuShiManager::Instance->股市冷却天数检测逻辑();       // 16
     GuShiManager::Instance->股市自动刷新折线图判断逻辑(); // 17
+    BankManager::Instance->银行存款利息计算逻辑();         // 18
+    BankManager::Instance->银行贷款利息计算逻辑();         // 19
+    BankManager::Instance->银行贷款期限检测逻辑();         // 20
     JiJinManager::Instance->基金跌涨逻辑();               // 21
     JiJinManager::Instance->基金冷却天数检测逻辑();       // 22
     ShengChanManager::Instance->生产线人员工资发放逻辑(); // 23
@@ -96,6 +110,8 @@ void PlayerManager::完成回合逻辑()
     TuDiManager::Instance->企业地皮占领逻辑();            // 29
     TuDiManager::Instance->资源地到期检测逻辑();          // 30
     TuDiManager::Instance->资源地发放逻辑();              // 31
+    FangChanManager::Instance->房产建造冷却逻辑();        // 32
+    FangChanManager::Instance->房产自然出售逻辑();        // 33
     ChengJiuManager::Instance->成就完成判断逻辑();        // 34
     TuDiManager::Instance->AI企业放弃土地逻辑();          // 35
     GroupManager::Instance->企业税收自动缴纳逻辑();       // 36

@@ -2,6 +2,7 @@
 // month/year switch.
 #include "company/GroupManager.h"
 
+#include "bank/BankData.h"
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
@@ -144,7 +145,7 @@ std::string GroupManager::返回财务显示内容() const
 {
     const PlayerData& p = *PlayerData::Instance;
     return "净资产:" + 蓝色简写金额(p.获取公司净资产()) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
-           "\r\n存款:" + 蓝色简写金额(获取银行存款()) + "\r\n负债:" + 蓝色简写金额(获取贷款总金额());
+           "\r\n存款:" + 蓝色简写金额(BankData::Instance->获取银行存款()) + "\r\n负债:" + 蓝色简写金额(BankData::Instance->获取贷款总金额());
 }
 
 std::string GroupManager::返回资产显示内容() const

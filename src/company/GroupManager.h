@@ -119,11 +119,6 @@ private:
     static void 缴纳税款(int64_t 数额);
     void 自动缴纳奖励效果();
 
-    // Stand-ins for BankData::获取银行存款() and BankData::获取贷款总金额(), whose
-    // subsystem is not built yet: each reads 0.
-    static int64_t 获取银行存款() { return 0; }
-    static int64_t 获取贷款总金额() { return 0; }
-
     int 年月收支序号 = 2;   // 1: year totals, 2: month totals
     ui::Builder ui_;
 };

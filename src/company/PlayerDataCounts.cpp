@@ -1,7 +1,10 @@
 // Counts and worth of the company's holdings in other subsystems' lists.
 #include "company/PlayerData.h"
 
+#include "bank/BankData.h"
 #include "core/Saturating.h"
+#include "estate/FangChanData.h"
+#include "estate/JingYingData.h"
 #include "invest/GuShiData.h"
 #include "invest/JiJinData.h"
 #include "land/TuDiData.h"
@@ -18,13 +21,20 @@ int PlayerData::获取公司土地数量() const
     return n;
 }
 
-int PlayerData::获取公司经营数量() const { return 0; }
-int PlayerData::获取公司建筑数量() const { return 0; }
+int PlayerData::获取公司经营数量() const
+{
+    return JingYingData::Instance ? static_cast<int>(JingYingData::Instance->经营列表.size()) : 0;
+}
+int PlayerData::获取公司建筑数量() const
+{
+    return FangChanData::Instance ? static_cast<int>(FangChanData::Instance->房产列表.size()) : 0;
+}
 int PlayerData::获取公司生产线数量() const
 {
     return ShengChanData::Instance ? static_cast<int>(ShengChanData::Instance->生产线列表.size()) : 0;
 }
 
+// Loans are not subtracted: the enterprise screen shows them apart as debt.
 int64_t PlayerData::获取公司净资产() const
 {
     int64_t worth = 0;
@@ -45,13 +55,36 @@ int64_t PlayerData::返回土地净资产() const
     return worth;
 }
 
-// Terms of the subsystems that are not built yet: each is 0 until its list exists.
-int64_t PlayerData::返回经营净资产() const { return 0; }
-int64_t PlayerData::返回房产净资产() const { return 0; }
+// Each venue at its sale price; its level does not matter.
+int64_t PlayerData::返回经营净资产() const
+{
+    int64_t worth = 0;
+    if (JingYingData::Instance)
+        for (const 经营属性& venue : JingYingData::Instance->经营列表)
+            worth = 饱和相加(worth, JingYingData::返回经营出售价格(venue.类型));
+    return worth;
+}
+
+// Unsold flats at the reference price of their plot's city.
+int64_t PlayerData::返回房产净资产() const
+{
+    if (!FangChanData::Instance || !TuDiData::Instance) return 0;
+    const TuDiData& land = *TuDiData::Instance;
+    int64_t worth = 0;
+    for (const 房产属性& project : FangChanData::Instance->房产列表) {
+        if (project.剩余数量 <= 0) continue;
+        const int city = land.获取土地所在地序号(project.所在地序号);
+        const int64_t price = FangChanData::返回房产市场参考价格(land.获取城市人口(city), land.获取城市人均收入(city),
+                                                                 land.获取城市繁荣度(city), project.类型);
+        worth = 饱和相加(worth, 饱和相乘(project.剩余数量, price));
+    }
+    return worth;
+}
 
 int64_t PlayerData::返回资金净资产() const { return 获取公司资金(); }
 
-int64_t PlayerData::返回存款净资产() const { return 0; }
+int64_t PlayerData::返回存款净资产() const { return BankData::Instance ? BankData::Instance->获取银行存款() : 0; }
+
 // Each stock's shares and each fund's units at the current price, truncated to whole yuan.
 int64_t PlayerData::返回股票净资产() const
 {

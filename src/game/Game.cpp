@@ -6,9 +6,15 @@
 #include "clock/PlayerManager.h"
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
+#include "bank/BankData.h"
+#include "bank/BankManager.h"
 #include "clock/TimeManager.h"
 #include "company/GroupManager.h"
 #include "company/PlayerData.h"
+#include "estate/FangChanData.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingData.h"
+#include "estate/JingYingManager.h"
 #include "invest/GuShiData.h"
 #include "invest/GuShiManager.h"
 #include "invest/JiJinData.h"
@@ -49,9 +55,12 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<TuDiData>();
     Make<GuShiData>();
     Make<JiJinData>();
+    Make<BankData>();
     Make<CaiGouData>();
     Make<ShengChanData>();
     Make<DingDanData>();
+    Make<JingYingData>();
+    Make<FangChanData>();
     Make<ChengJiuData>();
 
     // Services.
@@ -76,6 +85,9 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<CangKuManager>(*this);
     Make<CaiGouManager>(*this);
     Make<DingDanManager>(*this);
+    Make<JingYingManager>(*this);
+    Make<FangChanManager>(*this);
+    Make<BankManager>(*this);
     Make<ShiChangManager>(*this);
     Make<GuShiManager>(*this);
     Make<JiJinManager>(*this);

@@ -1,13 +1,15 @@
 // Facilities standing on a plot, counted over other subsystems' lists.
 #include "land/TuDiData.h"
 
+#include "estate/FangChanData.h"
+#include "estate/JingYingData.h"
 #include "production/ShengChanData.h"
 
 namespace qm {
 
 namespace {
 // Each count walks the whole list of its kind and matches the facility's 所在地序号
-// (a plot id) against the plot. A kind whose subsystem is not built yet counts 0.
+// (a plot id) against the plot.
 int 获取生产线数量(int 土地序号)
 {
     int n = 0;
@@ -16,17 +18,9 @@ int 获取生产线数量(int 土地序号)
     return n;
 }
 
-int 获取房产数量(int 土地序号)
-{
-    (void)土地序号;   // FangChanData::房产列表 joins here
-    return 0;
-}
+int 获取房产数量(int 土地序号) { return FangChanData::Instance->获取土地房产数量(土地序号); }
 
-int 获取经营数量(int 土地序号)
-{
-    (void)土地序号;   // JingYingData::经营列表 joins here
-    return 0;
-}
+int 获取经营数量(int 土地序号) { return JingYingData::Instance->获取土地经营数量(土地序号); }
 } // namespace
 
 int TuDiData::获取土地已使用数量(int 序号, int 类型序号) const

@@ -14,9 +14,8 @@ TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), 
     构建地皮界面();
     构建资源地界面();
     构建资源地竞拍界面();
+    构建土地抵押界面();
     注册处理函数();
-    // The bank's mortgage panel of this manager is built here, before its button is placed.
-    构建土地抵押按钮();
     for (int use : {TuDiData::生产, TuDiData::建筑, TuDiData::经营})
         game.registry().AddReference({"plot entry", 返回土地进入界面(use)});
     RewardManager::Instance->注册奖励效果(5, [this] { 免费更名奖励(); });
@@ -64,23 +63,31 @@ void TuDiManager::构建地皮界面()
     ui::Panel* idleActions = ui_.Area(地皮用途选择界面, "地皮用途选择界面_操作区");
     ui_.ButtonTo(idleActions, "出售", QM_HANDLER(地皮管理详情_出售));
     ui_.ButtonTo(idleActions, "更名", QM_HANDLER(控制地皮更名界面显示));
+    // An owned plot can be mortgaged from its panel, idle or in use.
+    ui_.ButtonTo(idleActions, "抵押", QM_HANDLER(控制土地抵押界面显示));
 
     地皮管理详情界面 = ui_.Screen("地皮管理详情界面", "地皮详情", QM_HANDLER(控制地皮管理详情界面显示));
     ui_.ButtonTo(地皮管理详情界面, "进入", QM_HANDLER(地皮管理详情_进入));
     ui_.ButtonTo(地皮管理详情界面, "出售", QM_HANDLER(地皮管理详情_出售));
     ui_.ButtonTo(地皮管理详情界面, "更名", QM_HANDLER(控制地皮更名界面显示));
+    ui_.ButtonTo(地皮管理详情界面, "抵押", QM_HANDLER(控制土地抵押界面显示));
 
     地皮更名界面 = ui_.Screen("地皮更名界面", "地皮更名", QM_HANDLER(控制地皮更名界面显示));
     地皮更名界面_更名输入框 = ui_.Input(地皮更名界面, "地皮更名界面_更名输入框", "请输入地皮名称");
     ui_.ButtonTo(地皮更名界面, "更名", QM_HANDLER(地皮更名界面_更名));
 }
 
-// The mortgage panel and its handlers belong to the bank's part of this manager; the
-// button joins the plot detail panel once "TuDiManager.控制土地抵押界面显示" is no longer planned.
-void TuDiManager::构建土地抵押按钮()
+void TuDiManager::构建土地抵押界面()
 {
-    if (!game_.registry().IsPlanned("TuDiManager.控制土地抵押界面显示"))
-        ui_.ButtonTo(地皮管理详情界面, "抵押", "控制土地抵押界面显示");
+    土地抵押界面 = ui_.Screen("土地抵押界面", "地皮抵押", QM_HANDLER(控制土地抵押界面显示));
+    土地抵押界面_内容显示 = ui_.Label(土地抵押界面, "土地抵押界面_内容显示");
+    ui_.Label(土地抵押界面, "", "贷款金额");
+    土地抵押界面_金额输入框 = ui_.Input(土地抵押界面, "土地抵押界面_金额输入框", "请输入贷款金额(至少30万)");
+    ui_.Label(土地抵押界面, "", "贷款期限");
+    土地抵押界面_期限选择框 = ui_.Choice(土地抵押界面, "土地抵押界面_期限选择框",
+                                        {"请选择贷款期限", "90天(年利率10%)", "180天(年利率15%)", "360天(年利率20%)"});
+    ui_.ButtonTo(土地抵押界面, "抵押", QM_HANDLER(土地抵押界面_抵押));
+    ui_.Handler(QM_HANDLER(刷新土地抵押界面UI显示));
 }
 
 bool TuDiManager::名称可用(const std::string& 名称, const std::string& 空名提示)

@@ -4,6 +4,7 @@
 #include "core/ui/Builder.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,11 @@ public:
     void 地皮更名界面_更名();
     void 地皮更名界面_更名逻辑(int 土地序号, const std::string& 名称);
 
+    // Mortgage of the pending plot.
+    void 控制土地抵押界面显示();
+    void 刷新土地抵押界面UI显示();
+    void 土地抵押界面_抵押();
+    void 土地抵押界面_抵押逻辑(int 土地序号, int64_t 金额, int 期限);
     // City dynamics and rival land (daily handlers).
     void 城市地皮增长逻辑();
     void 城市数值波动逻辑();
@@ -119,6 +125,8 @@ public:
 
     // Tax on a sale at `价格`: 15 % in single precision, truncated toward zero.
     static int64_t 返回土地交易税(int64_t 价格);
+    // The most a plot of price `价格` secures: half of it in single precision, truncated.
+    static int64_t 返回土地可贷金额(int64_t 价格);
 
     ui::Panel* 城市界面;
     ui::ListContainer* 城市列表父物体;
@@ -137,6 +145,10 @@ public:
     ui::Panel* 地皮管理详情界面;
     ui::Panel* 地皮更名界面;
     ui::InputField* 地皮更名界面_更名输入框;
+    ui::Panel* 土地抵押界面;
+    ui::InputField* 土地抵押界面_金额输入框;
+    ui::Dropdown* 土地抵押界面_期限选择框;
+    ui::Text* 土地抵押界面_内容显示;
     ui::Panel* 资源地界面;
     ui::ListContainer* 资源地列表父物体;
     ui::Panel* 资源地详情界面;
@@ -152,7 +164,11 @@ public:
 private:
     void 构建城市界面();
     void 构建地皮界面();
-    void 构建土地抵押按钮();
+    void 构建土地抵押界面();
+    // Refusal of a mortgage, for the question and again at the answer.
+    拒绝原因 土地抵押检查(int 土地序号, std::optional<int64_t> 金额, int 期限) const;
+    // Whether a loan or a housing project keeps the plot from being mortgaged.
+    拒绝原因 土地抵押状态检查(int 土地序号) const;
     void 构建资源地界面();
     void 构建资源地竞拍界面();
     // A technology upgrade from level `科技等级` (silent once the level has moved on).

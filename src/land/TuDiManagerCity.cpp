@@ -5,12 +5,12 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/RichText.h"
+#include "core/TypedNumber.h"
 #include "land/TuDiData.h"
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace qm {
@@ -21,22 +21,11 @@ constexpr int64_t kDonationPerProsperity = 1000000;
 constexpr int kMaxProsperity = 500;
 constexpr int kRenameLevel = 10;
 
-// A whole number typed by the player: an optional minus sign and digits, nothing else,
-// within 64 bits. Anything else is no number.
-std::optional<int64_t> 解析整数(const std::string& text)
-{
-    int64_t v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
-
 // The amount typed in the donation field. Text that is no whole number is ignored; an
 // empty field or an amount of 0 or less gets the pop-up. Either way: no amount.
 std::optional<int64_t> 返回捐献金额(const std::string& text)
 {
-    const std::optional<int64_t> amount = 解析整数(text);
+    const std::optional<int64_t> amount = 读取整数<int64_t>(text);
     if (!text.empty() && !amount) return std::nullopt;
     if (!amount || *amount <= 0) {
         GameUIManager::Instance->弹出提示("请输入捐献金额！");

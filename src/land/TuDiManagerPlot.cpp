@@ -1,6 +1,7 @@
 // The plot list of a city: purchase, use choice, entry, sale and plot rename.
 #include "land/TuDiManager.h"
 
+#include "bank/BankData.h"
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
@@ -16,13 +17,6 @@ constexpr int kCompany = PlayerData::kPlayerEnterprise;
 constexpr int kUseLevel = 6;
 
 void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-
-// Whether a loan is secured on the plot (BankData::获取贷款状态 joins here with the bank).
-bool 获取贷款状态(int 土地序号)
-{
-    (void)土地序号;
-    return false;
-}
 
 } // namespace
 
@@ -155,7 +149,7 @@ void TuDiManager::地皮管理详情_进入()
 拒绝原因 TuDiManager::出售土地检查(int 土地序号) const
 {
     if (!是否公司土地(土地序号)) return 拒绝();
-    if (获取贷款状态(土地序号)) return 拒绝("此地皮已被抵押！");
+    if (BankData::Instance->获取贷款状态(土地序号)) return 拒绝("此地皮已被抵押！");
     return 可以;
 }
 

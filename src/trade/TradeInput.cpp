@@ -1,20 +1,12 @@
 #include "trade/TradeInput.h"
 
 #include "clock/GameUIManager.h"
+#include "core/TypedNumber.h"
 
-#include <charconv>
 
 namespace qm::trade {
 
-std::optional<int> 解析整数(const std::string& 文本)
-{
-    if (文本.empty()) return std::nullopt;
-    int v = 0;
-    const char* end = 文本.data() + 文本.size();
-    auto [p, ec] = std::from_chars(文本.data(), end, v);
-    if (ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
+std::optional<int> 解析整数(const std::string& 文本) { return 读取整数<int>(文本); }
 
 std::optional<挂单输入> 读取挂单输入(const std::string& 数量文本, const std::string& 单价文本,
                                      const std::string& 数量提示, const std::string& 单价提示)

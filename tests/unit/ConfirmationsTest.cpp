@@ -2,8 +2,14 @@
 // edits the fields; the answer changes only what the question named.
 #include "production/ProductionTestSupport.h"
 
+#include "bank/BankData.h"
+#include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
 #include "clock/PlayerManager.h"
+#include "estate/FangChanData.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingData.h"
+#include "estate/JingYingManager.h"
 #include "invest/GuShiData.h"
 #include "invest/GuShiManager.h"
 #include "invest/JiJinData.h"
@@ -58,6 +64,36 @@ protected:
         return 0;
     }
     void Select(int id) { GameUIManager::Instance->统一序号 = id; }
+    // Plot `plot` of 北武 is the company's with the use type, level 7, and the current plot.
+    void OwnPlot(int plot, int use)
+    {
+        TuDiData& land = *TuDiData::Instance;
+        land.设置土地归属序号(plot, PlayerData::kPlayerEnterprise);
+        land.设置土地类型序号(plot, use);
+        land.查找土地(plot)->等级 = 7;
+        TuDiManager::Instance->预操作土地号 = plot;
+    }
+    static JingYingData& venues() { return *JingYingData::Instance; }
+    static FangChanData& housing() { return *FangChanData::Instance; }
+    static BankData& bank() { return *BankData::Instance; }
+    // Two venues, two completed projects (or under construction) and two loans to choose between.
+    void TwoVenues()
+    {
+        venues().新增经营("一号", 3, 1, 3);
+        venues().新增经营("二号", 4, 1, 3);
+    }
+    void TwoProjects(bool completed)
+    {
+        for (const char* name : {"一号楼", "二号楼"}) {
+            housing().新增房产(name, 1, 4, 180);
+            if (completed) FangChanData::设置房产竣工(housing().房产列表.back());
+        }
+    }
+    void TwoLoans()
+    {
+        bank().新增贷款(1, 500000, 0.1, 1, 90);
+        bank().新增贷款(2, 600000, 0.1, 1, 90);
+    }
     void Answer()
     {
         Run("confirm");
@@ -414,6 +450,165 @@ const std::vector<Case>& ConfirmationsTest::Cases()
      [](ConfirmationsTest& t) {
          EXPECT_EQ(t.player().获取公司名称(), "甲集团");
          EXPECT_EQ(t.player().获取公司资金(), 2000000);
+     }},
+    {"new venue",
+     [](ConfirmationsTest& t) {
+         t.OwnPlot(3, TuDiData::经营);
+         t.Run("set JingYingManager.新增经营界面_类型选择框 3\nset JingYingManager.新增经营界面_名称输入框 甲\n"
+               "call JingYingManager.新增经营_完成");
+     },
+     [](ConfirmationsTest& t) {
+         t.OwnPlot(6, TuDiData::经营);
+         t.Run("set JingYingManager.新增经营界面_类型选择框 1\nset JingYingManager.新增经营界面_名称输入框 乙");
+     },
+     [](ConfirmationsTest& t) {
+         ASSERT_EQ(venues().经营列表.size(), 1u);
+         EXPECT_EQ(venues().经营列表[0].所在地序号, 3);
+         EXPECT_EQ(venues().经营列表[0].类型, 3);
+         EXPECT_EQ(venues().经营列表[0].名称, "甲");
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 - 100000000);
+     }},
+    {"venue sale",
+     [](ConfirmationsTest& t) {
+         t.TwoVenues();
+         JingYingManager::Instance->预操作经营号 = 1;
+         JingYingManager::Instance->经营详情界面_出售();
+     },
+     [](ConfirmationsTest&) { JingYingManager::Instance->预操作经营号 = 2; },
+     [](ConfirmationsTest& t) {
+         EXPECT_FALSE(venues().查找经营(1));
+         EXPECT_TRUE(venues().查找经营(2));
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 + 30000000);
+     }},
+    {"venue rename",
+     [](ConfirmationsTest& t) {
+         t.TwoVenues();
+         JingYingManager::Instance->预操作经营号 = 1;
+         t.Run("set JingYingManager.经营更名界面_更名输入框 新名\ncall JingYingManager.经营更名界面_更名");
+     },
+     [](ConfirmationsTest& t) {
+         JingYingManager::Instance->预操作经营号 = 2;
+         t.Run("set JingYingManager.经营更名界面_更名输入框 别名");
+     },
+     [](ConfirmationsTest&) {
+         EXPECT_EQ(venues().获取经营名称(1), "新名");
+         EXPECT_EQ(venues().获取经营名称(2), "二号");
+     }},
+    {"new project",
+     [](ConfirmationsTest& t) {
+         for (int item : {27, 28, 29}) t.data().增加物品(item, 100000);
+         t.OwnPlot(4, TuDiData::建筑);
+         t.Run("set FangChanManager.新增房产界面_类型选择框 1\nset FangChanManager.新增房产界面_名称输入框 甲\n"
+               "call FangChanManager.新增房产界面_新增");
+     },
+     [](ConfirmationsTest& t) {
+         t.OwnPlot(6, TuDiData::建筑);
+         t.Run("set FangChanManager.新增房产界面_类型选择框 3\nset FangChanManager.新增房产界面_名称输入框 乙");
+     },
+     [](ConfirmationsTest& t) {
+         ASSERT_EQ(housing().房产列表.size(), 1u);
+         EXPECT_EQ(housing().房产列表[0].所在地序号, 4);
+         EXPECT_EQ(housing().房产列表[0].类型, 1);
+         EXPECT_EQ(housing().房产列表[0].名称, "甲");
+         EXPECT_EQ(t.Stock(27), 100000 - 20000);
+     }},
+    {"project price",
+     [](ConfirmationsTest& t) {
+         t.TwoProjects(true);
+         FangChanManager::Instance->预操作房产号 = 1;
+         t.Run("set FangChanManager.房产详情界面_价格输入框 100\ncall FangChanManager.房产详情界面_定价");
+     },
+     [](ConfirmationsTest& t) {
+         FangChanManager::Instance->预操作房产号 = 2;
+         t.Run("set FangChanManager.房产详情界面_价格输入框 999");
+     },
+     [](ConfirmationsTest&) {
+         EXPECT_EQ(housing().获取房产出售价格(1), 100);
+         EXPECT_EQ(housing().获取房产出售价格(2), 0);
+     }},
+    {"project rename",
+     [](ConfirmationsTest& t) {
+         t.TwoProjects(false);
+         FangChanManager::Instance->预操作房产号 = 1;
+         t.Run("set FangChanManager.房产更名界面_更名输入框 新楼\ncall FangChanManager.房产更名界面_更名");
+     },
+     [](ConfirmationsTest& t) {
+         FangChanManager::Instance->预操作房产号 = 2;
+         t.Run("set FangChanManager.房产更名界面_更名输入框 别楼");
+     },
+     [](ConfirmationsTest&) {
+         EXPECT_EQ(housing().获取房产名称(1), "新楼");
+         EXPECT_EQ(housing().获取房产名称(2), "二号楼");
+     }},
+    {"instant completion",
+     [](ConfirmationsTest& t) {
+         t.TwoProjects(false);
+         FangChanManager::Instance->预操作房产号 = 1;
+         FangChanManager::Instance->房产详情界面_立即竣工();
+     },
+     [](ConfirmationsTest&) { FangChanManager::Instance->预操作房产号 = 2; },
+     [](ConfirmationsTest& t) {
+         t.Run("ad reward");
+         EXPECT_TRUE(housing().获取房产竣工状态(1));
+         EXPECT_FALSE(housing().获取房产竣工状态(2));
+     }},
+    {"deposit",
+     [](ConfirmationsTest& t) { t.Run("set BankManager.存取款界面_数额输入框 600\ncall BankManager.存取款界面_存款"); },
+     [](ConfirmationsTest& t) { t.Run("set BankManager.存取款界面_数额输入框 900"); },
+     [](ConfirmationsTest& t) {
+         EXPECT_EQ(bank().获取银行存款(), 600);
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 - 600);
+     }},
+    {"withdrawal",
+     [](ConfirmationsTest& t) {
+         bank().增加银行存款(1000);
+         t.Run("set BankManager.存取款界面_数额输入框 300\ncall BankManager.存取款界面_取款");
+     },
+     [](ConfirmationsTest& t) { t.Run("set BankManager.存取款界面_数额输入框 800"); },
+     [](ConfirmationsTest&) { EXPECT_EQ(bank().获取银行存款(), 700); }},
+    {"mortgage",
+     [](ConfirmationsTest& t) {
+         t.OwnPlot(5, TuDiData::闲置);
+         t.Run("set TuDiManager.土地抵押界面_金额输入框 400000\nset TuDiManager.土地抵押界面_期限选择框 1\n"
+               "call TuDiManager.土地抵押界面_抵押");
+     },
+     [](ConfirmationsTest& t) {
+         TuDiManager::Instance->预操作土地号 = 1;
+         t.Run("set TuDiManager.土地抵押界面_金额输入框 300000\nset TuDiManager.土地抵押界面_期限选择框 3");
+     },
+     [](ConfirmationsTest&) {
+         ASSERT_EQ(bank().贷款列表.size(), 1u);
+         const 贷款属性& loan = bank().贷款列表[0];
+         EXPECT_EQ(loan.抵押土地序号, 5);
+         EXPECT_EQ(loan.金额, 400000);
+         EXPECT_EQ(loan.类型序号, 1);
+         EXPECT_EQ(loan.剩余天数, 90);
+     }},
+    {"part repayment",
+     [](ConfirmationsTest& t) {
+         t.TwoLoans();
+         BankManager::Instance->预操作贷款号 = 1;
+         t.Run("set BankManager.贷款详情界面_金额输入框 1000\ncall BankManager.贷款详情界面_还款");
+     },
+     [](ConfirmationsTest& t) {
+         BankManager::Instance->预操作贷款号 = 2;
+         t.Run("set BankManager.贷款详情界面_金额输入框 5000");
+     },
+     [](ConfirmationsTest&) {
+         EXPECT_EQ(bank().获取贷款金额(1), 499000);
+         EXPECT_EQ(bank().获取贷款金额(2), 600000);
+     }},
+    {"repay a loan",
+     [](ConfirmationsTest& t) {
+         t.TwoLoans();
+         BankManager::Instance->预操作贷款号 = 1;
+         BankManager::Instance->贷款详情界面_一键还款();
+     },
+     [](ConfirmationsTest&) { BankManager::Instance->预操作贷款号 = 2; },
+     [](ConfirmationsTest& t) {
+         EXPECT_FALSE(bank().查找贷款(1));
+         EXPECT_TRUE(bank().查找贷款(2));
+         EXPECT_EQ(t.player().获取公司资金(), 2000000000 - 500000);
      }},
     };
     return cases;

@@ -418,6 +418,15 @@ void Check土地列表(const OrderedJson& dump)
     EXPECT_LE(owned, LandCap(Int(Company(dump), "等级")));
 }
 
+// The one bank record: a deposit of 0 or more at the standard rate.
+void Check银行数据(const OrderedJson& dump)
+{
+    const auto& bank = dump.at("银行数据");
+    ASSERT_EQ(bank.size(), 1u);
+    EXPECT_GE(Int(bank[0], "存款总额"), 0);
+    EXPECT_EQ(bank[0].at("存款利率").get<double>(), 0.024);
+}
+
 void Check城市列表(const OrderedJson& dump)
 {
     const auto cities = ById(dump, "城市列表");
@@ -596,6 +605,84 @@ void Check企业财报列表(const OrderedJson& dump)
     }
 }
 
+// Loans: at most one on a plot, which is the company's; something owed, days left within the
+// term, the term's rate.
+void Check贷款列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "贷款列表", "贷款序号基数");
+    const auto plots = ById(dump, "土地列表");
+    const std::pair<double, int64_t> terms[] = {{0.1, 90}, {0.15, 180}, {0.2, 360}};
+    std::set<int64_t> mortgaged;
+    for (const auto& loan : dump.at("贷款列表")) {
+        SCOPED_TRACE("loan " + std::to_string(Int(loan, "序号")));
+        const int64_t plot = Int(loan, "抵押土地序号"), term = Int(loan, "类型序号");
+        EXPECT_TRUE(mortgaged.insert(plot).second) << "plot " << plot << " carries two loans";
+        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer) << "plot " << plot;
+        EXPECT_GT(Int(loan, "金额"), 0);
+        if (term < 1 || term > 3) {
+            ADD_FAILURE() << "term " << term;
+            continue;
+        }
+        EXPECT_EQ(loan.at("利率").get<double>(), terms[term - 1].first);
+        EXPECT_TRUE(Int(loan, "剩余天数") >= 1 && Int(loan, "剩余天数") <= terms[term - 1].second) << Int(loan, "剩余天数");
+    }
+}
+
+// Venues or housing projects stand on the company's plots of their use (so none is left on a
+// plot the bank took), no more of them than the plot's level.
+void ExpectOnOwnPlots(const OrderedJson& dump, const char* list, int64_t use)
+{
+    const auto plots = ById(dump, "土地列表");
+    std::map<int64_t, int> onPlot;
+    for (const auto& r : dump.at(list)) {
+        const int64_t plot = Int(r, "所在地序号");
+        ++onPlot[plot];
+        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer &&
+                    Int(*plots.at(plot), "土地类型") == use)
+            << list << " " << Int(r, "序号") << " on plot " << plot;
+    }
+    for (const auto& [plot, count] : onPlot)
+        if (plots.count(plot)) EXPECT_LE(count, Int(*plots.at(plot), "等级")) << list << " on plot " << plot;
+}
+
+void Check经营列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "经营列表", "经营序号基数");
+    ExpectOnOwnPlots(dump, "经营列表", 3);
+    for (const auto& v : dump.at("经营列表")) {
+        EXPECT_TRUE(Int(v, "类型") >= 1 && Int(v, "类型") <= 4) << "venue " << Int(v, "序号");
+        EXPECT_EQ(Int(v, "等级"), 1) << "venue " << Int(v, "序号");
+    }
+}
+
+// Housing projects: building (nothing to sell, days left within the kind's) or completed (the
+// kind's flats, of which 0 or more are left); on sale only with a price.
+void Check房产列表(const OrderedJson& dump)
+{
+    ExpectIdsFromCounter(dump, "房产列表", "房产序号基数");
+    ExpectOnOwnPlots(dump, "房产列表", 2);
+    const int64_t flats[] = {108, 162, 324}, days[] = {180, 270, 540};
+    for (const auto& p : dump.at("房产列表")) {
+        SCOPED_TRACE("project " + std::to_string(Int(p, "序号")));
+        const int64_t kind = Int(p, "类型"), total = Int(p, "总数量"), left = Int(p, "剩余数量");
+        if (kind < 1 || kind > 3) {
+            ADD_FAILURE() << "kind " << kind;
+            continue;
+        }
+        if (Bool(p, "竣工状态")) {
+            EXPECT_EQ(total, flats[kind - 1]);
+            EXPECT_TRUE(left >= 0 && left <= total) << left;
+            EXPECT_EQ(Int(p, "剩余建造天数"), 0);
+        } else {
+            EXPECT_TRUE(total == 0 && left == 0) << total << "/" << left;
+            EXPECT_FALSE(Bool(p, "出售状态"));
+            EXPECT_TRUE(Int(p, "剩余建造天数") >= 1 && Int(p, "剩余建造天数") <= days[kind - 1]) << Int(p, "剩余建造天数");
+        }
+        EXPECT_GE(Int(p, "出售价格"), 0);
+        if (Bool(p, "出售状态")) EXPECT_GE(Int(p, "出售价格"), 1);
+    }
+}
+
 // Resource sites: the company's, with quantities never negative.
 void Check资源地列表(const OrderedJson& dump)
 {
@@ -654,18 +741,22 @@ void CheckInvariants(const OrderedJson& dump)
     Check基金列表(dump);
     Check土地列表(dump);
     Check城市列表(dump);
+    Check银行数据(dump);
     Check股市历史数据(dump);
     Check企业列表(dump);
     Check生产线列表(dump);
     Check人员列表(dump);
     Check物品列表(dump);
+    Check贷款列表(dump);
     Check采购列表(dump);
     Check订单列表(dump);
     Check企业财报列表(dump);
     Check资源地列表(dump);
     Check资源地竞拍列表(dump);
     Check成就列表(dump);
+    Check经营列表(dump);
     Check管制列表(dump);
+    Check房产列表(dump);
     Check推送次数(dump);
 }
 
@@ -753,8 +844,11 @@ protected:
         game().screen().Canvas().ClearDialogs();
         NewGame("monkey", 2);
         player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
-        // Auctions open from level 5; a few lots and a site to play with from the start.
-        player().设置公司等级(5);
+        // Level 6 opens housing and business plots (auctions open from 5); venues cost up to 3亿,
+        // projects need materials; a few lots and a site to play with from the start.
+        player().设置公司等级(6);
+        player().增加公司资金(2000000000, 其他收入);
+        for (int item : {27, 28, 29}) ShengChanData::Instance->增加物品(item, 200000);
         for (int type = 1; type <= 3; ++type) TuDiData::Instance->新增资源地竞拍(type, 2000000, type, 100000 * type, 3 * type);
         TuDiData::Instance->新增资源地(4, 3000, PlayerData::kPlayerEnterprise);
     }
@@ -907,6 +1001,29 @@ TEST_F(InvariantChecksTest, EachBrokenRuleOfAListIsReported)
              d["企业财报列表"].push_back(report);
          }},
         {"a controlled good that is no raw resource", [](OrderedJson& d) { d["管制列表"].push_back({{"物品序号", 16}}); }},
+        {"a deposit below zero", [](OrderedJson& d) { d["银行数据"][0]["存款总额"] = -1; }},
+        {"a plot with two loans",
+         [](OrderedJson& d) {
+             d["公司数据"][0]["贷款序号基数"] = 3;
+             for (int id : {1, 2})
+                 d["贷款列表"].push_back({{"序号", id}, {"抵押土地序号", d["土地列表"][0]["序号"]}, {"金额", 300000},
+                                          {"利率", 0.1}, {"类型序号", 1}, {"剩余天数", 90}});
+         }},
+        {"a venue left on a plot the bank took",
+         [](OrderedJson& d) {
+             d["公司数据"][0]["经营序号基数"] = 2;
+             d["经营列表"].push_back({{"序号", 1}, {"名称", "店"}, {"等级", 1}, {"类型", 3}, {"所在地序号", d["土地列表"][1]["序号"]}});
+         }},
+        {"a project with more flats left than built",
+         [](OrderedJson& d) {
+             d["土地列表"][0]["土地类型"] = 2;
+             d["生产线列表"] = OrderedJson::array();
+             d["人员列表"] = OrderedJson::array();
+             d["公司数据"][0]["房产序号基数"] = 2;
+             d["房产列表"].push_back({{"序号", 1}, {"名称", "楼"}, {"类型", 1}, {"所在地序号", d["土地列表"][0]["序号"]},
+                                      {"总数量", 108}, {"剩余数量", 109}, {"出售价格", 1}, {"剩余建造天数", 0},
+                                      {"出售状态", true}, {"竣工状态", true}});
+         }},
         {"a stock missing", [](OrderedJson& d) { d["股市列表"].erase(14); }},
         {"a stock price beyond the band", [](OrderedJson& d) { d["股市列表"][2]["价格"] = 67.51; }},
         {"a fund below the band", [](OrderedJson& d) { d["基金列表"][3]["净值"] = 22.99; }},

@@ -115,13 +115,9 @@ TEST_F(ClockTest, AFreezingScreenHoldsTheAccumulatedTime)
 {
     NewGame();
     Run("hours 7\nframe 0.9");
-    ui::Builder bank(game().registry(), game().screen(), "BankManager");
-    ui::Panel* screen = bank.Screen("银行界面", "银行");
-    screen->Show();
-    Run("frame 5\nframe 5");
+    Run("call BankManager.控制银行界面显示\nframe 5\nframe 5");
     EXPECT_EQ(date().时, 7);
-    screen->Hide();
-    Run("frame 0.1");
+    Run("call BankManager.控制银行界面显示\nframe 0.1");
     EXPECT_EQ(date().时, 8);
 }
 

@@ -26,12 +26,13 @@ TEST_F(BindingsTest, NothingResolvesToNothingOnTheStartScreenNorInAGame)
 
 TEST_F(BindingsTest, PlannedNamesAreListedAndBuiltOnesLeaveTheTable)
 {
+    game().registry().AddPlanned("Test.控制未建界面显示");
     const std::string out = Run("bindings");
-    EXPECT_NE(out.find("planned:\nBankManager.控制银行界面显示\n"), std::string::npos);
+    EXPECT_NE(out.find("\nTest.控制未建界面显示\n", out.find("planned:\n")), std::string::npos);
 
     // A planned name that gets registered is reported until it leaves the table.
-    game().registry().AddHandler("BankManager.控制银行界面显示", [] {});
-    EXPECT_EQ(Unresolved(), "built but planned\t\tBankManager.控制银行界面显示\n");
+    game().registry().AddHandler("Test.控制未建界面显示", [] {});
+    EXPECT_EQ(Unresolved(), "built but planned\t\tTest.控制未建界面显示\n");
 }
 
 TEST_F(BindingsTest, ADeadButtonIsReportedAndFailsLoudlyWhenClicked)

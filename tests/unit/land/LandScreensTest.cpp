@@ -118,19 +118,17 @@ TEST_F(LandScreensTest, BuyTheCheapestPlotOfTheFirstCityChooseProductionAndEnter
 TEST_F(LandScreensTest, EnterOpensTheScreenOfThePlotsUseType)
 {
     NewGame();
-    std::vector<std::string> calls;
-    for (const char* name : {"ShengChanManager.控制生产线界面显示", "FangChanManager.控制房产界面显示",
-                             "JingYingManager.控制经营界面显示"})
-        game().registry().AddHandler(name, [&calls, name] { calls.push_back(name); });
     OpenPlots(1);
-    for (int type : {1, 2, 3}) {
+    const std::pair<int, const char*> screens[] = {
+        {1, "ShengChanManager.生产线界面"}, {2, "FangChanManager.房产界面"}, {3, "JingYingManager.经营界面"}};
+    for (const auto& [type, screen] : screens) {
         Own(2, type);
         ClickPlot(2);
         Run("call TuDiManager.地皮管理详情_进入");
         EXPECT_EQ(Shown("地皮管理详情界面"), "0\n");
+        EXPECT_EQ(Run(std::string("shown ") + screen), "1\n") << screen;
+        game().registry().Find<ui::Panel>(screen)->Hide();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"ShengChanManager.控制生产线界面显示", "FangChanManager.控制房产界面显示",
-                                               "JingYingManager.控制经营界面显示"}));
 }
 
 TEST_F(LandScreensTest, FundsEqualToThePriceSufficeOneYuanLessDoesNot)

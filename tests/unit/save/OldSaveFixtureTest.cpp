@@ -70,7 +70,7 @@ using MemberCheck = std::function<void(const OrderedJson& value)>;
 const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
 {
     // Player lists: a save that lacks them holds none.
-    auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
+    static const auto empty = [](const OrderedJson& value) { EXPECT_EQ(value, OrderedJson::array()); };
     static const std::map<std::string, MemberCheck> table = {
         {"股市列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameStocks, "价格", "上次价格"); }},
         {"基金列表", [](const OrderedJson& v) { ExpectNewGameMarket(v, kNewGameFunds, "净值", "上次净值"); }},
@@ -85,6 +85,14 @@ const std::map<std::string, MemberCheck>& MembersNewerThanFixtures()
                  ExpectStartingPrice(v[2 * i + 1]["数值"].get<double>(), kNewGameStocks[i]);
              }
          }},
+        // The bank record a new game has: no deposit, the standard rate.
+        {"银行数据",
+         [](const OrderedJson& value) {
+             EXPECT_EQ(value, OrderedJson::parse(R"([{"存款总额":0,"存款利率":0.024}])"));
+         }},
+        {"贷款列表", empty},
+        {"经营列表", empty},
+        {"房产列表", empty},
         {"资源地列表", empty},
         {"资源地竞拍列表", empty},
         // The eleven achievements of a new game, none reached.
