@@ -1,5 +1,6 @@
 #include "services/ChengJiuManager.h"
 
+#include "bank/BankData.h"
 #include "clock/GameUIManager.h"
 #include "company/PlayerData.h"
 #include "core/Context.h"
@@ -44,7 +45,7 @@ int64_t ChengJiuManager::返回公司资金() { return PlayerData::Instance->获
 int ChengJiuManager::返回公司地皮数量() { return PlayerData::Instance->获取公司土地数量(); }
 
 // The bank's outstanding loans; none until the bank opens.
-int64_t ChengJiuManager::返回公司贷款总额() { return 0; }
+int64_t ChengJiuManager::返回公司贷款总额() { return BankData::Instance->获取贷款总金额(); }
 
 bool ChengJiuManager::返回成就条件判断结果(int 序号) const
 {

@@ -1,5 +1,6 @@
 #include "TestGame.h"
 
+#include "bank/BankData.h"
 #include "land/TuDiData.h"
 #include "services/ChengJiuData.h"
 #include "services/ChengJiuManager.h"
@@ -73,6 +74,18 @@ TEST_F(AchievementsTest, TheMidnightCheckGrantsWhatTheFundsAndPlotsReach)
         EXPECT_EQ(player().获取公司资金(), c.fundsAfter);
         Run("call PlayerManager.控制管理界面显示");
     }
+    // Loans of 1亿 in all, on two plots: the eleventh.
+    ChengJiuData::Instance->初始化数据();
+    OwnPlots(0);
+    SetFunds(0);
+    BankData::Instance->新增贷款(1, 60'000'000, 0.1, 1, 30);
+    BankData::Instance->新增贷款(2, 39'999'999, 0.1, 1, 30);
+    ChengJiuManager::Instance->成就完成判断逻辑();
+    EXPECT_TRUE(Reached().empty());
+    BankData::Instance->新增贷款(3, 1, 0.1, 1, 30);
+    ChengJiuManager::Instance->成就完成判断逻辑();
+    EXPECT_EQ(Reached(), std::vector<int>{11});
+    EXPECT_EQ(player().获取公司资金(), 10'000'000);
     EXPECT_EQ(ChengJiuManager::Instance->返回成就条件判断结果(0), false);
     EXPECT_EQ(ChengJiuManager::Instance->返回成就条件判断结果(12), false);
 }
