@@ -45,7 +45,20 @@ public:
     // a + b (a - b when `subtract`) always through the general 192-bit path; + and - take a
     // shortcut when both mantissas fit 64 bits and the exact result fits the mantissa.
     static Decimal WideSum(const Decimal& a, const Decimal& b, bool subtract);
-    Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
+    // The ledger's statistics add whole amounts all the time: same scale and sign with both
+    // mantissas within 64 bits is exact in place (the sum fits 65 bits); all else goes to +.
+    Decimal& operator+=(const Decimal& b)
+    {
+        if (hi_ == 0 && b.hi_ == 0 && scale_ == b.scale_ && negative_ == b.negative_) {
+            const uint64_t x = (uint64_t{mid_} << 32) | lo_, y = (uint64_t{b.mid_} << 32) | b.lo_;
+            const uint64_t sum = x + y;
+            lo_ = static_cast<uint32_t>(sum);
+            mid_ = static_cast<uint32_t>(sum >> 32);
+            hi_ = sum < x ? 1 : 0;
+            return *this;
+        }
+        return *this = *this + b;
+    }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
     Decimal& operator*=(const Decimal& b) { return *this = *this * b; }
     Decimal& operator/=(const Decimal& b) { return *this = *this / b; }

@@ -320,6 +320,15 @@ TEST(Decimal, NarrowSumsMatchTheGeneralPath)
         const Decimal wideSum = Decimal::WideSum(a, b, false), wideDifference = Decimal::WideSum(a, b, true);
         ASSERT_TRUE(sum.SameRepresentation(wideSum)) << a.ToString() << " + " << b.ToString();
         ASSERT_TRUE(difference.SameRepresentation(wideDifference)) << a.ToString() << " - " << b.ToString();
+        // In place, and again with b at a's scale and sign, where += takes its own shortcut.
+        Decimal inPlace = a;
+        inPlace += b;
+        ASSERT_TRUE(inPlace.SameRepresentation(wideSum)) << a.ToString() << " += " << b.ToString();
+        const Decimal alike = Decimal::FromParts(b.Lo(), b.Mid(), b.Hi(), a.IsNegative(), a.Scale());
+        Decimal alikeSum = a;
+        alikeSum += alike;
+        ASSERT_TRUE(alikeSum.SameRepresentation(Decimal::WideSum(a, alike, false)))
+            << a.ToString() << " += " << alike.ToString();
     }
 }
 
