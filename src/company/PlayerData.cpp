@@ -192,8 +192,7 @@ void PlayerData::新增企业(int 序号, const std::string& 名称, int 等级)
 
 企业属性* PlayerData::查找企业(int 序号) { return 首条记录(企业列表, 序号); }
 
-std::string PlayerData::获取企业名称(int 序号) const
-{ return 字段或默认(首条记录(企业列表, 序号), &企业属性::名称, "无"); }
+std::string PlayerData::获取企业名称(int 序号) const { return 字段或默认(首条记录(企业列表, 序号), &企业属性::名称, "无"); }
 
 void PlayerData::设置企业名称(int 序号, const std::string& 名称) { 设置字段(查找企业(序号), &企业属性::名称, 名称); }
 

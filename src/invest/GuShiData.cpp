@@ -85,26 +85,16 @@ int GuShiData::获取股市历史数据数量(int 序号) const
 股市属性* GuShiData::查找股市(int 序号) { return 首条记录(股市列表, 序号); }
 const 股市属性* GuShiData::查找股市(int 序号) const { return 首条记录(股市列表, 序号); }
 
-#define QM_STOCK_GETTER(T, Name, Field, Default)  \
-    T GuShiData::Name(int 序号) const              \
-    {                                              \
-        const 股市属性* s = 查找股市(序号);        \
-        return s ? s->Field : Default;             \
-    }
-QM_STOCK_GETTER(std::string, 获取股市名称, 名称, "")
-QM_STOCK_GETTER(double, 获取股市价格, 价格, 0)
-QM_STOCK_GETTER(double, 获取股市上次价格, 上次价格, 0)
-QM_STOCK_GETTER(double, 获取股市跌涨率, 跌涨率, 0)
-QM_STOCK_GETTER(Decimal, 获取股市持仓均价, 持仓均价, Decimal())
-QM_STOCK_GETTER(int, 获取股市持仓数, 持仓数, 0)
-QM_STOCK_GETTER(int, 获取股市冷却天数, 冷却天数, 0)
-QM_STOCK_GETTER(Decimal, 获取股市总成本, 总成本, Decimal())
-#undef QM_STOCK_GETTER
+std::string GuShiData::获取股市名称(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::名称); }
+double GuShiData::获取股市价格(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::价格); }
+double GuShiData::获取股市上次价格(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::上次价格); }
+double GuShiData::获取股市跌涨率(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::跌涨率); }
+Decimal GuShiData::获取股市持仓均价(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::持仓均价); }
+int GuShiData::获取股市持仓数(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::持仓数); }
+int GuShiData::获取股市冷却天数(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::冷却天数); }
+Decimal GuShiData::获取股市总成本(int 序号) const { return 字段或默认(查找股市(序号), &股市属性::总成本); }
 
-void GuShiData::设置股市持仓数(int 序号, int 数额)
-{
-    if (股市属性* s = 查找股市(序号)) s->持仓数 = 数额;
-}
+void GuShiData::设置股市持仓数(int 序号, int 数额) { 设置字段(查找股市(序号), &股市属性::持仓数, 数额); }
 
 void GuShiData::计算股市持仓均价(int 序号, double 交易价格, int 交易数量)
 {

@@ -57,26 +57,16 @@ void JiJinData::新增基金(int 序号, const std::string& 名称, double 净�
 基金属性* JiJinData::查找基金(int 序号) { return 首条记录(基金列表, 序号); }
 const 基金属性* JiJinData::查找基金(int 序号) const { return 首条记录(基金列表, 序号); }
 
-#define QM_FUND_GETTER(T, Name, Field, Default)   \
-    T JiJinData::Name(int 序号) const              \
-    {                                              \
-        const 基金属性* f = 查找基金(序号);        \
-        return f ? f->Field : Default;             \
-    }
-QM_FUND_GETTER(std::string, 获取基金名称, 名称, "")
-QM_FUND_GETTER(double, 获取基金净值, 净值, 0)
-QM_FUND_GETTER(double, 获取基金上次净值, 上次净值, 0)
-QM_FUND_GETTER(double, 获取基金跌涨率, 跌涨率, 0)
-QM_FUND_GETTER(Decimal, 获取基金持仓均价, 持仓均价, Decimal())
-QM_FUND_GETTER(Decimal, 获取基金总成本, 总成本, Decimal())
-QM_FUND_GETTER(int, 获取基金持仓数, 持仓数, 0)
-QM_FUND_GETTER(int, 获取基金冷却天数, 冷却天数, 0)
-#undef QM_FUND_GETTER
+std::string JiJinData::获取基金名称(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::名称); }
+double JiJinData::获取基金净值(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::净值); }
+double JiJinData::获取基金上次净值(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::上次净值); }
+double JiJinData::获取基金跌涨率(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::跌涨率); }
+Decimal JiJinData::获取基金持仓均价(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::持仓均价); }
+Decimal JiJinData::获取基金总成本(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::总成本); }
+int JiJinData::获取基金持仓数(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::持仓数); }
+int JiJinData::获取基金冷却天数(int 序号) const { return 字段或默认(查找基金(序号), &基金属性::冷却天数); }
 
-void JiJinData::设置基金冷却天数(int 序号, int 数额)
-{
-    if (基金属性* f = 查找基金(序号)) f->冷却天数 = 数额;
-}
+void JiJinData::设置基金冷却天数(int 序号, int 数额) { 设置字段(查找基金(序号), &基金属性::冷却天数, 数额); }
 
 void JiJinData::计算基金持仓均价(int 序号, double 交易价格, int 交易数量)
 {

@@ -44,29 +44,13 @@ void TuDiData::新增资源地(int 资源类型, int64_t 资源量, int 归属�
     资源地列表.push_back({序号, 资源类型, 资源量, 0, 归属序号, false});
 }
 
-int TuDiData::获取资源地资源类型(int 序号) const
-{
-    const 资源地属性* r = 查找资源地(序号);
-    return r ? r->资源类型 : 0;
-}
+int TuDiData::获取资源地资源类型(int 序号) const { return 字段或默认(查找资源地(序号), &资源地属性::资源类型); }
 
-int TuDiData::获取资源地归属序号(int 序号) const
-{
-    const 资源地属性* r = 查找资源地(序号);
-    return r ? r->归属序号 : 0;
-}
+int TuDiData::获取资源地归属序号(int 序号) const { return 字段或默认(查找资源地(序号), &资源地属性::归属序号); }
 
-int64_t TuDiData::获取资源地资源量(int 序号) const
-{
-    const 资源地属性* r = 查找资源地(序号);
-    return r ? r->资源量 : 0;
-}
+int64_t TuDiData::获取资源地资源量(int 序号) const { return 字段或默认(查找资源地(序号), &资源地属性::资源量); }
 
-int64_t TuDiData::获取资源地开采量(int 序号) const
-{
-    const 资源地属性* r = 查找资源地(序号);
-    return r ? r->开采量 : 0;
-}
+int64_t TuDiData::获取资源地开采量(int 序号) const { return 字段或默认(查找资源地(序号), &资源地属性::开采量); }
 
 bool TuDiData::获取资源地状态(int 序号) const
 {
@@ -74,10 +58,7 @@ bool TuDiData::获取资源地状态(int 序号) const
     return r && r->状态;
 }
 
-void TuDiData::设置资源地状态(int 序号, bool 状态)
-{
-    if (资源地属性* r = 查找资源地(序号)) r->状态 = 状态;
-}
+void TuDiData::设置资源地状态(int 序号, bool 状态) { 设置字段(查找资源地(序号), &资源地属性::状态, 状态); }
 
 void TuDiData::删除资源地(int 序号) { 删除首条(资源地列表, 序号); }
 
@@ -95,29 +76,13 @@ void TuDiData::新增资源地竞拍(int 资源类型, int64_t 资源量, int �
     资源地竞拍列表.push_back({序号, 资源类型, 资源量, 出价企业, 当前出价, 剩余期限});
 }
 
-int TuDiData::获取资源地竞拍资源类型(int 序号) const
-{
-    const 资源地竞拍属性* r = 查找资源地竞拍(序号);
-    return r ? r->资源类型 : 0;
-}
+int TuDiData::获取资源地竞拍资源类型(int 序号) const { return 字段或默认(查找资源地竞拍(序号), &资源地竞拍属性::资源类型); }
 
-int64_t TuDiData::获取资源地竞拍资源量(int 序号) const
-{
-    const 资源地竞拍属性* r = 查找资源地竞拍(序号);
-    return r ? r->资源量 : 0;
-}
+int64_t TuDiData::获取资源地竞拍资源量(int 序号) const { return 字段或默认(查找资源地竞拍(序号), &资源地竞拍属性::资源量); }
 
-int TuDiData::获取资源地竞拍出价企业(int 序号) const
-{
-    const 资源地竞拍属性* r = 查找资源地竞拍(序号);
-    return r ? r->出价企业序号 : 0;
-}
+int TuDiData::获取资源地竞拍出价企业(int 序号) const { return 字段或默认(查找资源地竞拍(序号), &资源地竞拍属性::出价企业序号); }
 
-int64_t TuDiData::获取资源地竞拍出价(int 序号) const
-{
-    const 资源地竞拍属性* r = 查找资源地竞拍(序号);
-    return r ? r->当前出价 : 0;
-}
+int64_t TuDiData::获取资源地竞拍出价(int 序号) const { return 字段或默认(查找资源地竞拍(序号), &资源地竞拍属性::当前出价); }
 
 int64_t TuDiData::获取资源地竞拍最低出价(int 序号) const
 {
@@ -126,15 +91,9 @@ int64_t TuDiData::获取资源地竞拍最低出价(int 序号) const
     return 饱和相加(r->当前出价, 饱和截断(static_cast<double>(r->当前出价) * 0.05));
 }
 
-void TuDiData::设置资源地竞拍出价企业(int 序号, int 企业)
-{
-    if (资源地竞拍属性* r = 查找资源地竞拍(序号)) r->出价企业序号 = 企业;
-}
+void TuDiData::设置资源地竞拍出价企业(int 序号, int 企业) { 设置字段(查找资源地竞拍(序号), &资源地竞拍属性::出价企业序号, 企业); }
 
-void TuDiData::设置资源地竞拍出价(int 序号, int64_t 出价)
-{
-    if (资源地竞拍属性* r = 查找资源地竞拍(序号)) r->当前出价 = 出价;
-}
+void TuDiData::设置资源地竞拍出价(int 序号, int64_t 出价) { 设置字段(查找资源地竞拍(序号), &资源地竞拍属性::当前出价, 出价); }
 
 void TuDiData::删除资源地竞拍(int 序号) { 删除首条(资源地竞拍列表, 序号); }
 

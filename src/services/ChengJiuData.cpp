@@ -47,16 +47,8 @@ void ChengJiuData::设置成就状态(int 序号, bool 状态)
     if (成就属性* r = 首条记录(成就列表, 序号)) r->状态 = 状态;
 }
 
-std::string ChengJiuData::获取成就名称(int 序号) const
-{
-    const 成就属性* r = 首条记录(成就列表, 序号);
-    return r ? r->名称 : "";
-}
+std::string ChengJiuData::获取成就名称(int 序号) const { return 字段或默认(首条记录(成就列表, 序号), &成就属性::名称); }
 
-std::string ChengJiuData::获取成就奖励(int 序号) const
-{
-    const 成就属性* r = 首条记录(成就列表, 序号);
-    return r ? r->奖励 : "";
-}
+std::string ChengJiuData::获取成就奖励(int 序号) const { return 字段或默认(首条记录(成就列表, 序号), &成就属性::奖励); }
 
 } // namespace qm
