@@ -7,12 +7,12 @@
 #include "company/PlayerData.h"
 #include "core/Random.h"
 #include "core/RichText.h"
+#include "core/TypedNumber.h"
 #include "core/Saturating.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
 #include "services/SoundManager.h"
 
-#include <charconv>
 #include <optional>
 
 namespace qm {
@@ -24,16 +24,6 @@ constexpr int kRivals = 15;
 
 void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
-
-// The whole-number value of an offer: digits with an optional minus sign, within 64 bits.
-std::optional<int64_t> 解析出价(const std::string& text)
-{
-    int64_t v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
 
 // The current price of the item a resource type yields.
 int64_t 返回资源物品价格(int 资源类型)
@@ -200,7 +190,7 @@ void TuDiManager::资源地竞拍详情界面_出价()
     const int lot = 预操作资源地竞拍号;
     if (ui.是否拒绝(竞拍存在检查(lot))) return;
     // Text that is no whole number within 64 bits is no offer at all.
-    const std::optional<int64_t> offer = 解析出价(资源地竞拍详情界面_数额输入框->text);
+    const std::optional<int64_t> offer = 读取整数<int64_t>(资源地竞拍详情界面_数额输入框->text);
     if (!offer) return 提示("不可低于最低出价！");
     if (ui.是否拒绝(出价检查(lot, *offer))) return;
     const int64_t amount = *offer;
