@@ -98,9 +98,20 @@ public:
     {
         return const_cast<void*>(static_cast<const RecordList&>(*this).FieldAddress(row, field));
     }
-    // The storage of every field of a record, in schema order, into `out`.
-    virtual void FieldAddresses(size_t row, const void** out) const
+    // When every record is one object with its fields at fixed offsets: those offsets in
+    // schema order, field f of a row lying at RecordAddress(row) + offsets[f]. Null when the
+    // fields are stored apart.
+    virtual const std::vector<size_t>* FieldOffsets() const { return nullptr; }
+    virtual const void* RecordAddress(size_t) const { return nullptr; }
+    // The storage of every field of a record, in schema order, into `out`; `offsets` is
+    // FieldOffsets(), fetched once for a walk over many records.
+    void FieldAddresses(size_t row, const std::vector<size_t>* offsets, const void** out) const
     {
+        if (offsets) {
+            const auto* record = static_cast<const char*>(RecordAddress(row));
+            for (size_t f = 0; f < offsets->size(); ++f) out[f] = record + (*offsets)[f];
+            return;
+        }
         for (size_t f = 0; f < Schema().fields.size(); ++f) out[f] = FieldAddress(row, f);
     }
     virtual void Clear() = 0;
@@ -124,12 +135,19 @@ public:
     bool Set(size_t row, size_t field, const FieldValue& v) override { return R::Fields().Set((*v_)[row], field, v); }
     using RecordList::FieldAddress;
     const void* FieldAddress(size_t row, size_t field) const override { return R::Fields().Address((*v_)[row], field); }
-    void FieldAddresses(size_t row, const void** out) const override
+    const std::vector<size_t>* FieldOffsets() const override
     {
-        const RecordFields<R>& fields = R::Fields();
-        const R& r = (*v_)[row];
-        for (size_t f = 0; f < fields.Count(); ++f) out[f] = fields.Address(r, f);
+        static const std::vector<size_t> offsets = [] {
+            const R probe{};
+            std::vector<size_t> out;
+            for (size_t f = 0; f < R::Fields().Count(); ++f)
+                out.push_back(static_cast<size_t>(static_cast<const char*>(R::Fields().Address(probe, f)) -
+                                                  reinterpret_cast<const char*>(&probe)));
+            return out;
+        }();
+        return &offsets;
     }
+    const void* RecordAddress(size_t row) const override { return &(*v_)[row]; }
     void Clear() override { v_->clear(); }
     void AppendDefault() override { v_->emplace_back(); }
     void Reserve(size_t n) override { v_->reserve(n); }

@@ -58,6 +58,53 @@ uint32_t ListCapacity(size_t size)
 // field tables: the root, then each List<T>, then each list's backing array, then every
 // record, list by list. A class's metadata is written once, then referred to by id; each
 // distinct text is written where first used and referred to after. Ids follow that order.
+// The ids of the texts written so far, by content: an open-addressing table of views of
+// the records' own strings, which outlive the encode.
+class TextIds {
+public:
+    TextIds() : slots_(1024) {}
+
+    // The id `text` was written with; if it is new, takes `id` for it and returns nullopt.
+    std::optional<int32_t> FindOrAdd(std::string_view text, int32_t id)
+    {
+        const size_t hash = std::hash<std::string_view>{}(text);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (!slot.data) {
+                slot = {text.data(), text.size(), hash, id};
+                if (++used_ * 2 > slots_.size()) Grow();
+                return std::nullopt;
+            }
+            if (slot.hash == hash && std::string_view(slot.data, slot.size) == text) return slot.id;
+        }
+    }
+
+private:
+    struct Slot {
+        const char* data = nullptr;   // null: free
+        size_t size = 0;
+        size_t hash = 0;
+        int32_t id = 0;
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.data) continue;
+            size_t i = s.hash & mask;
+            while (slots_[i].data) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+
+    std::vector<Slot> slots_;   // a power of two, at most half used
+    size_t used_ = 0;
+};
+
 class Encoder {
 public:
     explicit Encoder(const SaveRecordView& view) : view_(view) {}
@@ -66,7 +113,7 @@ public:
     {
         size_t rows = 0;
         for (const auto& m : view_.lists) rows += m.list->Size();
-        w_.Raw().Bytes().reserve(4096 + rows * 64);
+        w_.Raw().Reserve(4096 + rows * 64);
         constexpr int32_t kRoot = 1;
         const auto lists = static_cast<int32_t>(view_.lists.size());
         const int32_t firstList = kLibrary + 1, firstArray = firstList + lists, firstRow = firstArray + lists;
@@ -162,11 +209,14 @@ private:
         if (list.Size() == 0) return;
         const RecordSchema& schema = list.Schema();
         const int32_t metadataId = ClassRecord(id, RowMeta(m.elementClass, schema));
-        std::vector<const void*> fields(schema.fields.size());
+        std::vector<FieldType> types;
+        for (const auto& f : schema.fields) types.push_back(f.type);
+        std::vector<const void*> fields(types.size());
+        const std::vector<size_t>* offsets = list.FieldOffsets();
         for (size_t r = 0; r < list.Size(); ++r, ++id) {
             if (r > 0) w_.ClassWithId(id, metadataId);
-            list.FieldAddresses(r, fields.data());
-            for (size_t f = 0; f < fields.size(); ++f) Field(schema.fields[f].type, fields[f]);
+            list.FieldAddresses(r, offsets, fields.data());
+            for (size_t f = 0; f < fields.size(); ++f) Field(types[f], fields[f]);
         }
     }
 
@@ -189,8 +239,7 @@ private:
 
     void Text(const std::string& text)
     {
-        auto [it, first] = strings_.try_emplace(text, nextId_);
-        if (!first) return w_.Reference(it->second);
+        if (std::optional<int32_t> written = strings_.FindOrAdd(text, nextId_)) return w_.Reference(*written);
         w_.String(nextId_++, text);
     }
 
@@ -199,7 +248,7 @@ private:
     nrbf::RecordWriter w_;
     int32_t nextId_ = 0;
     std::unordered_map<std::string, std::pair<int32_t, ClassMeta>> classes_;   // -> first object, its metadata
-    std::unordered_map<std::string_view, int32_t> strings_;   // views of the records' own texts
+    TextIds strings_;
 };
 
 struct DecodeError : std::runtime_error {
@@ -351,7 +400,7 @@ void Decoder::Row(const ScanObject& row, RecordList& into, const Place& where)
     const size_t index = into.Size();
     into.AppendDefault();
     fields_.resize(schema.fields.size());
-    into.FieldAddresses(index, fields_.data());
+    into.FieldAddresses(index, into.FieldOffsets(), fields_.data());
     const ScanValue* members = scan_.Values(row);
     for (uint32_t m = 0; m < row.count; ++m) {
         const int f = it->second[m];

@@ -1,5 +1,7 @@
 #include "save/nrbf/Bytes.h"
 
+#include <algorithm>
+
 namespace qm::nrbf {
 
 void ByteReader::Ended() const { throw FormatError("stream ends at byte " + std::to_string(size_) + " inside a record"); }
@@ -28,13 +30,19 @@ uint32_t ByteReader::Count(int32_t count, size_t minBytes, const char* what) con
 
 void ByteWriter::Text(std::string_view s)
 {
+    Reserve(10 + s.size());
     uint64_t n = s.size();
     do {
         uint8_t b = n & 0x7F;
         n >>= 7;
-        out_.push_back(n ? static_cast<uint8_t>(b | 0x80) : b);
+        buf_[used_++] = n ? static_cast<uint8_t>(b | 0x80) : b;
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Append(s.data(), s.size());
+}
+
+void ByteWriter::Grow(size_t more)
+{
+    buf_.resize(std::max({2 * buf_.size(), used_ + more, size_t{256}}));
 }
 
 void ByteWriter::Utf8(uint32_t c)

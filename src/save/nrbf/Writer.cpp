@@ -52,26 +52,6 @@ void RecordWriter::TypeInfo(const MemberType& type)
     }
 }
 
-void RecordWriter::ClassWithId(int32_t id, int32_t metadataId)
-{
-    Record(RecordType::ClassWithId);
-    out_.I32(id);
-    out_.I32(metadataId);
-}
-
-void RecordWriter::String(int32_t id, std::string_view text)
-{
-    Record(RecordType::BinaryObjectString);
-    out_.I32(id);
-    out_.Text(text);
-}
-
-void RecordWriter::Reference(int32_t id)
-{
-    Record(RecordType::MemberReference);
-    out_.I32(id);
-}
-
 void RecordWriter::Null() { Record(RecordType::ObjectNull); }
 
 void RecordWriter::Nulls(uint32_t count)

@@ -16,9 +16,23 @@ public:
     void Library(int32_t id, std::string_view name);
     // A class record with its metadata (library ids as in the stream); the member values follow.
     void Class(int32_t id, const ClassMeta& meta);
-    void ClassWithId(int32_t id, int32_t metadataId);
-    void String(int32_t id, std::string_view text);
-    void Reference(int32_t id);
+    void ClassWithId(int32_t id, int32_t metadataId)
+    {
+        Record(RecordType::ClassWithId);
+        out_.I32(id);
+        out_.I32(metadataId);
+    }
+    void String(int32_t id, std::string_view text)
+    {
+        Record(RecordType::BinaryObjectString);
+        out_.I32(id);
+        out_.Text(text);
+    }
+    void Reference(int32_t id)
+    {
+        Record(RecordType::MemberReference);
+        out_.I32(id);
+    }
     void Null();
     void Nulls(uint32_t count);   // a run of null elements in the shortest form
     void PrimitiveTyped(const Primitive& p);
@@ -31,7 +45,7 @@ public:
     void End();
 
     ByteWriter& Raw() { return out_; }
-    std::vector<uint8_t> Take() { return std::move(out_.Bytes()); }
+    std::vector<uint8_t> Take() { return out_.Take(); }
 
 private:
     void Record(RecordType t) { out_.U8(static_cast<uint8_t>(t)); }
