@@ -304,7 +304,8 @@ private:
 class Decoder {
 public:
     Decoder(const Scan& scan, size_t fileSize, SaveRecordView& into, DecodeResult& result)
-        : scan_(scan), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize)
+        : scan_(scan), into_(into), result_(result), textBudget_(kTextFloor + kTextPerByte * fileSize),
+          textValid_(scan.objects.size(), kUnchecked)
     {
     }
 
@@ -325,9 +326,11 @@ private:
     Entered Enter(const ScanValue& v, const Place& where);
     void Member(const std::string& name, const ScanValue& v);
     void List(const ScanValue& v, RecordList& into, const std::string& name);
-    void Row(const ScanObject& row, RecordList& into, const Place& where);
+    void Row(const ScanObject& row, RecordList& into, const std::vector<size_t>* offsets, const Place& where);
+    const std::vector<int>& FieldMap(uint32_t meta, const RecordSchema& schema);
     void Store(const ScanValue& v, FieldType t, void* at, const Place& where);
-    const ScanValue& Primitive(const ScanValue& v, FieldType t, const Place& where) const;
+    void StoreText(const ScanValue& v, std::string& text, const Place& where);
+    [[noreturn]] void WrongType(const ScanValue& v, FieldType t, const Place& where) const;
     std::string Describe(const ScanValue& v) const;
 
     const Scan& scan_;
@@ -340,7 +343,10 @@ private:
     size_t textBudget_;
     // For each stored class and our schema: our field index of each stored member, or -1.
     std::map<std::pair<uint32_t, const RecordSchema*>, std::vector<int>> fieldMaps_;
+    const std::pair<const std::pair<uint32_t, const RecordSchema*>, std::vector<int>>* lastMap_ = nullptr;
     std::vector<const void*> fields_;   // the fields of the record being filled
+    static constexpr uint8_t kUnchecked = 0, kValid = 1, kInvalid = 2;
+    std::vector<uint8_t> textValid_;   // per scanned object: whether its text is valid UTF-8
 };
 
 Entered Decoder::Enter(const ScanValue& v, const Place& where)
@@ -383,69 +389,80 @@ void Decoder::List(const ScanValue& v, RecordList& into, const std::string& name
     if (static_cast<uint32_t>(size) > a.length) Fail(name + ": list size exceeds its array");
     into.Reserve(std::min<uint32_t>(static_cast<uint32_t>(size), a.count));
     const ScanValue* elements = scan_.Values(a);
+    const std::vector<size_t>* offsets = into.FieldOffsets();
     for (uint32_t i = 0; i < static_cast<uint32_t>(size); ++i) {
         const Place at{name, i};
         if (i >= a.count || elements[i].index != i) Fail(at.Text() + ": null element");
         Entered row = Enter(elements[i], at);
-        Row(row.Class(at), into, at);
+        Row(row.Class(at), into, offsets, at);
     }
 }
 
-void Decoder::Row(const ScanObject& row, RecordList& into, const Place& where)
+void Decoder::Row(const ScanObject& row, RecordList& into, const std::vector<size_t>* offsets, const Place& where)
 {
     const RecordSchema& schema = into.Schema();
-    auto [it, isNew] = fieldMaps_.try_emplace({row.meta, &schema});
-    if (isNew)
-        for (const auto& name : scan_.MetaOf(row).memberNames) it->second.push_back(schema.FieldIndex(name));
+    const std::vector<int>& fieldOf = FieldMap(row.meta, schema);
     const size_t index = into.Size();
     into.AppendDefault();
     fields_.resize(schema.fields.size());
-    into.FieldAddresses(index, into.FieldOffsets(), fields_.data());
+    into.FieldAddresses(index, offsets, fields_.data());
     const ScanValue* members = scan_.Values(row);
     for (uint32_t m = 0; m < row.count; ++m) {
-        const int f = it->second[m];
+        const int f = fieldOf[m];
         if (f < 0) continue;
         const FieldInfo& field = schema.fields[f];
         Store(members[m], field.type, const_cast<void*>(fields_[f]), {where.member, where.row, &field.name});
     }
 }
 
-const ScanValue& Decoder::Primitive(const ScanValue& v, FieldType t, const Place& where) const
+const std::vector<int>& Decoder::FieldMap(uint32_t meta, const RecordSchema& schema)
 {
-    if (v.kind != ScanValue::Kind::Primitive || v.type != StoredPrimitive(t))
-        Fail(where.Text() + ": stored " + Describe(v) + ", expected " + nrbf::PrimitiveName(StoredPrimitive(t)));
-    return v;
+    if (lastMap_ && lastMap_->first.first == meta && lastMap_->first.second == &schema) return lastMap_->second;
+    auto [it, isNew] = fieldMaps_.try_emplace({meta, &schema});
+    if (isNew)
+        for (const auto& name : scan_.metas[meta].memberNames) it->second.push_back(schema.FieldIndex(name));
+    lastMap_ = &*it;
+    return it->second;
+}
+
+[[noreturn]] void Decoder::WrongType(const ScanValue& v, FieldType t, const Place& where) const
+{
+    const char* expected = t == FieldType::String ? "String" : nrbf::PrimitiveName(StoredPrimitive(t));
+    Fail(where.Text() + ": stored " + Describe(v) + ", expected " + expected);
 }
 
 // Puts the value into the field at `at`, whose type is t.
 void Decoder::Store(const ScanValue& v, FieldType t, void* at, const Place& where)
 {
-    if (t == FieldType::String) {
-        auto& text = *static_cast<std::string*>(at);
-        if (v.kind == ScanValue::Kind::Null) return text.clear();
-        const ScanObject* o = v.kind == ScanValue::Kind::Reference ? scan_.Find(v.Id()) : nullptr;
-        if (!o || o->kind != ScanObject::Kind::String) Fail(where.Text() + ": stored " + Describe(v) + ", expected String");
-        if (o->text.size() > textBudget_)
-            Fail(where.Text() + ": the file's strings expand beyond the memory allowed for them");
-        textBudget_ -= o->text.size();
-        if (IsValidUtf8(o->text))
-            text.assign(o->text);
-        else
-            text = ToValidUtf8(o->text);   // as .NET decodes
-        return;
-    }
-    const ScanValue& p = Primitive(v, t, where);
+    if (t == FieldType::String) return StoreText(v, *static_cast<std::string*>(at), where);
+    if (v.kind != ScanValue::Kind::Primitive || v.type != StoredPrimitive(t)) WrongType(v, t, where);
     switch (t) {
-    case FieldType::Int32: *static_cast<int32_t*>(at) = static_cast<int32_t>(static_cast<uint32_t>(p.bits)); return;
-    case FieldType::Int64: *static_cast<int64_t*>(at) = static_cast<int64_t>(p.bits); return;
-    case FieldType::Bool: *static_cast<bool*>(at) = p.bits != 0; return;
-    case FieldType::Double: *static_cast<double*>(at) = std::bit_cast<double>(p.bits); return;
-    case FieldType::Float: *static_cast<float*>(at) = std::bit_cast<float>(static_cast<uint32_t>(p.bits)); return;
+    case FieldType::Int32: *static_cast<int32_t*>(at) = static_cast<int32_t>(static_cast<uint32_t>(v.bits)); return;
+    case FieldType::Int64: *static_cast<int64_t*>(at) = static_cast<int64_t>(v.bits); return;
+    case FieldType::Bool: *static_cast<bool*>(at) = v.bits != 0; return;
+    case FieldType::Double: *static_cast<double*>(at) = std::bit_cast<double>(v.bits); return;
+    case FieldType::Float: *static_cast<float*>(at) = std::bit_cast<float>(static_cast<uint32_t>(v.bits)); return;
     default: break;
     }
-    std::optional<Decimal> d = Decimal::Parse(scan_.DecimalText(p));
+    std::optional<Decimal> d = Decimal::Parse(scan_.DecimalText(v));
     if (!d) Fail(where.Text() + ": bad decimal text");
     *static_cast<Decimal*>(at) = *d;
+}
+
+void Decoder::StoreText(const ScanValue& v, std::string& text, const Place& where)
+{
+    if (v.kind == ScanValue::Kind::Null) return text.clear();
+    const ScanObject* o = v.kind == ScanValue::Kind::Reference ? scan_.Find(v.Id()) : nullptr;
+    if (!o || o->kind != ScanObject::Kind::String) WrongType(v, FieldType::String, where);
+    if (o->text.size() > textBudget_) Fail(where.Text() + ": the file's strings expand beyond the memory allowed for them");
+    textBudget_ -= o->text.size();
+    // A string shared by many records is checked once.
+    uint8_t& valid = textValid_[static_cast<size_t>(o - scan_.objects.data())];
+    if (valid == kUnchecked) valid = IsValidUtf8(o->text) ? kValid : kInvalid;
+    if (valid == kValid)
+        text.assign(o->text);
+    else
+        text = ToValidUtf8(o->text);   // as .NET decodes
 }
 
 std::string Decoder::Describe(const ScanValue& v) const

@@ -68,7 +68,14 @@ enum class PrimitiveType : uint8_t {
 // Whether `code` names a primitive that can be stored as a value (not Null or String).
 bool IsValuePrimitive(uint8_t code);
 // Byte width of a fixed-size primitive; 0 for Char and Decimal, whose width varies.
-int PrimitiveWidth(PrimitiveType t);
+inline int PrimitiveWidth(PrimitiveType t)
+{
+    // By code: -, Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
+    // TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
+    constexpr int8_t kWidths[19] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+    const auto code = static_cast<uint8_t>(t);
+    return code < sizeof kWidths ? kWidths[code] : 0;
+}
 const char* PrimitiveName(PrimitiveType t);   // "Int32"
 
 // Declared type of a class member or of an array's elements.

@@ -85,6 +85,10 @@ private:
     ByteReader in_;
     Scan& scan_;
     std::unordered_map<int32_t, uint32_t> metaIds_;   // class record id -> its metadata
+    // For each metadata, from memberReads_[meta] on, one per member: the primitive type of
+    // a member stored inline without a record, Null for one stored as a record.
+    std::vector<uint32_t> memberReads_;
+    std::vector<PrimitiveType> memberReadTypes_;
     std::set<int32_t> libraryRefs_;
     int depth_ = 0;
 };
@@ -192,14 +196,14 @@ int32_t Scanner::ReadClass(RecordType t)
     object.meta = ReadClassMeta(t, object.id);
     // The members take their places first; inline objects among them append after.
     const size_t count = scan_.metas[object.meta].memberNames.size();
+    const uint32_t reads = memberReads_[object.meta];
     object.first = static_cast<uint32_t>(scan_.values.size());
     object.count = static_cast<uint32_t>(count);
     scan_.values.resize(scan_.values.size() + count);
     for (size_t i = 0; i < count; ++i) {
-        const ClassMeta& meta = scan_.metas[object.meta];   // the table may grow while reading
-        const MemberType* declared = meta.typed ? &meta.memberTypes[i] : nullptr;
-        const bool inlinePrimitive = declared && declared->binary == BinaryType::Primitive;
-        scan_.values[object.first + i] = inlinePrimitive ? ReadPrimitive(declared->primitive) : ReadValue(nullptr);
+        // (the tables may grow while reading an inline object)
+        const PrimitiveType read = memberReadTypes_[reads + i];
+        scan_.values[object.first + i] = read != PrimitiveType::Null ? ReadPrimitive(read) : ReadValue(nullptr);
     }
     Store(object);
     return object.id;
@@ -232,6 +236,11 @@ uint32_t Scanner::ReadClassMeta(RecordType t, int32_t& id)
     if (!meta.system) meta.libraryId = ReadLibraryRef();
     const auto index = static_cast<uint32_t>(scan_.metas.size());
     if (!metaIds_.emplace(id, index).second) Fail("duplicate object id " + std::to_string(id));
+    memberReads_.push_back(static_cast<uint32_t>(memberReadTypes_.size()));
+    for (uint32_t i = 0; i < count; ++i) {
+        const bool inlinePrimitive = meta.typed && meta.memberTypes[i].binary == BinaryType::Primitive;
+        memberReadTypes_.push_back(inlinePrimitive ? meta.memberTypes[i].primitive : PrimitiveType::Null);
+    }
     scan_.metas.push_back(std::move(meta));
     return index;
 }
@@ -378,21 +387,24 @@ ScanValue Scanner::ReadValueRecord(RecordType t)
     }
 }
 
-ScanValue Scanner::ReadPrimitive(PrimitiveType t)
+inline ScanValue Scanner::ReadPrimitive(PrimitiveType t)
 {
     ScanValue p;
     p.kind = ScanValue::Kind::Primitive;
     p.type = t;
+    if (const int width = PrimitiveWidth(t)) {
+        p.bits = in_.Unsigned(width);
+        if (t == PrimitiveType::Boolean) p.bits = p.bits != 0;
+        return p;
+    }
     if (t == PrimitiveType::Decimal) {
         const std::string_view text = in_.TextView();
         const auto offset = static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(text.data()) - scan_.data);
         p.bits = offset | static_cast<uint64_t>(text.size()) << 32;
     }
-    else if (t == PrimitiveType::Char)
+    else {
         p.bits = ReadChar();
-    else
-        p.bits = in_.Unsigned(PrimitiveWidth(t));
-    if (t == PrimitiveType::Boolean) p.bits = p.bits != 0;
+    }
     return p;
 }
 
