@@ -327,7 +327,13 @@ private:
     void Member(const std::string& name, const ScanValue& v);
     void List(const ScanValue& v, RecordList& into, const std::string& name);
     void Row(const ScanObject& row, RecordList& into, const std::vector<size_t>* offsets, const Place& where);
-    const std::vector<int>& FieldMap(uint32_t meta, const RecordSchema& schema);
+    // A stored member that goes into one of our fields.
+    struct Filled {
+        uint32_t member;
+        uint32_t field;
+        FieldType type;
+    };
+    const std::vector<Filled>& FieldMap(uint32_t meta, const RecordSchema& schema);
     void Store(const ScanValue& v, FieldType t, void* at, const Place& where);
     void StoreText(const ScanValue& v, std::string& text, const Place& where);
     [[noreturn]] void WrongType(const ScanValue& v, FieldType t, const Place& where) const;
@@ -341,9 +347,10 @@ private:
     // memory, so the text copied out is bounded by the file's size.
     static constexpr size_t kTextFloor = 16u << 20, kTextPerByte = 64;
     size_t textBudget_;
-    // For each stored class and our schema: our field index of each stored member, or -1.
-    std::map<std::pair<uint32_t, const RecordSchema*>, std::vector<int>> fieldMaps_;
-    const std::pair<const std::pair<uint32_t, const RecordSchema*>, std::vector<int>>* lastMap_ = nullptr;
+    // For each stored class and our schema: the stored members we have a field for.
+    using FieldMapKey = std::pair<uint32_t, const RecordSchema*>;
+    std::map<FieldMapKey, std::vector<Filled>> fieldMaps_;
+    const std::pair<const FieldMapKey, std::vector<Filled>>* lastMap_ = nullptr;
     std::vector<const void*> fields_;   // the fields of the record being filled
     static constexpr uint8_t kUnchecked = 0, kValid = 1, kInvalid = 2;
     std::vector<uint8_t> textValid_;   // per scanned object: whether its text is valid UTF-8
@@ -401,26 +408,31 @@ void Decoder::List(const ScanValue& v, RecordList& into, const std::string& name
 void Decoder::Row(const ScanObject& row, RecordList& into, const std::vector<size_t>* offsets, const Place& where)
 {
     const RecordSchema& schema = into.Schema();
-    const std::vector<int>& fieldOf = FieldMap(row.meta, schema);
+    const std::vector<Filled>& filled = FieldMap(row.meta, schema);
     const size_t index = into.Size();
     into.AppendDefault();
-    fields_.resize(schema.fields.size());
-    into.FieldAddresses(index, offsets, fields_.data());
+    char* record = nullptr;
+    if (offsets) {
+        record = static_cast<char*>(const_cast<void*>(into.RecordAddress(index)));
+    } else {
+        fields_.resize(schema.fields.size());
+        into.FieldAddresses(index, nullptr, fields_.data());
+    }
     const ScanValue* members = scan_.Values(row);
-    for (uint32_t m = 0; m < row.count; ++m) {
-        const int f = fieldOf[m];
-        if (f < 0) continue;
-        const FieldInfo& field = schema.fields[f];
-        Store(members[m], field.type, const_cast<void*>(fields_[f]), {where.member, where.row, &field.name});
+    for (const Filled& x : filled) {
+        void* at = record ? record + (*offsets)[x.field] : const_cast<void*>(fields_[x.field]);
+        Store(members[x.member], x.type, at, {where.member, where.row, &schema.fields[x.field].name});
     }
 }
 
-const std::vector<int>& Decoder::FieldMap(uint32_t meta, const RecordSchema& schema)
+const std::vector<Decoder::Filled>& Decoder::FieldMap(uint32_t meta, const RecordSchema& schema)
 {
-    if (lastMap_ && lastMap_->first.first == meta && lastMap_->first.second == &schema) return lastMap_->second;
+    if (lastMap_ && lastMap_->first == FieldMapKey{meta, &schema}) return lastMap_->second;
     auto [it, isNew] = fieldMaps_.try_emplace({meta, &schema});
-    if (isNew)
-        for (const auto& name : scan_.metas[meta].memberNames) it->second.push_back(schema.FieldIndex(name));
+    const std::vector<std::string>& stored = scan_.metas[meta].memberNames;
+    for (uint32_t m = 0; isNew && m < stored.size(); ++m)
+        if (const int f = schema.FieldIndex(stored[m]); f >= 0)
+            it->second.push_back({m, static_cast<uint32_t>(f), schema.fields[f].type});
     lastMap_ = &*it;
     return it->second;
 }
@@ -432,7 +444,7 @@ const std::vector<int>& Decoder::FieldMap(uint32_t meta, const RecordSchema& sch
 }
 
 // Puts the value into the field at `at`, whose type is t.
-void Decoder::Store(const ScanValue& v, FieldType t, void* at, const Place& where)
+inline void Decoder::Store(const ScanValue& v, FieldType t, void* at, const Place& where)
 {
     if (t == FieldType::String) return StoreText(v, *static_cast<std::string*>(at), where);
     if (v.kind != ScanValue::Kind::Primitive || v.type != StoredPrimitive(t)) WrongType(v, t, where);

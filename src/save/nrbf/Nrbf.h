@@ -72,7 +72,7 @@ inline int PrimitiveWidth(PrimitiveType t)
 {
     // By code: -, Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
     // TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
-    constexpr int8_t kWidths[19] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+    static constexpr int8_t kWidths[19] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
     const auto code = static_cast<uint8_t>(t);
     return code < sizeof kWidths ? kWidths[code] : 0;
 }

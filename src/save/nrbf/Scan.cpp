@@ -85,6 +85,7 @@ private:
     ByteReader in_;
     Scan& scan_;
     std::unordered_map<int32_t, uint32_t> metaIds_;   // class record id -> its metadata
+    const std::pair<const int32_t, uint32_t>* lastMeta_ = nullptr;   // the entry last referred to
     // For each metadata, from memberReads_[meta] on, one per member: the primitive type of
     // a member stored inline without a record, Null for one stored as a record.
     std::vector<uint32_t> memberReads_;
@@ -215,7 +216,11 @@ uint32_t Scanner::ReadClassMeta(RecordType t, int32_t& id)
     if (t == RecordType::ClassWithId) {
         // Usually the id of the record that carried the metadata; any class object's will do.
         const int32_t metadataId = in_.I32();
-        if (auto it = metaIds_.find(metadataId); it != metaIds_.end()) return it->second;
+        if (lastMeta_ && lastMeta_->first == metadataId) return lastMeta_->second;   // runs of one class
+        if (auto it = metaIds_.find(metadataId); it != metaIds_.end()) {
+            lastMeta_ = &*it;
+            return it->second;
+        }
         const ScanObject* other = scan_.Find(metadataId);
         if (!other || other->kind != ScanObject::Kind::Class)
             Fail("class metadata " + std::to_string(metadataId) + " is not defined before use");
