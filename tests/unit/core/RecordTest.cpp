@@ -50,4 +50,22 @@ TEST(RecordFields, ListGetSetAndTypeMismatch)
     EXPECT_EQ(v.size(), 2u);
 }
 
+// The codec walks records through fixed offsets; they must land on the same storage as
+// the field-by-field addresses, for every row after the vector has moved.
+TEST(RecordFields, FieldOffsetsMatchFieldAddresses)
+{
+    std::vector<Sample> v;
+    qm::VectorRecordList<Sample> list(&v);
+    for (int i = 0; i < 40; ++i) list.AppendDefault();
+    const std::vector<size_t>* offsets = list.FieldOffsets();
+    ASSERT_NE(offsets, nullptr);
+    ASSERT_EQ(offsets->size(), Sample::Fields().Count());
+    std::vector<const void*> fields(offsets->size());
+    for (size_t row : {size_t{0}, size_t{17}, size_t{39}}) {
+        list.FieldAddresses(row, offsets, fields.data());
+        for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(fields[f], list.FieldAddress(row, f)) << row << "/" << f;
+    }
+    EXPECT_EQ(list.FieldAddress(39, 4), &v[39].名称);
+}
+
 } // namespace

@@ -76,6 +76,73 @@ TEST(SaveCodec, RoundTripKeepsEveryValue)
     EXPECT_EQ(std::get<Decimal>(loaded.lists[0].list->Get(0, 5)).ToString(), "7698.750");
 }
 
+// A record type as the game declares one: its list is walked through field offsets.
+struct SampleRecord {
+    int32_t 序号 = 0;
+    int64_t 资金 = 0;
+    bool 状态 = false;
+    double 比率 = 0;
+    float 效率 = 0;
+    Decimal 价格;
+    std::string 名称;
+    static const RecordFields<SampleRecord>& Fields()
+    {
+        static const RecordFields<SampleRecord> f("样本属性", {{"序号", &SampleRecord::序号},
+                                                               {"资金", &SampleRecord::资金},
+                                                               {"状态", &SampleRecord::状态},
+                                                               {"比率", &SampleRecord::比率},
+                                                               {"效率", &SampleRecord::效率},
+                                                               {"价格", &SampleRecord::价格},
+                                                               {"名称", &SampleRecord::名称}});
+        return f;
+    }
+};
+
+// Records stored as structs write the same bytes as the same values stored field by field,
+// and read back into structs with every value, in a file whose member order differs.
+TEST(SaveCodec, StructRecordsMatchTheFieldByFieldPath)
+{
+    SaveRecordView generic = SampleView();
+    SaveRecordView structs;
+    structs.推送次数 = generic.推送次数;
+    for (const SaveListMember& m : generic.lists) {
+        std::unique_ptr<RecordList> list;
+        if (m.list->Schema().fields.size() == kSample.fields.size()) {
+            list = std::make_unique<VectorRecordList<SampleRecord>>();
+            for (size_t r = 0; r < m.list->Size(); ++r) {
+                list->AppendDefault();
+                for (size_t f = 0; f < kSample.fields.size(); ++f) ASSERT_TRUE(list->Set(r, f, m.list->Get(r, f)));
+            }
+        } else {
+            list = std::make_unique<DynamicList>(m.list->Schema(), std::vector<DynamicList::Row>{});
+            for (size_t r = 0; r < m.list->Size(); ++r) {
+                list->AppendDefault();
+                for (size_t f = 0; f < m.list->Schema().fields.size(); ++f) list->Set(r, f, m.list->Get(r, f));
+            }
+        }
+        structs.lists.push_back({m.name, m.elementClass, std::move(list)});
+    }
+    EXPECT_EQ(EncodeSaveRecord(structs), EncodeSaveRecord(generic));
+
+    SaveRecordView loaded = structs.NewEmpty();
+    DecodeResult r = Decode(EncodeSaveRecord(generic), loaded);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Rows(loaded), Rows(generic));
+
+    RecordSchema reordered{"样本属性", {{"名称", FieldType::String}, {"其他", FieldType::Int32}, {"价格", FieldType::Decimal},
+                                         {"序号", FieldType::Int32}}};
+    SaveRecordView file = MakeView({{"样本数据", reordered, {{std::string("菜地"), int32_t{4}, Dec("2.50"), int32_t{8}}}}});
+    SaveRecordView into = MakeView({});
+    into.lists.push_back({"样本数据", "样本属性", std::make_unique<VectorRecordList<SampleRecord>>()});
+    ASSERT_TRUE(Decode(EncodeSaveRecord(file), into).ok);
+    auto& records = static_cast<VectorRecordList<SampleRecord>&>(*into.lists[0].list).Vector();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].名称, "菜地");
+    EXPECT_EQ(records[0].序号, 8);
+    EXPECT_EQ(records[0].价格.ToString(), "2.50");
+    EXPECT_EQ(records[0].资金, 0);
+}
+
 // Like BinaryFormatter: a class's metadata and a repeated string are stored once however
 // many records use them.
 TEST(SaveCodec, MetadataAndRepeatedStringsAreStoredOnce)
