@@ -158,6 +158,8 @@ struct 物品属性 {
 class ShengChanData : public Singleton<ShengChanData> {
 public:
     std::vector<生产线属性> 生产线列表;
+    // A person's level never changes after the hire. Code that replaces the staff records
+    // other than through 新增人员, 删除人员, 初始化数据 or a load calls 人员已变更().
     std::vector<人员属性> 人员列表;
     std::vector<物品属性> 物品列表;
 
@@ -222,6 +224,7 @@ public:
     // Staff.
     void 新增人员(const std::string& 姓名, int 等级, int 生产线序号, int 工位序号, int 工位类型, int 工资);
     void 删除人员(int 序号);
+    void 人员已变更() { ++人员版本_; }   // forgets the efficiencies worked out from the staff
     std::string 获取人员姓名(int 序号) const;
     int 获取人员等级(int 序号) const;
     int 获取人员生产线序号(int 序号) const;
@@ -247,7 +250,9 @@ public:
     // moves no item while it holds them.
     using 物品查找 = RecordIndex<物品属性>::Checked<std::vector<物品属性>>;
     物品查找 查找物品记录() { return {物品索引_, 物品列表}; }
-    // 获取生产线实际生产效率(line.序号) of every line, in list order, into `效率`.
+    // 获取生产线实际生产效率(line.序号) of every line, in list order, into `效率`. A line's
+    // figure is kept from the last call while its posts name the same people and the staff
+    // records are unchanged.
     void 获取各生产线实际生产效率(std::vector<float>& 效率) const;
 
 private:
@@ -261,6 +266,24 @@ private:
     生产线属性* 查找生产线(int 序号) { return 生产线索引_.Find(生产线列表, 序号); }
     人员属性* 查找人员(int 序号) { return 人员索引_.Find(人员列表, 序号); }
     物品属性* 查找物品(int 序号) { return 物品索引_.Find(物品列表, 序号); }
+    struct 已算效率 {
+        int32_t 岗位人员[6] = {};   // manager, then workers 1 to 5
+        float 效率 = 0.0f;
+        bool 有效 = false;
+        bool 岗位相同(const 生产线属性& line) const
+        {
+            // One test for the six posts: the line record is at hand, the staff records are not.
+            return ((岗位人员[0] ^ line.管理人员序号) | (岗位人员[1] ^ line.工作人员1序号) |
+                    (岗位人员[2] ^ line.工作人员2序号) | (岗位人员[3] ^ line.工作人员3序号) |
+                    (岗位人员[4] ^ line.工作人员4序号) | (岗位人员[5] ^ line.工作人员5序号)) == 0;
+        }
+    };
+    bool 已算效率仍有效() const;
+    uint64_t 人员版本_ = 0;
+    mutable std::vector<已算效率> 已算效率_;   // by line position
+    mutable uint64_t 已算效率人员版本_ = 0;
+    mutable const 人员属性* 已算效率人员数据_ = nullptr;
+    mutable size_t 已算效率人员数量_ = 0;
     RecordIndex<生产线属性> 生产线索引_;
     RecordIndex<人员属性> 人员索引_;
     RecordIndex<物品属性> 物品索引_;

@@ -180,14 +180,38 @@ float ShengChanData::获取生产线实际生产效率(int 序号) const
     return line ? 实际生产效率(*line, 人员查找(人员索引_, 人员列表)) : 0.0f;
 }
 
+// The staff records are those the kept figures were worked out from: no hire, removal,
+// reset or load since, and the list neither moved nor changed its length.
+bool ShengChanData::已算效率仍有效() const
+{
+    return 已算效率人员版本_ == 人员版本_ && 已算效率人员数据_ == 人员列表.data() &&
+           已算效率人员数量_ == 人员列表.size();
+}
+
 void ShengChanData::获取各生产线实际生产效率(std::vector<float>& 效率) const
 {
+    if (!已算效率仍有效()) {
+        已算效率_.clear();
+        已算效率人员版本_ = 人员版本_;
+        已算效率人员数据_ = 人员列表.data();
+        已算效率人员数量_ = 人员列表.size();
+    }
+    已算效率_.resize(生产线列表.size());
     const RecordIndex<生产线属性>::Checked<const std::vector<生产线属性>> lines(生产线索引_, 生产线列表);
     const 人员查找 staff(人员索引_, 人员列表);
     效率.resize(生产线列表.size());
     for (size_t k = 0; k < 生产线列表.size(); ++k) {
         const 生产线属性* first = lines.Find(生产线列表[k].序号);   // the first line with this one's id
-        效率[k] = first ? 实际生产效率(*first, staff) : 0.0f;
+        if (!first) {
+            效率[k] = 0.0f;
+            continue;
+        }
+        已算效率& kept = 已算效率_[k];
+        if (!kept.有效 || !kept.岗位相同(*first))
+            kept = {{first->管理人员序号, first->工作人员1序号, first->工作人员2序号, first->工作人员3序号,
+                     first->工作人员4序号, first->工作人员5序号},
+                    实际生产效率(*first, staff), true};
+        效率[k] = kept.效率;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -156,9 +157,20 @@ private:
     void 构建生产线生产介绍界面();
 
     // Production.
+    // What a batch of one good takes and makes, its stock records found once an hour.
+    struct 生产配方记录 {
+        bool 已查找 = false;
+        bool 可生产 = false;   // a raw good, or a good with a recipe
+        std::span<const 配方投入> 投入;
+        std::array<物品属性*, kMaxRecipeInputs> 投入库存{};
+        物品属性* 产品 = nullptr;
+    };
+    const 生产配方记录& 本小时配方(int 生产物品, const ShengChanData::物品查找& items);
     void 生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items);
-    void 生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items);
-    std::vector<float> 生产线效率_;   // of the hour being produced, by line position
+    void 生产批次(const 生产配方记录& recipe, int 批次);
+    std::vector<float> 生产线效率_;        // of the hour being produced, by line position
+    std::vector<生产配方记录> 本小时配方_;   // of the hour being produced, by good id
+    生产配方记录 其他配方_;                 // a good id outside that table
     void 刷新企业界面();
 
     // Staff.
