@@ -81,12 +81,14 @@ int JingYingManager::当前土地号() const { return TuDiManager::Instance->预
 
 void JingYingManager::经营收入逻辑()
 {
+    // The books keep only sums and no income is negative, so the hour's income of every
+    // venue is booked at once: the same funds and sums as one booking per venue.
     const JingYingData& d = 数据();
-    for (const 经营属性& venue : d.经营列表) {
-        const int income =
-            Random::Instance->Range(d.返回经营收入下限(venue.类型, venue.等级), d.返回经营收入上限(venue.类型, venue.等级));
-        PlayerData::Instance->增加公司资金(income, 经营收入);
-    }
+    if (d.经营列表.empty()) return;
+    int64_t income = 0;
+    for (const 经营属性& venue : d.经营列表)
+        income += Random::Instance->Range(d.返回经营收入下限(venue.类型, venue.等级), d.返回经营收入上限(venue.类型, venue.等级));
+    PlayerData::Instance->增加公司资金(income, 经营收入);
 }
 
 void JingYingManager::经营扶持类型重置逻辑()

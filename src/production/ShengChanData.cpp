@@ -171,6 +171,7 @@ void ShengChanData::初始化数据()
 {
     生产线列表.clear();
     人员列表.clear();
+    人员已变更();
     物品列表.clear();
     初始化物品列表();
 }
@@ -276,11 +277,13 @@ void ShengChanData::新增人员(const std::string& 姓名, int 等级, int 生�
     person.工资 = 工资;
     人员列表.push_back(std::move(person));
     人员索引_.已追加(人员列表);
+    人员已变更();
 }
 
 void ShengChanData::删除人员(int 序号)
 {
     删除首条(人员列表, 序号);
+    人员已变更();
 }
 
 } // namespace qm

@@ -158,6 +158,8 @@ struct 物品属性 {
 class ShengChanData : public Singleton<ShengChanData> {
 public:
     std::vector<生产线属性> 生产线列表;
+    // A person's level never changes after the hire. Code that replaces the staff records
+    // other than through 新增人员, 删除人员, 初始化数据 or a load calls 人员已变更().
     std::vector<人员属性> 人员列表;
     std::vector<物品属性> 物品列表;
 
@@ -222,6 +224,7 @@ public:
     // Staff.
     void 新增人员(const std::string& 姓名, int 等级, int 生产线序号, int 工位序号, int 工位类型, int 工资);
     void 删除人员(int 序号);
+    void 人员已变更() { ++人员版本_; }   // forgets the efficiencies worked out from the staff
     std::string 获取人员姓名(int 序号) const;
     int 获取人员等级(int 序号) const;
     int 获取人员生产线序号(int 序号) const;
@@ -247,11 +250,48 @@ public:
     // moves no item while it holds them.
     using 物品查找 = RecordIndex<物品属性>::Checked<std::vector<物品属性>>;
     物品查找 查找物品记录() { return {物品索引_, 物品列表}; }
-    // 获取生产线实际生产效率(line.序号) of every line, in list order, into `效率`.
-    void 获取各生产线实际生产效率(std::vector<float>& 效率) const;
+private:
+    struct 已算效率 {
+        int32_t 岗位人员[6] = {};   // manager, then workers 1 to 5
+        float 效率 = 0.0f;
+        bool 有效 = false;
+        bool 岗位相同(const 生产线属性& line) const
+        {
+            return 岗位人员[0] == line.管理人员序号 && 岗位人员[1] == line.工作人员1序号 &&
+                   岗位人员[2] == line.工作人员2序号 && 岗位人员[3] == line.工作人员3序号 &&
+                   岗位人员[4] == line.工作人员4序号 && 岗位人员[5] == line.工作人员5序号;
+        }
+    };
+    using 人员查找 = RecordIndex<人员属性>::Checked<const std::vector<人员属性>>;
+    using 生产线查找 = RecordIndex<生产线属性>::Checked<const std::vector<生产线属性>>;
+
+public:
+    // 获取生产线实际生产效率(line.序号) of the lines, for a step that changes no line or staff
+    // record while it holds this. A line's figure is kept from the step before while its posts
+    // name the same people and the staff records are unchanged.
+    class 生产线效率查找 {
+    public:
+        // The line at list position 位置.
+        float Find(const 生产线属性& line, size_t 位置) const
+        {
+            const 已算效率& kept = kept_[位置];
+            if (kept.有效 && kept.岗位相同(line) && lines_.Find(line.序号) == &line) [[likely]]
+                return kept.效率;
+            return 重算(line, 位置);
+        }
+
+    private:
+        friend class ShengChanData;
+        explicit 生产线效率查找(const ShengChanData& data);
+        float 重算(const 生产线属性& line, size_t 位置) const;
+        const ShengChanData& data_;
+        生产线查找 lines_;
+        人员查找 staff_;
+        已算效率* kept_;
+    };
+    生产线效率查找 查找生产线效率() const { return 生产线效率查找(*this); }
 
 private:
-    using 人员查找 = RecordIndex<人员属性>::Checked<const std::vector<人员属性>>;
     float 实际生产效率(const 生产线属性& line, const 人员查找& staff) const;
     // Lookups by id go through indexes of the three lists kept up to date as they change
     // (first record with the id, exactly as the walk from the front).
@@ -261,6 +301,12 @@ private:
     生产线属性* 查找生产线(int 序号) { return 生产线索引_.Find(生产线列表, 序号); }
     人员属性* 查找人员(int 序号) { return 人员索引_.Find(人员列表, 序号); }
     物品属性* 查找物品(int 序号) { return 物品索引_.Find(物品列表, 序号); }
+    bool 已算效率仍有效() const;
+    uint64_t 人员版本_ = 0;
+    mutable std::vector<已算效率> 已算效率_;   // by line position
+    mutable uint64_t 已算效率人员版本_ = 0;
+    mutable const 人员属性* 已算效率人员数据_ = nullptr;
+    mutable size_t 已算效率人员数量_ = 0;
     RecordIndex<生产线属性> 生产线索引_;
     RecordIndex<人员属性> 人员索引_;
     RecordIndex<物品属性> 物品索引_;

@@ -180,15 +180,36 @@ float ShengChanData::获取生产线实际生产效率(int 序号) const
     return line ? 实际生产效率(*line, 人员查找(人员索引_, 人员列表)) : 0.0f;
 }
 
-void ShengChanData::获取各生产线实际生产效率(std::vector<float>& 效率) const
+// The staff records are those the kept figures were worked out from: no hire, removal,
+// reset or load since, and the list neither moved nor changed its length.
+bool ShengChanData::已算效率仍有效() const
 {
-    const RecordIndex<生产线属性>::Checked<const std::vector<生产线属性>> lines(生产线索引_, 生产线列表);
-    const 人员查找 staff(人员索引_, 人员列表);
-    效率.resize(生产线列表.size());
-    for (size_t k = 0; k < 生产线列表.size(); ++k) {
-        const 生产线属性* first = lines.Find(生产线列表[k].序号);   // the first line with this one's id
-        效率[k] = first ? 实际生产效率(*first, staff) : 0.0f;
+    return 已算效率人员版本_ == 人员版本_ && 已算效率人员数据_ == 人员列表.data() &&
+           已算效率人员数量_ == 人员列表.size();
+}
+
+ShengChanData::生产线效率查找::生产线效率查找(const ShengChanData& data)
+    : data_(data), lines_(data.生产线索引_, data.生产线列表), staff_(data.人员索引_, data.人员列表)
+{
+    if (!data.已算效率仍有效()) {
+        data.已算效率_.clear();
+        data.已算效率人员版本_ = data.人员版本_;
+        data.已算效率人员数据_ = data.人员列表.data();
+        data.已算效率人员数量_ = data.人员列表.size();
     }
+    data.已算效率_.resize(data.生产线列表.size());
+    kept_ = data.已算效率_.data();
+}
+
+// The figure of the first line with this one's id, worked out from its staff and kept.
+float ShengChanData::生产线效率查找::重算(const 生产线属性& line, size_t 位置) const
+{
+    const 生产线属性* first = lines_.Find(line.序号);
+    if (!first) return 0.0f;
+    kept_[位置] = {{first->管理人员序号, first->工作人员1序号, first->工作人员2序号, first->工作人员3序号,
+                    first->工作人员4序号, first->工作人员5序号},
+                   data_.实际生产效率(*first, staff_), true};
+    return kept_[位置].效率;
 }
 
 // As 获取生产线生产效率 and 获取生产线生产效率上限 compute them, each staff record found once.

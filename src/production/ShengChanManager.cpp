@@ -35,40 +35,53 @@ ShengChanManager::ShengChanManager(GameContext& game)
 
 void ShengChanManager::生产线每小时生产逻辑()
 {
-    // Production changes only the stock, so the efficiencies can be taken first, in one pass;
-    // production adds, removes and moves no item record either.
+    // Production changes only the stock: it adds, removes and moves no line, staff or item
+    // record, so each good's stock records are found once for the hour.
     ShengChanData& data = *ShengChanData::Instance;
-    data.获取各生产线实际生产效率(生产线效率_);
+    const ShengChanData::生产线效率查找 efficiencies = data.查找生产线效率();
     const ShengChanData::物品查找 items = data.查找物品记录();
-    for (size_t k = 0; k < data.生产线列表.size(); ++k) 生产一小时(data.生产线列表[k], 生产线效率_[k], items);
+    ++本小时_;
+    size_t k = 0;   // the line's list position
+    for (const 生产线属性& line : data.生产线列表) {
+        const size_t position = k++;
+        if (!line.状态 || line.生产物品 == 0) continue;
+        const float efficiency = efficiencies.Find(line, position);
+        if (efficiency < 1.0f) continue;
+        生产批次(本小时配方(line.生产物品, items), static_cast<int>(efficiency));
+    }
     刷新企业界面();
 }
 
-void ShengChanManager::生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items)
+// The records of a good not yet found this hour (every time, for a good outside the table).
+const ShengChanManager::生产配方记录& ShengChanManager::查找配方(int 生产物品, const ShengChanData::物品查找& items)
 {
-    if (!line.状态 || line.生产物品 == 0) return;
-    if (efficiency < 1.0f) return;
-    生产批次(line.生产物品, static_cast<int>(efficiency), items);
+    const bool inTable = 生产物品 >= 0 && static_cast<size_t>(生产物品) < 本小时配方_.size();
+    生产配方记录& r = inTable ? 本小时配方_[static_cast<size_t>(生产物品)] : 其他配方_;
+    const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
+    r = {};
+    r.查找于 = 本小时_;
+    r.投入 = 返回生产配方(生产物品);
+    r.可生产 = fromNothing || !r.投入.empty();
+    for (size_t i = 0; i < r.投入.size(); ++i) r.投入库存[i] = items.Find(r.投入[i].物品序号);
+    r.产品 = items.Find(生产物品);
+    return r;
 }
 
 // Up to `批次` batches, each all or nothing, one after the other. No recipe makes one of
 // its own inputs, so that comes to as many whole batches as the stock of every input allows,
 // taken in one step.
-void ShengChanManager::生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items)
+void ShengChanManager::生产批次(const 生产配方记录& recipe, int 批次)
 {
-    const bool fromNothing = 生产物品 >= 物品序号::水稻 && 生产物品 <= 物品序号::毛料;
-    const std::span<const 配方投入> inputs = 返回生产配方(生产物品);
-    if (!fromNothing && inputs.empty()) return;
-    std::array<物品属性*, kMaxRecipeInputs> stock{};   // each stock record found once
+    if (!recipe.可生产) return;
     int64_t batches = 批次;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        stock[i] = items.Find(inputs[i].物品序号);
-        batches = 可投入批次(batches, stock[i] ? stock[i]->数量 : 0, inputs[i].数量);
+    for (size_t i = 0; i < recipe.投入.size(); ++i) {
+        const 物品属性* stock = recipe.投入库存[i];
+        batches = 可投入批次(batches, stock ? stock->数量 : 0, recipe.投入[i].数量);
     }
     if (batches <= 0) return;
-    for (size_t i = 0; i < inputs.size(); ++i)
-        if (stock[i]) stock[i]->数量 = 饱和整数(int64_t{stock[i]->数量} - batches * inputs[i].数量);
-    物品属性* product = items.Find(生产物品);
+    for (size_t i = 0; i < recipe.投入.size(); ++i)
+        if (物品属性* stock = recipe.投入库存[i]) stock->数量 = 饱和整数(int64_t{stock->数量} - batches * recipe.投入[i].数量);
+    物品属性* product = recipe.产品;
     if (!product) return;
     const int64_t made = std::min<int64_t>(batches * product->批次生产数量, std::numeric_limits<int32_t>::max());
     product->数量 = 饱和整数(int64_t{product->数量} + made);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -156,9 +157,26 @@ private:
     void 构建生产线生产介绍界面();
 
     // Production.
-    void 生产一小时(const 生产线属性& line, float efficiency, const ShengChanData::物品查找& items);
-    void 生产批次(int 生产物品, int 批次, const ShengChanData::物品查找& items);
-    std::vector<float> 生产线效率_;   // of the hour being produced, by line position
+    // What a batch of one good takes and makes, its stock records found once an hour.
+    struct 生产配方记录 {
+        uint64_t 查找于 = 0;     // the hour (本小时_) the records were found in
+        bool 可生产 = false;     // a raw good, or a good with a recipe
+        std::span<const 配方投入> 投入;
+        std::array<物品属性*, kMaxRecipeInputs> 投入库存{};
+        物品属性* 产品 = nullptr;
+    };
+    const 生产配方记录& 本小时配方(int 生产物品, const ShengChanData::物品查找& items)
+    {
+        if (生产物品 >= 0 && static_cast<size_t>(生产物品) < 本小时配方_.size() &&
+            本小时配方_[static_cast<size_t>(生产物品)].查找于 == 本小时_) [[likely]]
+            return 本小时配方_[static_cast<size_t>(生产物品)];
+        return 查找配方(生产物品, items);
+    }
+    const 生产配方记录& 查找配方(int 生产物品, const ShengChanData::物品查找& items);
+    void 生产批次(const 生产配方记录& recipe, int 批次);
+    uint64_t 本小时_ = 0;                                   // counts the production hours
+    std::array<生产配方记录, 物品序号::沙土 + 1> 本小时配方_;   // by good id
+    生产配方记录 其他配方_;                                 // a good id outside that table
     void 刷新企业界面();
 
     // Staff.

@@ -69,6 +69,7 @@ void 应用存档成员(SaveRecordView& loaded)
     for (auto& m : live.lists)
         if (SaveListMember* src = loaded.Find(m.name)) m.list->MoveFrom(*src->list);
     RewardManager::Instance->推送次数 = loaded.推送次数;
+    ShengChanData::Instance->人员已变更();
     补全新增固定列表();
 }
 

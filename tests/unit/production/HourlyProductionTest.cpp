@@ -1,6 +1,7 @@
 #include "ProductionTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -28,6 +29,59 @@ TEST_F(HourlyProductionTest, AFarmLineWithAManagerMakesTenRiceAnHourFromNothing)
     std::vector<int> expected(85, 0);
     expected[0] = 20;
     EXPECT_EQ(AllStock(), expected);
+}
+
+// The hour keeps each line's efficiency from the hour before; every change of the staff
+// shows in the next hour's output: hires, fires, a post given to someone else, a load, a new game.
+TEST_F(HourlyProductionTest, EachHourProducesAtTheStaffsCurrentEfficiency)
+{
+    const int line = Producing(物品序号::水稻, 生产类型序号::农场, 4);   // cap 5, efficiency 1
+    const auto riceOfAnHour = [&] {
+        const int before = Stock(物品序号::水稻);
+        Hour();
+        return Stock(物品序号::水稻) - before;
+    };
+    int fired = 0;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int batches;
+    } steps[] = {
+        {"as staffed", [] {}, 1},
+        {"four level-4 workers", [&] { for (int post = 1; post <= 4; ++post) Staff(line, post, 4); }, 4},
+        {"a level-1 fifth worker", [&] { fired = Staff(line, 5, 1); }, 4},   // 4.4
+        {"the fifth post given to a level-4",
+         [&] {
+             Staff(line, 5, 4);   // the level-1 person stays on the books, out of the post
+         },
+         5},
+        {"the level-1 person fired", [&] { data().删除人员(fired); }, 5},
+        {"a worker fired from the line",
+         [&] {
+             data().删除人员(data().获取生产线工作人员1(line));
+             data().设置生产线工作人员1(line, 0);
+         },
+         4},
+        {"the manager fired", [&] { data().删除人员(data().获取生产线管理人员序号(line)); }, 0},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(riceOfAnHour(), 10 * step.batches) << step.change;
+        EXPECT_EQ(static_cast<int>(data().获取生产线实际生产效率(line)), step.batches) << step.change;
+    }
+
+    // A save with the same ids at other levels: the next hour works at the loaded levels.
+    NewGame();
+    Producing(物品序号::水稻, 生产类型序号::农场, 4, {4, 4, 4, 4, 4});
+    Run("save 1");
+    NewGame();
+    Producing(物品序号::水稻, 生产类型序号::农场, 4, {1, 1, 0, 0, 0});
+    EXPECT_EQ(riceOfAnHour(), 10);   // 1.4
+    Run("load 1\nconfirm");
+    EXPECT_EQ(riceOfAnHour(), 50);
+    NewGame();
+    Producing(物品序号::水稻, 生产类型序号::农场, 4, {4, 4, 0, 0, 0});
+    EXPECT_EQ(riceOfAnHour(), 20);   // 2.6
 }
 
 TEST_F(HourlyProductionTest, ACarBatchLacksGlassAfterTheFirst)
