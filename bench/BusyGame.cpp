@@ -19,6 +19,7 @@
 #include "trade/CangKuManager.h"
 #include "trade/DingDanData.h"
 
+#include <algorithm>
 #include <sstream>
 #include <unistd.h>
 
@@ -259,6 +260,8 @@ IFiles& BusyGame::files() { return *driver_.game().services().files; }
 void BusyGame::Refill()
 {
     for (物品属性& item : ShengChanData::Instance->物品列表) item.数量 = 1000000000;
+    // At most 1000 an hour: a site outlasts the 1000 hours between refills.
+    for (资源地属性& r : TuDiData::Instance->资源地列表) r.资源量 = std::max<int64_t>(r.资源量, 2000000);
     PlayerData::Instance->公司().资金 = int64_t{1} << 50;
 }
 

@@ -8,6 +8,9 @@
 #include "core/Platform.h"
 #include "core/Random.h"
 #include "core/Saturating.h"
+#include "estate/JingYingData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "save/CunDangManager.h"
@@ -56,13 +59,22 @@ public:
             items_[static_cast<size_t>(item.序号)] = &item;
         }
         for (size_t k = 0; k < data.生产线列表.size(); ++k) {
-            Line l{&data.生产线列表[k], {}, {}, items_[static_cast<size_t>(data.生产线列表[k].生产物品)]};
+            Line l{&data.生产线列表[k], {}, 0.0f, {}, items_[static_cast<size_t>(data.生产线列表[k].生产物品)]};
             for (int post = 0; post < kPostsPerLine; ++post) l.staff[post] = &data.人员列表[k * kPostsPerLine + post];
+            l.efficiency = Efficiency(l);
             for (const 配方投入& in : ShengChanManager::返回生产配方(l.line->生产物品))
                 l.inputs.push_back({items_[static_cast<size_t>(in.物品序号)], in.数量});
             lines_.push_back(std::move(l));
         }
         for (采购属性& p : CaiGouData::Instance->采购列表) purchases_.push_back({&p, items_[static_cast<size_t>(p.采购序号)]});
+        for (资源地属性& r : TuDiData::Instance->资源地列表)
+            if (r.状态 && r.归属序号 == PlayerData::kPlayerEnterprise)
+                sites_.push_back({&r, items_[static_cast<size_t>(TuDiManager::返回资源类型物品序号(r.资源类型))]});
+        const int level = PlayerData::Instance->获取公司科技等级();
+        yield_ = {PlayerData::返回公司科技资源采集效率下限(level), PlayerData::返回公司科技资源采集效率上限(level)};
+        const JingYingData& estate = *JingYingData::Instance;
+        for (const 经营属性& v : estate.经营列表)
+            venues_.push_back({estate.返回经营收入下限(v.类型, v.等级), estate.返回经营收入上限(v.类型, v.等级)});
     }
 
     void Hour()
@@ -78,6 +90,20 @@ public:
             Spend(c, int64_t{p->采购出价} * n);
             p->已采购数量 = 饱和整数(int64_t{p->已采购数量} + n);
             item->数量 = 饱和整数(int64_t{item->数量} + n);
+        }
+        for (auto& [r, item] : sites_) {   // sites never run out here: the benchmark refills them
+            const int64_t yield = std::min<int64_t>(random.Range(yield_.first, yield_.second), r->资源量);
+            r->资源量 -= yield;
+            r->开采量 = 饱和相加(r->开采量, yield);
+            item->数量 = 饱和整数(int64_t{item->数量} + yield);
+        }
+        int64_t income = 0;
+        for (const auto& [lo, hi] : venues_) income += random.Range(lo, hi);
+        if (!venues_.empty()) {
+            c.资金 = 饱和相加(c.资金, income);
+            const Decimal d(income);
+            c.月经营收入 += d;
+            c.年经营收入 += d;
         }
         for (const Line& l : lines_) Produce(l);
         for (物品属性* item : items_) {
@@ -115,20 +141,26 @@ private:
     struct Line {
         const 生产线属性* line;
         const 人员属性* staff[kPostsPerLine];
+        float efficiency;
         std::vector<Input> inputs;
         物品属性* product;
     };
 
-    static void Produce(const Line& l)
+    // The line's efficiency from its staff: the turn keeps it while the staff stay, so does the floor.
+    static float Efficiency(const Line& l)
     {
-        if (!l.line->状态 || l.line->生产物品 == 0) return;
         float sum = 0;
         for (int post = 1; post < kPostsPerLine; ++post) sum += ShengChanData::返回生产线员工生产效率(l.staff[post]->等级);
         const float e = 1.0f + sum;
         const float cap = ShengChanData::返回生产线主管生产效率(l.staff[0]->等级);
-        const float efficiency = cap < e ? cap : e;
-        if (efficiency < 1.0f) return;
-        int64_t batches = static_cast<int>(efficiency);
+        return cap < e ? cap : e;
+    }
+
+    static void Produce(const Line& l)
+    {
+        if (!l.line->状态 || l.line->生产物品 == 0) return;
+        if (l.efficiency < 1.0f) return;
+        int64_t batches = static_cast<int>(l.efficiency);
         for (const Input& in : l.inputs) batches = ShengChanManager::可投入批次(batches, in.item->数量, in.数量);
         if (batches <= 0) return;
         for (const Input& in : l.inputs) in.item->数量 = 饱和整数(int64_t{in.item->数量} - batches * in.数量);
@@ -139,6 +171,9 @@ private:
     std::vector<物品属性*> items_;   // by id
     std::vector<Line> lines_;
     std::vector<std::pair<采购属性*, 物品属性*>> purchases_;
+    std::vector<std::pair<资源地属性*, 物品属性*>> sites_;
+    std::pair<int, int> yield_;
+    std::vector<std::pair<int, int>> venues_;   // each venue's income range
 };
 
 constexpr int kRefillEvery = 1000;

@@ -9,6 +9,8 @@
 #include "services/RewardManager.h"
 #include "services/SoundManager.h"
 
+#include <iterator>
+
 namespace qm {
 
 namespace {
@@ -44,8 +46,14 @@ TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), 
 
 bool TimeManager::是否冻结() const
 {
-    for (const char* name : kFreezingScreens)
-        if (auto* p = game_.registry().Find<ui::Panel>(name); p && p->Shown()) return true;
+    // The screens are found by name until every one is registered, then kept.
+    if (冻结界面_.size() != std::size(kFreezingScreens)) {
+        冻结界面_.clear();
+        for (const char* name : kFreezingScreens)
+            if (const auto* p = game_.registry().Find<ui::Panel>(name)) 冻结界面_.push_back(p);
+    }
+    for (const ui::Panel* p : 冻结界面_)
+        if (p->Shown()) return true;
     return false;
 }
 

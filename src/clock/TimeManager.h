@@ -3,6 +3,7 @@
 #include "core/ui/Builder.h"
 
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -39,6 +40,7 @@ public:
 private:
     GameContext& game_;
     ui::Builder ui_;
+    mutable std::vector<const ui::Panel*> 冻结界面_;
 };
 
 } // namespace qm

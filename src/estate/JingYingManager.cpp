@@ -13,6 +13,8 @@
 #include "services/MinganciManager.h"
 #include "services/SoundManager.h"
 
+#include <array>
+
 namespace qm {
 
 namespace {
@@ -85,9 +87,21 @@ void JingYingManager::经营收入逻辑()
     // venue is booked at once: the same funds and sums as one booking per venue.
     const JingYingData& d = 数据();
     if (d.经营列表.empty()) return;
+    // A venue's range depends on its kind alone (and the month's supported kind), so each
+    // kind's is worked out once.
+    struct 收入范围 {
+        int 下限, 上限;
+    };
+    std::array<收入范围, JingYingData::豪华酒店 + 1> ranges{};
+    for (int kind = JingYingData::商业中心; kind <= JingYingData::豪华酒店; ++kind)
+        ranges[static_cast<size_t>(kind)] = {d.返回经营收入下限(kind, 1), d.返回经营收入上限(kind, 1)};
     int64_t income = 0;
-    for (const 经营属性& venue : d.经营列表)
-        income += Random::Instance->Range(d.返回经营收入下限(venue.类型, venue.等级), d.返回经营收入上限(venue.类型, venue.等级));
+    for (const 经营属性& venue : d.经营列表) {
+        const 收入范围 r = JingYingData::是否经营类型(venue.类型)
+                               ? ranges[static_cast<size_t>(venue.类型)]
+                               : 收入范围{d.返回经营收入下限(venue.类型, venue.等级), d.返回经营收入上限(venue.类型, venue.等级)};
+        income += Random::Instance->Range(r.下限, r.上限);
+    }
     PlayerData::Instance->增加公司资金(income, 经营收入);
 }
 
