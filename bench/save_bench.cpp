@@ -31,8 +31,9 @@ void BM_EncodeBusySave(benchmark::State& state)
     BusyGame game;
     const SaveRecordView record = 绑定存档成员();
     size_t bytes = 0;
+    std::vector<uint8_t> file;   // reused from one save to the next, as the game does
     for (auto _ : state) {
-        std::vector<uint8_t> file = EncodeSaveRecord(record);
+        EncodeSaveRecord(record, file);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }

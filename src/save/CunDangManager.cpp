@@ -71,18 +71,24 @@ bool CunDangManager::写入存档(int 序号)
     if (!files_ || 存档路径(序号).empty()) return false;
     const std::string dir = files_->DataDirectory() + "/Config";
     if (!files_->DirectoryExists(dir) && !files_->CreateDirectory(dir)) return false;
-    const std::vector<unsigned char> bytes = EncodeSaveRecord(创建存档());
-    if (!files_->WriteFileAtomic(存档路径(序号), bytes)) return false;
-    已存进度_ = 进度指纹(bytes);
+    EncodeSaveRecord(创建存档(), 存档字节_);
+    if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
+    已存进度_ = 进度指纹(存档字节_);
     return true;
 }
 
-void CunDangManager::记录已存进度() { 已存进度_ = 进度指纹(EncodeSaveRecord(创建存档())); }
+void CunDangManager::记录已存进度()
+{
+    EncodeSaveRecord(创建存档(), 存档字节_);
+    已存进度_ = 进度指纹(存档字节_);
+}
 
 bool CunDangManager::有未保存进度()
 {
     if (!GameUIManager::Instance->游戏主界面->Shown() || !PlayerData::Instance->有公司()) return false;
-    return 已存进度_ == 0 || 进度指纹(EncodeSaveRecord(创建存档())) != 已存进度_;
+    if (已存进度_ == 0) return true;
+    EncodeSaveRecord(创建存档(), 存档字节_);
+    return 进度指纹(存档字节_) != 已存进度_;
 }
 
 std::string CunDangManager::存档摘要(int 序号) const

@@ -5,7 +5,9 @@
 #include "core/ui/Builder.h"
 #include "save/SaveRecord.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -70,6 +72,7 @@ private:
     static bool 存档位可用(int 存档号);   // refuses any other number with a pop-up
     GameContext& game_;
     size_t 已存进度_ = 0;   // hash of the save record as last saved or loaded; 0: never
+    std::vector<uint8_t> 存档字节_;   // the last save written or fingerprinted; its room is reused
     IFiles* files_;
     ui::Builder ui_;
 };

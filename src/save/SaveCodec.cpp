@@ -109,10 +109,11 @@ class Encoder {
 public:
     explicit Encoder(const SaveRecordView& view) : view_(view) {}
 
-    std::vector<uint8_t> Run()
+    std::vector<uint8_t> Run(std::vector<uint8_t>&& storage)
     {
         size_t rows = 0;
         for (const auto& m : view_.lists) rows += m.list->Size();
+        w_.Raw().Adopt(std::move(storage));
         w_.Raw().Reserve(4096 + rows * 64);
         constexpr int32_t kRoot = 1;
         const auto lists = static_cast<int32_t>(view_.lists.size());
@@ -492,7 +493,12 @@ std::string Decoder::Describe(const ScanValue& v) const
 
 std::vector<uint8_t> EncodeSaveRecord(const SaveRecordView& view)
 {
-    return Encoder(view).Run();
+    return Encoder(view).Run({});
+}
+
+void EncodeSaveRecord(const SaveRecordView& view, std::vector<uint8_t>& out)
+{
+    out = Encoder(view).Run(std::move(out));
 }
 
 DecodeResult DecodeSaveRecord(const uint8_t* data, size_t size, SaveRecordView& into)

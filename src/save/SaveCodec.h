@@ -23,6 +23,8 @@ struct DecodeResult {
 
 // SaveManager with the view's lists in order, then 推送次数.
 std::vector<uint8_t> EncodeSaveRecord(const SaveRecordView& view);
+// The same bytes into `out`, replacing what it held and reusing its room.
+void EncodeSaveRecord(const SaveRecordView& view, std::vector<uint8_t>& out);
 
 // Fills `into`, whose lists must be empty (see SaveRecordView::NewEmpty). Members and
 // record fields are matched by name: those the file lacks keep their defaults, those we

@@ -98,6 +98,13 @@ public:
     void Text(std::string_view s);   // 7-bit varint length, then the bytes
     void Utf8(uint32_t codePoint);
     size_t Size() const { return used_; }
+    // Writes from the start of `storage`, keeping the room it has (its pages already in use).
+    void Adopt(std::vector<uint8_t>&& storage)
+    {
+        buf_ = std::move(storage);
+        buf_.resize(buf_.capacity());
+        used_ = 0;
+    }
     std::vector<uint8_t> Take()
     {
         buf_.resize(used_);
