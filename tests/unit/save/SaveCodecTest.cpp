@@ -153,6 +153,18 @@ TEST(SaveCodec, MetadataAndRepeatedStringsAreStoredOnce)
     EXPECT_EQ(Occurrences(many, "序号"), Occurrences(one, "序号"));
 }
 
+// A buffer reused from a longer save holds exactly the new one.
+TEST(SaveCodec, AReusedBufferHoldsOnlyTheNewSave)
+{
+    const SaveRecordView many = MakeView({{"地块数据", kPlot, Plots(50)}});
+    const SaveRecordView one = MakeView({{"地块数据", kPlot, Plots(1)}});
+    std::vector<uint8_t> buffer;
+    EncodeSaveRecord(many, buffer);
+    EXPECT_EQ(buffer, EncodeSaveRecord(many));
+    EncodeSaveRecord(one, buffer);
+    EXPECT_EQ(buffer, EncodeSaveRecord(one));
+}
+
 TEST(SaveCodec, EveryTruncationIsRejected)
 {
     SaveRecordView original = MakeView({{"样本数据", kSample, {{int32_t{1}, int64_t{2}, true, 0.5, 0.25f, Dec("1.50"),
