@@ -17,15 +17,11 @@ void Random::Seed(uint64_t seed)
     ClearScript();
 }
 
-int Random::Range(int lo, int hi)
+int Random::NextScriptedInt(int lo, int hi)
 {
-    if (hi < lo) std::swap(lo, hi);
-    if (!scriptedInts_.empty()) {
-        int v = scriptedInts_.front();
-        scriptedInts_.pop_front();
-        return std::clamp(v, lo, hi);
-    }
-    return std::uniform_int_distribution<int>(lo, hi)(engine_);
+    int v = scriptedInts_.front();
+    scriptedInts_.pop_front();
+    return std::clamp(v, lo, hi);
 }
 
 float Random::RangeF(float lo, float hi)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <utility>
 
 namespace qm {
 
@@ -14,7 +15,13 @@ public:
     ~Random();
 
     void Seed(uint64_t seed);
-    int Range(int lo, int hi);           // uniform integer in [lo, hi]
+    // Uniform integer in [lo, hi]. Inline: the turn draws hundreds an hour.
+    int Range(int lo, int hi)
+    {
+        if (hi < lo) std::swap(lo, hi);
+        if (!scriptedInts_.empty()) [[unlikely]] return NextScriptedInt(lo, hi);
+        return std::uniform_int_distribution<int>(lo, hi)(engine_);
+    }
     float RangeF(float lo, float hi);    // uniform float in [lo, hi]
 
     // Scripted values are returned first, in order (clamped to the asked range).
@@ -30,6 +37,7 @@ public:
     }
 
 private:
+    int NextScriptedInt(int lo, int hi);   // the first scripted value, clamped to [lo, hi]
     std::mt19937_64 engine_;
     std::deque<int> scriptedInts_;
     std::deque<float> scriptedFloats_;

@@ -46,16 +46,19 @@ int CangKuManager::返回出售价格上限(int 价格, int 物品类型)
 
 void CangKuManager::物品出售逻辑()
 {
+    // Selling changes fields only: no item record is added, removed or moved meanwhile.
     ShengChanData& data = *ShengChanData::Instance;
+    const ShengChanData::物品查找 items = data.查找物品记录();
     for (物品属性& 物品 : data.物品列表) {
         if (!物品.出售状态) continue;
         const int 需求 = Random::Instance->Range(90, 135);
-        if (物品.出售出价 > 返回出售价格上限(data.获取物品价格(物品.序号), 物品.物品类型)) continue;
+        物品属性* stock = items.Find(物品.序号);   // price and stock: the first record with the id
+        if (物品.出售出价 > 返回出售价格上限(stock ? stock->价格 : 0, 物品.物品类型)) continue;
 
         const bool 有目标 = 物品.出售数量 >= 1;
         const int 欲售 = trade::返回本小时数量(需求, 物品.出售数量, 物品.已出售数量);
-        const int 售出 = std::min(欲售, data.获取物品数量(物品.序号));
-        if (售出 > 0) 出售物品(物品, 售出);
+        const int 售出 = std::min(欲售, stock ? stock->数量 : 0);
+        if (售出 > 0) 出售物品(物品, *stock, 售出);
 
         if (有目标 && 物品.已出售数量 >= 物品.出售数量) {
             const std::string 名称 = 物品.名称;
@@ -65,9 +68,9 @@ void CangKuManager::物品出售逻辑()
     }
 }
 
-void CangKuManager::出售物品(物品属性& 物品, int 数量)
+void CangKuManager::出售物品(物品属性& 物品, 物品属性& 库存, int 数量)
 {
-    ShengChanData::Instance->扣除物品(物品.序号, 数量);
+    库存.数量 = trade::饱和整数(int64_t{库存.数量} - 数量);
     物品.已出售数量 = trade::饱和整数(int64_t{物品.已出售数量} + 数量);
     PlayerData::Instance->增加公司资金(static_cast<int64_t>(物品.出售出价) * 数量, 生产收入);
 }

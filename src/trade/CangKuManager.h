@@ -48,7 +48,7 @@ public:
     int 预操作仓库号 = 0;
 
 private:
-    void 出售物品(物品属性& 物品, int 数量);
+    void 出售物品(物品属性& 物品, 物品属性& 库存, int 数量);   // 库存: the first record with its id
     // Shared by each handler and its confirmed action.
     static 拒绝原因 开始出售检查(int 物品序号);
     static 拒绝原因 停止出售检查(int 物品序号);
