@@ -19,7 +19,15 @@ rm -rf "$work" && mkdir -p "$work"
 "$bench" --benchmark_filter='^BM_(EncodeBusySave|DecodeBusySave|HourlyTurn|HourlyTurnFloor|DayOneTurn|DayOneTurnFloor)(/|$)' \
          --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
          --benchmark_out="$work/ours.csv" --benchmark_out_format=csv > "$work/ours.txt"
+# The century twice: its monthly autosaves synced to the data disk, as a player's game does,
+# and into a memory-backed folder (when the machine has one), which leaves the disk's sync
+# latency out of the game's own time.
 "$bench" --century 100 > "$work/century.txt"
+memory_folder=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  memory_folder=/dev/shm
+  TMPDIR=$memory_folder "$bench" --century 100 > "$work/century-memory.txt"
+fi
 
 mono=false
 if command -v mono > /dev/null && command -v mcs > /dev/null; then
@@ -58,6 +66,10 @@ h=$(ours BM_HourlyTurn) hf=$(ours BM_HourlyTurnFloor)
 row "hourly turn (us)" "$(printf %.1f "$h")" "floor $(printf %.1f "$hf")" "$(ratio "$h" "$hf")"
 d=$(ours BM_DayOneTurn /real_time) df=$(ours BM_DayOneTurnFloor /real_time)
 row "day 1, 00:00, autosave (ms)" "$(printf %.2f "$d")" "floor $(printf %.2f "$df")" "$(ratio "$d" "$df")"
-row "$(value years "$work/century.txt") game years headless (s)" "$(printf %.1f "$(value century_s "$work/century.txt")")" "-" "-"
+row "$(value years "$work/century.txt") game years headless (s)" "$(printf %.1f "$(value century_s "$work/century.txt")")" "saves synced to disk" "-"
+if [ -n "$memory_folder" ]; then
+  row "$(value years "$work/century-memory.txt") game years headless (s)" \
+      "$(printf %.1f "$(value century_s "$work/century-memory.txt")")" "saves in $memory_folder" "-"
+fi
 row "peak resident memory (MB)" "$(awk -v k="$(value peak_rss_kb "$work/century.txt")" 'BEGIN { printf "%.1f", k / 1024 }')" "-" "-"
 echo "(ours: median of 5 repetitions; Mono: mean of $rounds rounds after a warm-up; ratios: reference / ours for the save, ours / floor for the turns)"
