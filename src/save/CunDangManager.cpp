@@ -14,11 +14,6 @@
 namespace qm {
 
 namespace {
-size_t 进度指纹(const std::vector<unsigned char>& bytes)
-{
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 // Shown, with the clock still, when a bankrupt company is loaded.
 constexpr const char* kBankruptcyScreen = "PlayerManager.破产界面";
 } // namespace
@@ -73,22 +68,21 @@ bool CunDangManager::写入存档(int 序号)
     if (!files_->DirectoryExists(dir) && !files_->CreateDirectory(dir)) return false;
     EncodeSaveRecord(创建存档(), 存档字节_);
     if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
-    已存进度_ = 进度指纹(存档字节_);
+    已存字节_.swap(存档字节_);
     return true;
 }
 
 void CunDangManager::记录已存进度()
 {
-    EncodeSaveRecord(创建存档(), 存档字节_);
-    已存进度_ = 进度指纹(存档字节_);
+    EncodeSaveRecord(创建存档(), 已存字节_);
 }
 
 bool CunDangManager::有未保存进度()
 {
     if (!GameUIManager::Instance->游戏主界面->Shown() || !PlayerData::Instance->有公司()) return false;
-    if (已存进度_ == 0) return true;
+    if (已存字节_.empty()) return true;
     EncodeSaveRecord(创建存档(), 存档字节_);
-    return 进度指纹(存档字节_) != 已存进度_;
+    return 存档字节_ != 已存字节_;
 }
 
 std::string CunDangManager::存档摘要(int 序号) const

@@ -71,8 +71,10 @@ private:
     void 记录已存进度();
     static bool 存档位可用(int 存档号);   // refuses any other number with a pop-up
     GameContext& game_;
-    size_t 已存进度_ = 0;   // hash of the save record as last saved or loaded; 0: never
-    std::vector<uint8_t> 存档字节_;   // the last save written or fingerprinted; its room is reused
+    // The save record as last saved or loaded (empty: never), and the room the next save is
+    // written into; a successful write swaps the two.
+    std::vector<uint8_t> 已存字节_;
+    std::vector<uint8_t> 存档字节_;
     IFiles* files_;
     ui::Builder ui_;
 };
