@@ -435,10 +435,15 @@ size_t Decimal::ToChars(char* out) const
     char digits[40];
     size_t n = 0;
     u128 m = Mantissa(*this);
-    do {
+    while (m > std::numeric_limits<uint64_t>::max()) {   // 128-bit steps only for the top digits
         digits[n++] = static_cast<char>('0' + static_cast<int>(m % 10));
         m /= 10;
-    } while (m != 0);
+    }
+    auto low = static_cast<uint64_t>(m);
+    do {
+        digits[n++] = static_cast<char>('0' + static_cast<int>(low % 10));
+        low /= 10;
+    } while (low != 0);
     const auto scale = static_cast<size_t>(scale_);
     while (n <= scale) digits[n++] = '0';   // at least one digit before the point
     size_t len = 0;
