@@ -5,9 +5,9 @@
 #include "production/ShengChanData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <array>
 #include <span>
 #include <string>
 #include <vector>
