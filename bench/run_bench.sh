@@ -6,7 +6,9 @@
 # Usage: bench/run_bench.sh [BUILD_DIR] [MONO_ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+build=$(realpath -m "${1:-$root/build}")
+# A fresh clone: the setup script installs the packages and builds first.
+[ -f "$build/CMakeCache.txt" ] || "$root/scripts/setup.sh" "$build" > /dev/null
 rounds=${2:-20}
 work=$build/bench-run
 bench=$build/bench/quillmont_bench
