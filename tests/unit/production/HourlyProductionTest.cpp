@@ -84,6 +84,25 @@ TEST_F(HourlyProductionTest, EachHourProducesAtTheStaffsCurrentEfficiency)
     EXPECT_EQ(riceOfAnHour(), 20);   // 2.6
 }
 
+// A damaged save may hold two lines with one id: both work at the first one's efficiency,
+// hour after hour, as the line lookups by id find the first.
+TEST_F(HourlyProductionTest, ALineSharingAnIdWorksAtTheFirstOnesEfficiency)
+{
+    const int line = Producing(物品序号::水稻, 生产类型序号::农场, 4, {4, 4, 4, 0, 0});   // 3.4
+    生产线属性 twin = data().生产线列表.front();
+    twin.工作人员1序号 = twin.工作人员2序号 = twin.工作人员3序号 = 0;   // alone it would make 1 batch
+    data().生产线列表.push_back(twin);
+    for (int hour = 0; hour < 3; ++hour) {
+        const int before = Stock(物品序号::水稻);
+        Hour();
+        EXPECT_EQ(Stock(物品序号::水稻) - before, 2 * 10 * 3) << "hour " << hour;
+    }
+    data().删除生产线(line);   // the twin is the first with the id now
+    const int before = Stock(物品序号::水稻);
+    Hour();
+    EXPECT_EQ(Stock(物品序号::水稻) - before, 10);
+}
+
 TEST_F(HourlyProductionTest, ACarBatchLacksGlassAfterTheFirst)
 {
     Producing(物品序号::汽车, 生产类型序号::造车类, 3, {4, 4, 2, 0, 0});   // A = 3.0
