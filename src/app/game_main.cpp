@@ -1,4 +1,4 @@
-// quillmont [--font PATH [--font-index N]] [--size WxH] [--software]
+// quillmont [--font PATH [--font-index N]] [--size WxH] [--software] [--load N]
 #include "platform/sdl/GameApp.h"
 
 #include <cstdio>
@@ -9,7 +9,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: quillmont [--font PATH [--font-index N]] [--size WxH] [--software]\n");
+    std::fprintf(stderr, "usage: quillmont [--font PATH [--font-index N]] [--size WxH] [--software] [--load N]\n"
+                         "  --load N   start straight into the game saved in slot N (1-4)\n");
     return 2;
 }
 
@@ -34,6 +35,7 @@ bool ParseSize(const std::string& text, int& w, int& h)
 int main(int argc, char** argv)
 {
     qm::sdl::WindowOptions options;
+    qm::sdl::AppOptions app;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], options.width, options.height)) return Usage();
             options.scaleForDpi = false;
+        } else if (a == "--load" && hasValue) {
+            if (!ParseInt(argv[++i], app.loadSlot) || app.loadSlot < 1 || app.loadSlot > 4) return Usage();
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else {
@@ -53,11 +57,11 @@ int main(int argc, char** argv)
 
     std::string error;
     bool noDisplay = false;
-    auto app = qm::sdl::GameApp::Start(options, &error, &noDisplay);
-    if (!app) {
+    auto game = qm::sdl::GameApp::Start(options, &error, &noDisplay, app);
+    if (!game) {
         std::fprintf(stderr, noDisplay ? "no display available: %s\n" : "cannot start: %s\n", error.c_str());
         return 1;
     }
-    app->Run();
-    return 0;
+    game->Run();
+    return game->CrashFolder().empty() ? 0 : 1;
 }

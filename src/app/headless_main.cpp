@@ -1,5 +1,6 @@
-// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]
+// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT] | --replay FOLDER
 #include "platform/headless/Driver.h"
+#include "platform/headless/Replay.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -13,7 +14,8 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n";
+    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n"
+                 "       quillmont-headless --replay FOLDER   (plays the window's journal in FOLDER, prints the dump)\n";
     return 2;
 }
 
@@ -26,8 +28,20 @@ std::string FreshDataDirectory()
 
 } // namespace
 
+// A window journal from its start save; the dump at its end.
+int Replay(const std::string& folder)
+{
+    if (auto error = qm::headless::ReplayJournal(folder, std::cout)) {
+        std::cout.flush();
+        std::cerr << "error: " << *error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--replay") return Replay(argv[2]);
     std::string dataDir, script;
     bool echo = false, login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

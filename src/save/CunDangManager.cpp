@@ -5,6 +5,7 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
@@ -153,6 +154,7 @@ void CunDangManager::读取存档逻辑(int 存档号)
     ui.关闭全部界面();
     设置游戏数据(loaded);
     记录已存进度();
+    ActionLog::GameLoaded();
     ui.重置日志内容();
     ui.显示游戏主界面();
     读档界面->Hide();
