@@ -1,6 +1,6 @@
 // quillmont-save: dump FILE | pack JSON OUT | check FILE
 #include "game/Game.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "save/CunDangManager.h"
 #include "save/SaveCheck.h"
 #include "save/SaveJson.h"

@@ -9,7 +9,7 @@
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
 #include "save/SaveMembers.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 
