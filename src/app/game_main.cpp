@@ -1,4 +1,5 @@
 // quillmont [--font PATH [--font-index N]] [--size WxH] [--software]
+#include "app/CommandLine.h"
 #include "platform/sdl/GameApp.h"
 
 #include <cstdio>
@@ -7,10 +8,19 @@
 
 namespace {
 
-int Usage()
+constexpr const char* kUsage =
+    "usage: quillmont [--size WxH] [--software] [--font PATH [--font-index N]]\n"
+    "The Quillmont business tycoon game.\n"
+    "  --size WxH        window size in pixels (each at least 100), not scaled for the display\n"
+    "  --software        draw with the software renderer\n"
+    "  --font PATH       font file for the Chinese text (default: asked of fontconfig)\n"
+    "  --font-index N    face number within that font file\n"
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the version and exit\n";
+
+int Usage(const std::string& problem = "")
 {
-    std::fprintf(stderr, "usage: quillmont [--font PATH [--font-index N]] [--size WxH] [--software]\n");
-    return 2;
+    return qm::app::UsageError(kUsage, problem);
 }
 
 bool ParseInt(const char* text, int& out)
@@ -46,8 +56,10 @@ int main(int argc, char** argv)
             options.scaleForDpi = false;
         } else if (a == "--software") {
             options.softwareRenderer = true;
+        } else if (auto status = qm::app::StandardOption(a, kUsage)) {
+            return *status;
         } else {
-            return Usage();
+            return Usage("unknown option '" + a + "'");
         }
     }
 

@@ -1,4 +1,5 @@
 // quillmont-save: dump FILE | pack JSON OUT | check FILE
+#include "app/CommandLine.h"
 #include "game/Game.h"
 #include "platform/headless/PosixFiles.h"
 #include "save/CunDangManager.h"
@@ -11,10 +12,18 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: quillmont-save dump FILE | pack JSON OUT | check FILE\n"
+    "Reads and writes Quillmont save files.\n"
+    "  dump FILE         print the save FILE as JSON\n"
+    "  pack JSON OUT     write the JSON record as the save file OUT (checked first)\n"
+    "  check FILE        print 'ok' (exit 0) or why FILE is no playable save (exit 1)\n"
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the version and exit\n";
+
 int Usage()
 {
-    std::cerr << "usage: quillmont-save dump FILE | pack JSON OUT | check FILE\n";
-    return 2;
+    return qm::app::UsageError(kUsage);
 }
 
 int Fail(const std::string& reason)
@@ -66,6 +75,8 @@ int Pack(const std::string& jsonPath, const std::string& outPath, qm::SaveRecord
 
 int main(int argc, char** argv)
 {
+    if (argc == 2)
+        if (auto status = qm::app::StandardOption(argv[1], kUsage)) return *status;
     if (argc < 3) return Usage();
     const std::string command = argv[1];
     qm::Game game(qm::PlatformServices{}, 0);

@@ -1,0 +1,37 @@
+#include "app/CommandLine.h"
+
+#include "BuildCommit.h"
+#include "BuildConfig.h"
+
+#include <cstdio>
+
+namespace qm::app {
+
+std::string VersionText()
+{
+    std::string text = std::string(build::kProductName) + " " + build::kVersion;
+    if (*build::kCommit) text += std::string(" (commit ") + build::kCommit + ")";
+    return text;
+}
+
+std::optional<int> StandardOption(const std::string& arg, const char* usage)
+{
+    if (arg == "--help" || arg == "-h") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (arg == "--version") {
+        std::printf("%s\n", VersionText().c_str());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int UsageError(const char* usage, const std::string& problem)
+{
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fputs(usage, stderr);
+    return 2;
+}
+
+} // namespace qm::app
