@@ -6,6 +6,18 @@
 #include <cstdio>
 
 namespace qm::app {
+namespace {
+
+// The usage text of a program, then the options every program takes.
+void PrintUsage(const char* usage, std::FILE* to)
+{
+    std::fputs(usage, to);
+    std::fputs("  -h, --help        print this help and exit\n"
+               "  --version         print the version and exit\n",
+               to);
+}
+
+} // namespace
 
 std::string VersionText()
 {
@@ -17,7 +29,7 @@ std::string VersionText()
 std::optional<int> StandardOption(const std::string& arg, const char* usage)
 {
     if (arg == "--help" || arg == "-h") {
-        std::fputs(usage, stdout);
+        PrintUsage(usage, stdout);
         return 0;
     }
     if (arg == "--version") {
@@ -30,7 +42,7 @@ std::optional<int> StandardOption(const std::string& arg, const char* usage)
 int UsageError(const char* usage, const std::string& problem)
 {
     if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
-    std::fputs(usage, stderr);
+    PrintUsage(usage, stderr);
     return 2;
 }
 

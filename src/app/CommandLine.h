@@ -8,6 +8,7 @@ namespace qm::app {
 // "Quillmont 1.0.0 (commit abc123def0)"; without the commit when the build did not know it.
 std::string VersionText();
 
+// `usage`: the program's synopsis and option lines, each ending in a newline.
 // Answers --help (the usage on stdout) and --version: exit status 0. Nothing for any other argument.
 std::optional<int> StandardOption(const std::string& arg, const char* usage);
 

@@ -14,14 +14,7 @@ constexpr const char* kUsage =
     "  --size WxH        window size in pixels (each at least 100), not scaled for the display\n"
     "  --software        draw with the software renderer\n"
     "  --font PATH       font file for the Chinese text (default: asked of fontconfig)\n"
-    "  --font-index N    face number within that font file\n"
-    "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n";
-
-int Usage(const std::string& problem = "")
-{
-    return qm::app::UsageError(kUsage, problem);
-}
+    "  --font-index N    face number within that font file\n";
 
 bool ParseInt(const char* text, int& out)
 {
@@ -50,16 +43,16 @@ int main(int argc, char** argv)
         if (a == "--font" && hasValue) {
             options.fontPath = argv[++i];
         } else if (a == "--font-index" && hasValue) {
-            if (!ParseInt(argv[++i], options.fontIndex)) return Usage();
+            if (!ParseInt(argv[++i], options.fontIndex)) return qm::app::UsageError(kUsage);
         } else if (a == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], options.width, options.height)) return Usage();
+            if (!ParseSize(argv[++i], options.width, options.height)) return qm::app::UsageError(kUsage);
             options.scaleForDpi = false;
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else if (auto status = qm::app::StandardOption(a, kUsage)) {
             return *status;
         } else {
-            return Usage("unknown option '" + a + "'");
+            return qm::app::UsageError(kUsage, "unknown option or missing value: " + a);
         }
     }
 

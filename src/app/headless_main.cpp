@@ -19,14 +19,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR    the data folder with the save slots (default: a fresh temporary folder)\n"
     "  --seed N          seed of the random source (an unsigned 64-bit number)\n"
     "  --echo            print each command as '> command' before its output\n"
-    "  --login           turn the build's login switch on\n"
-    "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n";
-
-int Usage(const std::string& problem = "")
-{
-    return qm::app::UsageError(kUsage, problem);
-}
+    "  --login           turn the build's login switch on\n";
 
 std::string FreshDataDirectory()
 {
@@ -48,7 +41,7 @@ int main(int argc, char** argv)
             dataDir = argv[++i];
         } else if (a == "--seed" && i + 1 < argc) {
             auto parsed = qm::headless::ParseSeed(argv[++i]);
-            if (!parsed) return Usage();
+            if (!parsed) return qm::app::UsageError(kUsage);
             seed = *parsed;
         } else if (a == "--echo") {
             echo = true;
@@ -57,11 +50,11 @@ int main(int argc, char** argv)
         } else if (auto status = qm::app::StandardOption(a, kUsage)) {
             return *status;
         } else if (!a.empty() && a[0] == '-') {
-            return Usage("unknown option '" + a + "'");
+            return qm::app::UsageError(kUsage, "unknown option or missing value: " + a);
         } else if (script.empty()) {
             script = a;
         } else {
-            return Usage("more than one script given");
+            return qm::app::UsageError(kUsage, "more than one script given");
         }
     }
     if (dataDir.empty()) dataDir = FreshDataDirectory();

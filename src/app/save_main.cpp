@@ -17,14 +17,7 @@ constexpr const char* kUsage =
     "Reads and writes Quillmont save files.\n"
     "  dump FILE         print the save FILE as JSON\n"
     "  pack JSON OUT     write the JSON record as the save file OUT (checked first)\n"
-    "  check FILE        print 'ok' (exit 0) or why FILE is no playable save (exit 1)\n"
-    "  -h, --help        print this help and exit\n"
-    "  --version         print the version and exit\n";
-
-int Usage()
-{
-    return qm::app::UsageError(kUsage);
-}
+    "  check FILE        print 'ok' (exit 0) or why FILE is no playable save (exit 1)\n";
 
 int Fail(const std::string& reason)
 {
@@ -77,7 +70,7 @@ int main(int argc, char** argv)
 {
     if (argc == 2)
         if (auto status = qm::app::StandardOption(argv[1], kUsage)) return *status;
-    if (argc < 3) return Usage();
+    if (argc < 3) return qm::app::UsageError(kUsage);
     const std::string command = argv[1];
     qm::Game game(qm::PlatformServices{}, 0);
     qm::SaveRecordView record = qm::绑定存档成员().NewEmpty();
@@ -96,5 +89,5 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "pack" && argc == 4) return Pack(argv[2], argv[3], std::move(record));
-    return Usage();
+    return qm::app::UsageError(kUsage);
 }
