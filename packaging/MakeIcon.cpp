@@ -104,7 +104,11 @@ std::string Svg()
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
     for (const Shape& s : Shapes()) {
         std::snprintf(colour, sizeof colour, "#%06x", s.rgb);
-        const auto n = [](float f) { return std::to_string(static_cast<int>(f)); };
+        const auto n = [](float f) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%g", f);
+            return std::string(text);
+        };
         if (s.kind == Shape::Box) {
             svg += "  <rect x=\"" + n(s.v[0]) + "\" y=\"" + n(s.v[1]) + "\" width=\"" + n(s.v[2] - s.v[0]) +
                    "\" height=\"" + n(s.v[3] - s.v[1]) + "\" rx=\"" + n(s.v[4]) + "\"";
@@ -130,7 +134,10 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out / "scalable/apps");
-    std::ofstream(out / "scalable/apps/quillmont.svg") << Svg();
+    if (!(std::ofstream(out / "scalable/apps/quillmont.svg") << Svg())) {
+        std::fprintf(stderr, "cannot write %s\n", (out / "scalable/apps/quillmont.svg").c_str());
+        return 1;
+    }
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         if (size < 8 || size > 1024) {
