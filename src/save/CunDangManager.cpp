@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
+#include "save/FinanceHistory.h"
 #include "save/SaveMembers.h"
 #include "core/ui/PanelToggle.h"
 
@@ -69,6 +70,7 @@ bool CunDangManager::写入存档(int 序号)
     EncodeSaveRecord(创建存档(), 存档字节_);
     if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
     已存字节_.swap(存档字节_);
+    FinanceHistory::Instance->写入(存档路径(序号));
     return true;
 }
 
@@ -153,6 +155,7 @@ void CunDangManager::读取存档逻辑(int 存档号)
     操作档号 = 存档号;
     ui.关闭全部界面();
     设置游戏数据(loaded);
+    FinanceHistory::Instance->读取(存档路径(存档号));
     记录已存进度();
     ui.重置日志内容();
     ui.显示游戏主界面();
@@ -192,6 +195,7 @@ void CunDangManager::自动存档检测逻辑()
 void CunDangManager::删除存档()
 {
     if (存档文件是否存在(操作档号)) files_->Delete(存档路径(操作档号));
+    FinanceHistory::Instance->删除(存档路径(操作档号));
 }
 
 void CunDangManager::控制存档界面显示()
