@@ -3,7 +3,6 @@
 // `set`, `row`, `confirm`, `cancel`, `close-notice`, ...), for a journal that replays. Only the
 // outermost action is a line: what a handler does in turn is part of it. The model's own
 // changes (a frame, a service's answer) are kept out with Quiet.
-#include <functional>
 #include <string>
 
 namespace qm {
@@ -23,10 +22,11 @@ public:
         virtual void Answer(const std::string& line) = 0;
     };
 
-    // One action: `line` is asked for only when a sink records it.
+    // One action: `line()` is asked for only when a sink records it.
     class Scope {
     public:
-        explicit Scope(const std::function<std::string()>& line)
+        template <class Line>
+        explicit Scope(const Line& line)
         {
             if (sink_ && depth_ == 0) sink_->Action(line());
             ++depth_;
