@@ -17,6 +17,8 @@ public:
         virtual void ActionDone() = 0;
         // A saved game was loaded into the running game.
         virtual void GameLoaded() = 0;
+        // A new game is about to be founded (inside the confirmation that founds it).
+        virtual void NewGame(const std::string& companyName, int fund) = 0;
         // A service answers the game (a login, an age check) as the driver's command
         // `line`; inside an action the line follows the action.
         virtual void Answer(const std::string& line) = 0;
@@ -57,6 +59,10 @@ public:
     static void GameLoaded()
     {
         if (sink_) sink_->GameLoaded();
+    }
+    static void NewGame(const std::string& companyName, int fund)
+    {
+        if (sink_) sink_->NewGame(companyName, fund);
     }
     static void Answer(const std::string& line)
     {
