@@ -111,6 +111,7 @@ void BankManager::控制银行界面显示() { 切换界面显示(银行界面);
 
 void BankManager::控制存取款界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!存取款界面->Shown()) {
         存取款界面_数额输入框->text.clear();
         刷新存取款界面UI显示();
@@ -120,6 +121,7 @@ void BankManager::控制存取款界面显示()
 
 void BankManager::刷新存取款界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const BankData& d = 数据();
     存取款界面_内容显示->text = "存款总额\r\n" + Blue("￥" + PlayerData::Instance->返回资金简写(d.获取银行存款())) +
                                 "\r\n存款利率\r\n" + Blue(FormatG15(d.获取银行存款利率() * 100)) + "%";

@@ -6,6 +6,7 @@
 #include "company/PlayerData.h"
 #include "BuildConfig.h"
 #include "core/Context.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
@@ -192,6 +193,7 @@ void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, i
     const int option = 资金选项;
 
     关闭全部界面();
+    CunDangManager::Instance->开始新游戏();
     PlayerManager::Instance->初始化全部数据(name);
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
