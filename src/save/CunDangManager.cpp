@@ -67,6 +67,8 @@ void CunDangManager::设置游戏数据(SaveManager& save) { 应用存档成员(
 bool CunDangManager::写入存档(int 序号)
 {
     if (!files_ || 存档路径(序号).empty()) return false;
+    // Nothing is written that the load check would refuse.
+    if (!TimeData::Instance->日期数据.empty() && !TimeData::是否可存日期(TimeData::Instance->日期数据[0])) return false;
     const std::string dir = files_->DataDirectory() + "/Config";
     if (!files_->DirectoryExists(dir) && !files_->CreateDirectory(dir)) return false;
     EncodeSaveRecord(创建存档(), 存档字节_);
