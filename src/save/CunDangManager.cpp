@@ -8,8 +8,9 @@
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
+#include "save/FinanceHistory.h"
 #include "save/SaveMembers.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <memory>
 
@@ -75,6 +76,7 @@ bool CunDangManager::写入存档(int 序号)
     if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
     // No load screen offers slot 0: what only it holds is still unsaved.
     if (序号 != 0) 已存字节_.swap(存档字节_);
+    FinanceHistory::Instance->写入(存档路径(序号));
     return true;
 }
 
@@ -194,6 +196,7 @@ void CunDangManager::读取存档逻辑(int 存档号, SaveManager& 存档)
     ui.关闭全部界面();
     设置游戏数据(存档);
     存档.lists.clear();   // its lists are the game's now; a second answer loads nothing
+    FinanceHistory::Instance->读取(存档路径(存档号));
     记录已存进度();
     ui.重置日志内容();
     ui.显示游戏主界面();
@@ -249,6 +252,7 @@ void CunDangManager::自动存档检测逻辑()
 void CunDangManager::删除存档()
 {
     if (存档文件是否存在(操作档号)) files_->Delete(存档路径(操作档号));
+    FinanceHistory::Instance->删除(存档路径(操作档号));
 }
 
 void CunDangManager::控制存档界面显示()
