@@ -22,6 +22,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "save/FinanceHistory.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
@@ -62,6 +63,7 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<JingYingData>();
     Make<FangChanData>();
     Make<ChengJiuData>();
+    Make<FinanceHistory>(services().files);
 
     // Services.
     Make<SoundManager>(services().audio);

@@ -24,6 +24,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "save/FinanceHistory.h"
 #include "services/ChengJiuData.h"
 #include "services/ChengJiuManager.h"
 #include "services/RewardManager.h"
@@ -49,6 +50,7 @@ void GameUIManager::每帧逻辑(float 帧时间)
 
 void PlayerManager::完成回合逻辑()
 {
+    FinanceHistory::Instance->月末记录逻辑();             // the month that ended, before it is cleared
     // Every hour.
     游戏日志重置逻辑();                                   // 1
     礼包码兑换推送逻辑();                                 // 2
@@ -101,6 +103,7 @@ void PlayerManager::初始化全部数据(const std::string& 企业名称)
     // Fixed order; each subsystem adds its data singleton in its place.
     TimeData::Instance->初始化数据();
     PlayerData::Instance->初始化数据(name, version);
+    FinanceHistory::Instance->清空();
     TuDiData::Instance->初始化数据();
     GuShiData::Instance->初始化数据();
     JiJinData::Instance->初始化数据();

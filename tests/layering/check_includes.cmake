@@ -6,9 +6,9 @@ cmake_minimum_required(VERSION 3.25)
 #   1 channels  how every manager talks to the player: the log, pop-ups and notices
 #               (clock/GameUIManager.h), questions (clock/TiShiManager), rewards and
 #               advertisements, the banned-word check (services)
-#   2 data      the data singletons (…Data…) and the pure rules (texts, typed input, the
-#               investment rules, the save codec and members table)
-#   3 managers  the screens and their handlers (…Manager…)
+#   2 data      the data singletons and the pure rules: every subsystem file not named for a
+#               manager (…Data…, texts, typed input, the investment rules, the save codec)
+#   3 managers  the screens and their handlers: files named …Manager…
 #   4 top       src/game: the composition root, the turn pipeline, the new-game reset
 #
 # A file includes only its own floor and those below. A manager includes another manager's
@@ -19,9 +19,6 @@ cmake_minimum_required(VERSION 3.25)
 set(channels
     "clock/GameUIManager\\.h" "clock/TiShiManager\\.(h|cpp)"
     "services/(RewardManager|RewardedAdsScript|vidoeScenes|ChapingAd|bannerScenes|MainScenes|MinganciManager)\\.(h|cpp)")
-set(rules
-    "invest/InvestRules\\.(h|cpp)" "trade/(TradeText|TradeCounts|TradeInput)\\.(h|cpp)" "company/GroupText\\.h"
-    "save/Save[A-Za-z]*\\.(h|cpp)" "save/nrbf/.*")
 set(subsystems clock company production trade land estate bank invest save services)
 set(floor_names core channels data managers top)
 
@@ -40,17 +37,12 @@ function(floor_of path out)
       return()
     endif()
   endforeach()
-  foreach(re ${rules})
-    if(path MATCHES "^${re}$")
-      set(${out} 2 PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
+  # A manager's files are named for it; every other file of a subsystem is data or rules.
   get_filename_component(base ${path} NAME_WE)
-  if(base MATCHES "Data" AND NOT base MATCHES "Manager")
-    set(${out} 2 PARENT_SCOPE)
-  else()
+  if(base MATCHES "Manager")
     set(${out} 3 PARENT_SCOPE)
+  else()
+    set(${out} 2 PARENT_SCOPE)
   endif()
 endfunction()
 
