@@ -6,6 +6,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "company/PlayerManager.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
@@ -193,6 +194,7 @@ void CunDangManager::读取存档逻辑(int 存档号, SaveManager& 存档)
     存档.lists.clear();   // its lists are the game's now; a second answer loads nothing
     FinanceHistory::Instance->读取(存档路径(存档号));
     记录已存进度();
+    ActionLog::GameLoaded();
     ui.重置日志内容();
     ui.显示游戏主界面();
     读档界面->Hide();

@@ -189,7 +189,6 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError(), true);
-    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     uiScale_ = UiScale(options.settingsFile);
 
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -206,6 +205,8 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SizeForDisplay(window_, renderer_, options);
+    // After the renderer: an OpenGL renderer re-creates the window, dropping its size hints.
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
 
     std::string why;
     if (!fonts_.Open(options.fontPath, options.fontIndex, &why)) {
