@@ -5,6 +5,8 @@
 // and applied to the model after it, so drawing never sees the model change under it.
 #include "core/Registry.h"
 #include "core/ui/Screen.h"
+#include "platform/sdl/Chart.h"
+#include "platform/sdl/DetailGrid.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/RichTextView.h"
 
@@ -39,6 +41,7 @@ struct DrawnItems {
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
+    std::vector<ChartResult> charts;   // in drawing order
     int rowsDrawn = 0;
     void Clear();
 };
@@ -106,6 +109,9 @@ private:
     void DrawCell(const std::string& cell, float rowHeight);
     void FollowScrollbar(const ui::Widget& target, float contentHeight);
 
+    // What the window adds of its own to a card (the enterprise screen's finance history).
+    void DrawCardExtras(const ui::Panel& panel);
+
     // System canvas and advertisements.
     void DrawCanvas();
     void DrawNotice(const ui::SystemCanvas::Notice& notice, int stackIndex, bool input);
@@ -153,6 +159,7 @@ private:
 
     // Kept between frames.
     RichTextCache texts_;
+    DetailGrids details_;
     struct Follow {
         uint64_t revision = 0;
         int framesLeft = 0;

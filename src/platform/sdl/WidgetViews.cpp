@@ -2,6 +2,7 @@
 #include "platform/sdl/ScreenRenderer.h"
 
 #include "core/RichText.h"
+#include "platform/sdl/ChartViews.h"
 #include "platform/sdl/Theme.h"
 
 #include <imgui_internal.h>
@@ -105,6 +106,11 @@ void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
         drawn_.widgets[&text] = {ImGui::GetCursorScreenPos(), ImGui::GetCursorScreenPos()};
         return;
     }
+    if (!text.heading)
+        if (const auto* grid = details_.Get(&text, text.text, body_, bodySize_, std::max(width, 1.0f))) {
+            DetailGrids::Draw(*grid, std::max(width, 1.0f), bodySize_);
+            return Mark(text);
+        }
     DrawRich(&text, text.text, width, text.heading, centred || text.heading);
     Mark(text);
 }
@@ -215,6 +221,10 @@ void ScreenRenderer::DrawSlider(ui::Slider& slider, float width)
 
 void ScreenRenderer::DrawImage(ui::Image& image, float maxWidth, float rowHeight)
 {
+    if (IsChartImage(image)) {
+        drawn_.charts.push_back(DrawChartImage(image, maxWidth, scale_));
+        return Mark(image);
+    }
     if (!image.picture.empty()) {
         // A named picture is an icon the size of a line of text, centred in the row.
         const float side = bodySize_;
