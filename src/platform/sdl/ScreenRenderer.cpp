@@ -53,6 +53,7 @@ std::vector<std::string> ScreenRenderer::OwnTexts()
                                       "已获得奖励", "剩余", "秒", "×"};
     for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
     for (std::string& text : ChartTexts()) texts.push_back(std::move(text));
+    for (std::string& text : TableTexts()) texts.push_back(std::move(text));
     return texts;
 }
 

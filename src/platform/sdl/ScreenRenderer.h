@@ -9,6 +9,7 @@
 #include "platform/sdl/DetailGrid.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/RichTextView.h"
+#include "platform/sdl/TableView.h"
 
 #include <imgui.h>
 
@@ -38,6 +39,8 @@ struct DrawnItems {
     std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
+    std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> headers;   // column headers by column
+    std::map<std::string, ScreenRect> controls;   // the window's own controls by caption
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
@@ -106,7 +109,8 @@ private:
     void DrawSlider(ui::Slider& slider, float width);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
-    void DrawCell(const std::string& cell, float rowHeight);
+    void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
+    void DrawTableFilters(const ui::ListContainer& list, TableView& view, size_t shown);
     void FollowScrollbar(const ui::Widget& target, float contentHeight);
 
     // What the window adds of its own to a card (the enterprise screen's finance history).
@@ -168,6 +172,7 @@ private:
     std::unordered_map<const ui::Panel*, float> tailHeights_;     // height below a full-screen panel's log
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
+    std::unordered_map<const ui::ListContainer*, TableView> tables_;   // sort and filter, kept while the game runs
     const ui::Panel* lastTopmost_ = nullptr;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame
