@@ -3,7 +3,7 @@
 
 #include "clock/GameUIManager.h"
 #include "clock/GuanLiManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "bank/BankData.h"
@@ -33,7 +33,7 @@
 #include "services/RewardManager.h"
 #include "services/RewardedAdsScript.h"
 #include "services/SheZhiManager.h"
-#include "services/SoundManager.h"
+#include "core/SoundManager.h"
 #include "services/TapTapLoginManager.h"
 #include "services/bannerScenes.h"
 #include "services/vidoeScenes.h"

@@ -10,7 +10,7 @@
 #include "save/SaveCodec.h"
 #include "save/FinanceHistory.h"
 #include "save/SaveMembers.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 
@@ -100,8 +100,9 @@ std::string CunDangManager::存档摘要(int 序号) const
     auto number = [&](const char* name) { return std::to_string(std::get<int32_t>(field(*date, name))); };
     const std::string name = std::get<std::string>(field(*company, "名称"));
     const int64_t funds = std::get<int64_t>(field(*company, "资金"));
-    return number("年") + "/" + number("月") + "/" + number("日") + " " + name + " ￥" +
-           PlayerData::Instance->返回资金简写(funds);
+    // In the slot's own company's form: there may be no running company, or another one.
+    const int form = std::get<int32_t>(field(*company, "资金简写状态"));
+    return number("年") + "/" + number("月") + "/" + number("日") + " " + name + " ￥" + PlayerData::返回资金简写(funds, form);
 }
 
 // Slot numbers come from the screens' buttons, the driver and tests: only 1 to 4 are slots.

@@ -1,7 +1,7 @@
 #include "TestGame.h"
 
 #include "clock/TiShiManager.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "save/CunDangManager.h"
 
 namespace qm::test {
