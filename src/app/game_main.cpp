@@ -44,6 +44,7 @@ int main(int argc, char** argv)
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], options.width, options.height)) return Usage();
             options.scaleForDpi = false;
+            options.sizeGiven = true;
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else {

@@ -30,6 +30,7 @@ std::string GameApp::DataDirectory()
 std::unique_ptr<GameApp> GameApp::Start(WindowOptions options, std::string* error, bool* noDisplay)
 {
     if (options.settingsFile.empty()) options.settingsFile = DataDirectory() + "/window.cfg";
+    if (options.placementsFile.empty()) options.placementsFile = DataDirectory() + "/cards.cfg";
     std::unique_ptr<FrontEnd> front = FrontEnd::Open(options, error, noDisplay);
     if (!front) return nullptr;
     return std::unique_ptr<GameApp>(new GameApp(std::move(front), DataDirectory()));
