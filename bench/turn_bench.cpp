@@ -2,7 +2,7 @@
 // doing the same arithmetic with the same random draws and no lookups by id.
 #include "BusyGame.h"
 
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
 #include "core/Platform.h"

@@ -1,4 +1,5 @@
 // quillmont [--font PATH [--font-index N]] [--size WxH] [--software]
+#include "app/CommandLine.h"
 #include "platform/sdl/GameApp.h"
 
 #include <cstdio>
@@ -7,11 +8,13 @@
 
 namespace {
 
-int Usage()
-{
-    std::fprintf(stderr, "usage: quillmont [--font PATH [--font-index N]] [--size WxH] [--software]\n");
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: quillmont [--size WxH] [--software] [--font PATH [--font-index N]]\n"
+    "The Quillmont business tycoon game.\n"
+    "  --size WxH        window size in pixels (each at least 100), not scaled for the display\n"
+    "  --software        draw with the software renderer\n"
+    "  --font PATH       font file for the Chinese text (default: asked of fontconfig)\n"
+    "  --font-index N    face number within that font file\n";
 
 bool ParseInt(const char* text, int& out)
 {
@@ -40,15 +43,17 @@ int main(int argc, char** argv)
         if (a == "--font" && hasValue) {
             options.fontPath = argv[++i];
         } else if (a == "--font-index" && hasValue) {
-            if (!ParseInt(argv[++i], options.fontIndex)) return Usage();
+            if (!ParseInt(argv[++i], options.fontIndex)) return qm::app::UsageError(kUsage);
         } else if (a == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], options.width, options.height)) return Usage();
+            if (!ParseSize(argv[++i], options.width, options.height)) return qm::app::UsageError(kUsage);
             options.scaleForDpi = false;
             options.sizeGiven = true;
         } else if (a == "--software") {
             options.softwareRenderer = true;
+        } else if (auto status = qm::app::StandardOption(a, kUsage)) {
+            return *status;
         } else {
-            return Usage();
+            return qm::app::UsageError(kUsage, "unknown option or missing value: " + a);
         }
     }
 

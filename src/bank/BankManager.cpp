@@ -11,7 +11,7 @@
 #include "core/Saturating.h"
 #include "core/TypedNumber.h"
 #include "land/TuDiData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

@@ -1,13 +1,12 @@
 #include "clock/TimeManager.h"
 
 #include "clock/GameUIManager.h"
-#include "clock/PlayerManager.h"
-#include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
+#include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/Context.h"
+#include "core/SoundManager.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
 
 #include <iterator>
 
@@ -57,15 +56,15 @@ bool TimeManager::是否冻结() const
     return false;
 }
 
-void TimeManager::时间流逝逻辑(float 帧时间)
+bool TimeManager::时间流逝逻辑(float 帧时间)
 {
-    if (是否暂停状态 || 是否冻结()) return;
+    if (是否暂停状态 || 是否冻结()) return false;
     计时器 += 帧时间;
     const float threshold = 是否两倍速状态 ? 0.5f : 1.0f;
-    if (计时器 < threshold) return;
+    if (计时器 < threshold) return false;
     计时器 = 0;
     TimeData::Instance->前进一小时();
-    PlayerManager::Instance->完成回合逻辑();
+    return true;
 }
 
 void TimeManager::控制时间流逝状态()

@@ -18,8 +18,9 @@ public:
     bool 是否两倍速状态 = false;
     float 计时器 = 0;
 
-    // The per-frame clock step; completes at most one game hour.
-    void 时间流逝逻辑(float 帧时间);
+    // The per-frame clock step; completes at most one game hour (true when it did: the caller
+    // then runs that hour's turn).
+    bool 时间流逝逻辑(float 帧时间);
     bool 是否冻结() const;   // a time-stopping screen is shown
 
     void 暂停时间流逝() { 是否暂停状态 = true; }

@@ -10,7 +10,7 @@
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <span>
 

@@ -4,7 +4,8 @@
 #include "clock/GameUIManager.h"
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
+#include "core/SoundManager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "core/RichText.h"
 #include "core/Saturating.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // Bankruptcy: the daily watch over negative funds, the warning, the bankruptcy screen and
 // the end of a bankrupt game.
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <algorithm>
 

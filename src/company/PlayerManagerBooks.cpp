@@ -1,6 +1,6 @@
 // The monthly and yearly close of the statistics: month totals start again each month; the
 // year totals become an annual report and start again each year.
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 
 #include "clock/TimeData.h"
 #include "company/GroupManager.h"

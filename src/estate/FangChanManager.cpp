@@ -14,7 +14,7 @@
 #include "production/ShengChanData.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

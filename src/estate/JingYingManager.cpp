@@ -11,7 +11,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "services/MinganciManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 #include "core/RichText.h"
 #include "invest/InvestRules.h"
 #include "invest/JiJinData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

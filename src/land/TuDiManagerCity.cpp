@@ -8,7 +8,7 @@
 #include "core/TypedNumber.h"
 #include "land/TuDiData.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <algorithm>
 #include <optional>

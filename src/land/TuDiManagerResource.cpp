@@ -10,7 +10,7 @@
 #include "core/Saturating.h"
 #include "land/TuDiData.h"
 #include "production/ShengChanData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 
 namespace qm {

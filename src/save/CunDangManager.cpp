@@ -8,8 +8,9 @@
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
+#include "save/FinanceHistory.h"
 #include "save/SaveMembers.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 
@@ -69,6 +70,7 @@ bool CunDangManager::写入存档(int 序号)
     EncodeSaveRecord(创建存档(), 存档字节_);
     if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
     已存字节_.swap(存档字节_);
+    FinanceHistory::Instance->写入(存档路径(序号));
     return true;
 }
 
@@ -98,8 +100,9 @@ std::string CunDangManager::存档摘要(int 序号) const
     auto number = [&](const char* name) { return std::to_string(std::get<int32_t>(field(*date, name))); };
     const std::string name = std::get<std::string>(field(*company, "名称"));
     const int64_t funds = std::get<int64_t>(field(*company, "资金"));
-    return number("年") + "/" + number("月") + "/" + number("日") + " " + name + " ￥" +
-           PlayerData::Instance->返回资金简写(funds);
+    // In the slot's own company's form: there may be no running company, or another one.
+    const int form = std::get<int32_t>(field(*company, "资金简写状态"));
+    return number("年") + "/" + number("月") + "/" + number("日") + " " + name + " ￥" + PlayerData::返回资金简写(funds, form);
 }
 
 // Slot numbers come from the screens' buttons, the driver and tests: only 1 to 4 are slots.
@@ -152,6 +155,7 @@ void CunDangManager::读取存档逻辑(int 存档号)
     操作档号 = 存档号;
     ui.关闭全部界面();
     设置游戏数据(loaded);
+    FinanceHistory::Instance->读取(存档路径(存档号));
     记录已存进度();
     ui.重置日志内容();
     ui.显示游戏主界面();
@@ -191,6 +195,7 @@ void CunDangManager::自动存档检测逻辑()
 void CunDangManager::删除存档()
 {
     if (存档文件是否存在(操作档号)) files_->Delete(存档路径(操作档号));
+    FinanceHistory::Instance->删除(存档路径(操作档号));
 }
 
 void CunDangManager::控制存档界面显示()

@@ -6,7 +6,7 @@
 #include "company/PlayerData.h"
 #include "core/Context.h"
 #include "services/ChapingAd.h"
-#include "services/SoundManager.h"
+#include "core/SoundManager.h"
 
 #include <cmath>
 #include <sstream>

@@ -4,7 +4,7 @@
 
 #include "clock/GameUIManager.h"
 #include "clock/GuanLiManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "platform/sdl/DesktopLayout.h"
 #include "platform/sdl/Icons.h"
 #include "production/ShengChanManager.h"

@@ -4,7 +4,7 @@ if(TARGET quillmont_window)
   file(GLOB QM_SCREENSHOT_TESTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   add_executable(quillmont_window_tests ${QM_SCREENSHOT_TESTS})
   target_include_directories(quillmont_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(quillmont_window_tests PRIVATE quillmont_window GTest::gtest GTest::gtest_main)
+  target_link_libraries(quillmont_window_tests PRIVATE quillmont_window quillmont_headless_platform GTest::gtest GTest::gtest_main)
   target_compile_options(quillmont_window_tests PRIVATE -Wall -Wextra)
   # The PNGs of the last run are kept here for a person to look at.
   target_compile_definitions(quillmont_window_tests PRIVATE QM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")

@@ -6,7 +6,7 @@
 #include "BuildConfig.h"
 #include "game/Game.h"
 #include "core/Utf8.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "save/SaveJson.h"
 #include "save/SaveMembers.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The headless command driver: one command per line, results printed one line each.
 #include "platform/headless/Recorders.h"
+#include "platform/local/StandInLogin.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 // The game in its window: the platform services of the window build, the game itself, and
 // the main loop on SDL frame timing.
 #include "game/Game.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "platform/sdl/FrontEnd.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlServices.h"

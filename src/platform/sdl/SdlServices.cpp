@@ -18,13 +18,13 @@ void SdlAppInfo::DebugLog(const std::string& line) { SDL_Log("%s", line.c_str())
 
 void StandInLogin::Login(const std::vector<std::string>& scopes, AccountDone done)
 {
-    headless::StandInLogin::Login(scopes, std::move(done));
+    qm::StandInLogin::Login(scopes, std::move(done));
     AnswerLogin(kLocalPlayer);
 }
 
 void StandInLogin::StartCompliance(const std::string& unionId)
 {
-    headless::StandInLogin::StartCompliance(unionId);
+    qm::StandInLogin::StartCompliance(unionId);
     AnswerCompliance(500);   // the local player is an adult
 }
 
