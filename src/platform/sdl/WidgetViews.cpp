@@ -147,7 +147,7 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
     std::string value = input.text;
     const std::string hint = StripRichText(input.placeholder);
     const bool takesInput = !(ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs);
-    if (takesInput) fields_.push_back(&input);   // the fields Tab moves between
+    if (takesInput && collectFields_) fields_.push_back(&input);   // the fields Tab moves between
     if (takesInput && focusRequest_ == &input) {
         ImGui::SetKeyboardFocusHere();
         focusRequest_ = nullptr;
