@@ -1,9 +1,12 @@
 // A loan in default: the bank takes the mortgaged plot with everything on it.
 #include "bank/BankManager.h"
 
+#include "bank/BankData.h"
 #include "clock/GameUIManager.h"
 #include "company/PlayerData.h"
+#include "core/IdIndex.h"
 #include "core/RichText.h"
+#include "core/Saturating.h"
 #include "estate/FangChanData.h"
 #include "estate/FangChanManager.h"
 #include "estate/JingYingData.h"
@@ -12,6 +15,10 @@
 #include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace qm {
 
@@ -28,10 +35,9 @@ std::vector<int> 返回土地设施(const std::vector<R>& list, int 土地序号
 }
 
 // Severance: the wages of everyone working on the lines; then the staff and the lines go.
-int64_t 解散土地生产线(int 土地序号)
+int64_t 解散土地生产线(const std::vector<int>& lines)
 {
     ShengChanData& production = *ShengChanData::Instance;
-    const std::vector<int> lines = 返回土地设施(production.生产线列表, 土地序号);
     int64_t severance = 0;
     std::vector<int> staff;
     for (int line : lines)
@@ -46,17 +52,99 @@ int64_t 解散土地生产线(int 土地序号)
 }
 } // namespace
 
-void BankManager::没收抵押土地(int 贷款序号, int 土地序号)
+// The lines, venues and projects standing on the plots of the loans falling due in one day,
+// found in one walk of each list.
+class 抵押土地设施 {
+public:
+    explicit 抵押土地设施(const std::vector<int>& 土地序号)
+        : 生产线(ShengChanData::Instance->生产线列表, 土地序号, 逐块查找(土地序号)),
+          经营(JingYingData::Instance->经营列表, 土地序号, 逐块查找(土地序号)),
+          房产(FangChanData::Instance->房产列表, 土地序号, 逐块查找(土地序号))
+    {
+    }
+
+    // The ids of a list's records on each of the plots, in list order. Removing a plot's
+    // records by id then removes exactly what a walk of the list would find on the plot at
+    // that moment, unless one id stands on two of the plots or a plot is forfeited twice:
+    // then the list is walked for each plot, as it was.
+    template <class R>
+    class 按土地分组 {
+    public:
+        按土地分组(const std::vector<R>& list, const std::vector<int>& 土地序号, bool 逐块) : list_(list), 逐块_(逐块)
+        {
+            if (逐块_) return;
+            for (int plot : 土地序号) ids_[plot];
+            std::unordered_map<int, int> plotOfId;
+            for (const R& r : list) {
+                const auto on = ids_.find(r.所在地序号);
+                if (on == ids_.end()) continue;
+                const auto [seen, first] = plotOfId.emplace(r.序号, r.所在地序号);
+                逐块_ = 逐块_ || (!first && seen->second != r.所在地序号);
+                on->second.push_back(r.序号);
+            }
+        }
+        // What stands on the plot now, as a walk of the list finds it.
+        std::vector<int> 取出(int 土地序号)
+        {
+            if (逐块_) return 返回土地设施(list_, 土地序号);
+            auto node = ids_.extract(土地序号);
+            return node ? std::move(node.mapped()) : std::vector<int>{};
+        }
+
+    private:
+        const std::vector<R>& list_;
+        bool 逐块_;
+        std::unordered_map<int, std::vector<int>> ids_;
+    };
+
+    按土地分组<生产线属性> 生产线;
+    按土地分组<经营属性> 经营;
+    按土地分组<房产属性> 房产;
+
+private:
+    static bool 逐块查找(std::vector<int> 土地序号)
+    {
+        std::sort(土地序号.begin(), 土地序号.end());
+        return 参照遍历 || std::adjacent_find(土地序号.begin(), 土地序号.end()) != 土地序号.end();
+    }
+};
+
+// Each loan counts down a day; those with no days left are written off and take their plots,
+// in list order. The loans still running keep theirs.
+void BankManager::银行贷款期限检测逻辑()
+{
+    std::vector<贷款属性>& loans = BankData::Instance->贷款列表;
+    std::vector<贷款属性> due;
+    size_t kept = 0;
+    for (size_t i = 0; i < loans.size(); ++i) {
+        贷款属性& loan = loans[i];
+        loan.剩余天数 = 饱和整数(int64_t{loan.剩余天数} - 1);
+        if (loan.剩余天数 > 0)
+            loans[kept++] = loan;
+        else
+            due.push_back(loan);
+    }
+    if (due.empty()) return;
+    loans.resize(kept);
+    std::vector<int> plots;
+    for (const 贷款属性& loan : due) plots.push_back(loan.抵押土地序号);
+    抵押土地设施 facilities(plots);
+    for (const 贷款属性& loan : due) 没收抵押土地(loan.序号, loan.抵押土地序号, facilities);
+}
+
+void BankManager::没收抵押土地(int 贷款序号, int 土地序号, 抵押土地设施& 设施)
 {
     TuDiData& land = *TuDiData::Instance;
-    const bool production = land.获取土地类型序号(土地序号) == TuDiData::生产 ||
-                            land.获取土地已使用数量(土地序号, TuDiData::生产) > 0;
-    const int64_t severance = 解散土地生产线(土地序号);
-    for (int venue : 返回土地设施(JingYingData::Instance->经营列表, 土地序号)) JingYingData::Instance->删除经营(venue);
-    for (int project : 返回土地设施(FangChanData::Instance->房产列表, 土地序号)) FangChanData::Instance->删除房产(project);
-    land.设置土地名称(土地序号, TuDiData::闲置名称);
-    land.设置土地归属序号(土地序号, TuDiData::无归属);
-    land.设置土地类型序号(土地序号, TuDiData::闲置);
+    const std::vector<int> lines = 设施.生产线.取出(土地序号);
+    const bool production = land.获取土地类型序号(土地序号) == TuDiData::生产 || !lines.empty();
+    const int64_t severance = 解散土地生产线(lines);
+    for (int venue : 设施.经营.取出(土地序号)) JingYingData::Instance->删除经营(venue);
+    for (int project : 设施.房产.取出(土地序号)) FangChanData::Instance->删除房产(project);
+    if (土地属性* plot = land.查找土地(土地序号)) {
+        plot->名称 = TuDiData::闲置名称;
+        plot->归属序号 = TuDiData::无归属;
+        plot->土地类型 = TuDiData::闲置;
+    }
 
     std::string text = "银行通知：【序号" + Blue(std::to_string(贷款序号)) + "】贷款逾期未还，抵押地皮及此地皮资产现全部没收";
     if (production) {

@@ -45,7 +45,7 @@ void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, i
     角色创建界面->Hide();
     显示游戏主界面();
     系统提示("开局必看", kStartNotice);
-    game_.registry().CallReferenced("save screen", "CunDangManager.控制存档界面显示");
+    CunDangManager::Instance->控制存档界面显示();
     if (option == 2) {
         ChapingAd::Instance->showchaping();
         PlayerData::Instance->增加公司资金(500000, 其他收入);

@@ -5,6 +5,8 @@
 #include "clock/TimeData.h"
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
+#include "company/PlayerManager.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
 #include "save/SaveCheck.h"
 #include "save/SaveCodec.h"
@@ -16,16 +18,11 @@
 
 namespace qm {
 
-namespace {
-// Shown, with the clock still, when a bankrupt company is loaded.
-constexpr const char* kBankruptcyScreen = "PlayerManager.破产界面";
-} // namespace
-
 CunDangManager::CunDangManager(GameContext& game)
     : game_(game), files_(game.services().files), ui_(game.registry(), game.screen(), "CunDangManager")
 {
-    game.registry().AddReference({"bankruptcy screen", kBankruptcyScreen, true});
     存档界面 = ui_.Screen("存档界面", "保存存档", QM_HANDLER(控制存档界面显示));
+    存档界面->stopsClock = true;
     ui_.Label(存档界面, "", "选择一个存档位保存当前游戏，之后的存档与自动存档都将写入该档位。");
     存档界面_当前档位显示 = ui_.Label(存档界面, "存档界面_当前档位显示");
     读档界面 = ui_.Screen("读档界面", "读取存档", QM_HANDLER(控制读档界面显示));
@@ -43,7 +40,6 @@ CunDangManager::CunDangManager(GameContext& game)
     自动存档选择框->visible = false;   // the autosave setting is edited on the settings screen
 
     ui_.Handler(QM_HANDLER(游戏中存档));
-    GameUIManager::Instance->未保存进度检测 = [this] { return 有未保存进度(); };
 }
 
 bool CunDangManager::是否存档位(int 序号) { return 序号 >= 1 && 序号 <= kSlotCount; }
@@ -198,13 +194,14 @@ void CunDangManager::读取存档逻辑(int 存档号, SaveManager& 存档)
     存档.lists.clear();   // its lists are the game's now; a second answer loads nothing
     FinanceHistory::Instance->读取(存档路径(存档号));
     记录已存进度();
+    ActionLog::GameLoaded();
     ui.重置日志内容();
     ui.显示游戏主界面();
     读档界面->Hide();
     ui.弹出提示("存档读取成功！");
     if (TimeManager::Instance->是否暂停状态) TimeManager::Instance->恢复时间流逝();
     if (!PlayerData::Instance->获取公司状态())
-        if (auto* bankrupt = game_.registry().Find<ui::Panel>(kBankruptcyScreen)) bankrupt->Show();
+        PlayerManager::Instance->破产界面->Show();   // a bankrupt company: the clock stays still
 }
 
 void CunDangManager::游戏中存档()
