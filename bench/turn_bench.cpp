@@ -3,7 +3,7 @@
 #include "BusyGame.h"
 
 #include "bank/BankData.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
 #include "core/Platform.h"

@@ -1,5 +1,7 @@
-// quillmont-headless [--data-dir DIR] [--seed N] [SCRIPT]
+// quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT] | --replay FOLDER
+#include "app/CommandLine.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/Replay.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -11,11 +13,16 @@
 
 namespace {
 
-int Usage()
-{
-    std::cerr << "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n";
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n"
+    "       quillmont-headless --replay FOLDER\n"
+    "Runs the Quillmont game without a window, one command per line from SCRIPT or standard input\n"
+    "(the commands are listed in quillmont-headless(6)).\n"
+    "  --data-dir DIR    the data folder with the save slots (default: a fresh temporary folder)\n"
+    "  --seed N          seed of the random source (an unsigned 64-bit number)\n"
+    "  --echo            print each command as '> command' before its output\n"
+    "  --login           turn the build's login switch on\n"
+    "  --replay FOLDER   play the window's journal in FOLDER from its start save, print the dump\n";
 
 std::string FreshDataDirectory()
 {
@@ -26,8 +33,20 @@ std::string FreshDataDirectory()
 
 } // namespace
 
+// A window journal from its start save; the dump at its end.
+int Replay(const std::string& folder)
+{
+    if (auto error = qm::headless::ReplayJournal(folder, std::cout)) {
+        std::cout.flush();
+        std::cerr << "error: " << *error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--replay") return Replay(argv[2]);
     std::string dataDir, script;
     bool echo = false, login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -37,18 +56,20 @@ int main(int argc, char** argv)
             dataDir = argv[++i];
         } else if (a == "--seed" && i + 1 < argc) {
             auto parsed = qm::headless::ParseSeed(argv[++i]);
-            if (!parsed) return Usage();
+            if (!parsed) return qm::app::UsageError(kUsage);
             seed = *parsed;
         } else if (a == "--echo") {
             echo = true;
         } else if (a == "--login") {
             login = true;
+        } else if (auto status = qm::app::StandardOption(a, kUsage)) {
+            return *status;
         } else if (!a.empty() && a[0] == '-') {
-            return Usage();
+            return qm::app::UsageError(kUsage, "unknown option or missing value: " + a);
         } else if (script.empty()) {
             script = a;
         } else {
-            return Usage();
+            return qm::app::UsageError(kUsage, "more than one script given");
         }
     }
     if (dataDir.empty()) dataDir = FreshDataDirectory();

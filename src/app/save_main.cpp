@@ -1,6 +1,7 @@
 // quillmont-save: dump FILE | pack JSON OUT | check FILE
+#include "app/CommandLine.h"
 #include "game/Game.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "save/CunDangManager.h"
 #include "save/SaveCheck.h"
 #include "save/SaveJson.h"
@@ -11,11 +12,12 @@
 
 namespace {
 
-int Usage()
-{
-    std::cerr << "usage: quillmont-save dump FILE | pack JSON OUT | check FILE\n";
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: quillmont-save dump FILE | pack JSON OUT | check FILE\n"
+    "Reads and writes Quillmont save files.\n"
+    "  dump FILE         print the save FILE as JSON\n"
+    "  pack JSON OUT     write the JSON record as the save file OUT (checked first)\n"
+    "  check FILE        print 'ok' (exit 0) or why FILE is no playable save (exit 1)\n";
 
 int Fail(const std::string& reason)
 {
@@ -66,7 +68,9 @@ int Pack(const std::string& jsonPath, const std::string& outPath, qm::SaveRecord
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) return Usage();
+    if (argc == 2)
+        if (auto status = qm::app::StandardOption(argv[1], kUsage)) return *status;
+    if (argc < 3) return qm::app::UsageError(kUsage);
     const std::string command = argv[1];
     qm::Game game(qm::PlatformServices{}, 0);
     qm::SaveRecordView record = qm::绑定存档成员().NewEmpty();
@@ -85,5 +89,5 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == "pack" && argc == 4) return Pack(argv[2], argv[3], std::move(record));
-    return Usage();
+    return qm::app::UsageError(kUsage);
 }

@@ -11,7 +11,7 @@
 #include "core/Saturating.h"
 #include "core/TypedNumber.h"
 #include "land/TuDiData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 
@@ -34,6 +34,7 @@ BankManager::BankManager(GameContext& game) : ui_(game.registry(), game.screen()
 void BankManager::构建银行界面()
 {
     银行界面 = ui_.Screen("银行界面", "银行", QM_HANDLER(控制银行界面显示));
+    银行界面->stopsClock = true;
     ui_.ButtonTo(银行界面, "存取款", QM_HANDLER(控制存取款界面显示));
     ui_.ButtonTo(银行界面, "贷款", QM_HANDLER(控制贷款界面显示));
 
@@ -93,6 +94,7 @@ void BankManager::控制银行界面显示() { 切换界面显示(银行界面);
 
 void BankManager::控制存取款界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!存取款界面->Shown()) {
         存取款界面_数额输入框->text.clear();
         刷新存取款界面UI显示();
@@ -102,6 +104,7 @@ void BankManager::控制存取款界面显示()
 
 void BankManager::刷新存取款界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const BankData& d = 数据();
     存取款界面_内容显示->text = "存款总额\r\n" + Blue("￥" + PlayerData::Instance->返回资金简写(d.获取银行存款())) +
                                 "\r\n存款利率\r\n" + Blue(FormatG15(d.获取银行存款利率() * 100)) + "%";

@@ -1,26 +1,20 @@
 #include "clock/GameUIManager.h"
 
-#include "clock/PlayerManager.h"
-#include "clock/TiShiManager.h"
-#include "clock/TimeManager.h"
-#include "company/PlayerData.h"
 #include "BuildConfig.h"
+#include "clock/TiShiManager.h"
+#include "company/PlayerData.h"
 #include "core/Context.h"
-#include "services/ChapingAd.h"
+#include "core/SoundManager.h"
+#include "core/ui/PanelToggle.h"
+#include "save/CunDangManager.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
-#include "trade/CaiGouManager.h"
-#include "trade/CangKuManager.h"
 
 #include <algorithm>
 
 namespace qm {
 
 namespace {
-const char* const kStartNotice =
-    "欢迎您体验《Quillmont》，请您认真阅读以下必看内容！\r\n在游戏中，您可以通过买地、生产、投资等壮大您的企业，您可以通过仓库界面将货物售卖，售卖定价需贴近市场参考价格，此外您也可在订单界面以更高的价格交付，生产所需原材料可在采购界面定量或无限采购，在此建议您早期通过生产积累资金，中后期若追求稳定在开设经营产业或其他，请注意，您需及时缴纳税款，随着企业的不断发展，您可参与资源地竞拍，竞拍成功可拥有大量资源的资源地进行开采，利润会大幅提高，当您在资金急缺时可以考虑在城市界面将地皮抵押以获得资金，适当运用贷款可以更好的扩张您的企业，现在开始吧！";
-
 const char* const kAboutText =
     "《Quillmont》是一款单机商业经营模拟游戏。\r\n从一家小公司起步：买地、建生产线、雇佣员工、生产并出售货物，"
     "进而经营产业、开发房产、投资股市与基金、参与资源地竞拍，把企业发展成大型集团。\r\n"
@@ -173,42 +167,6 @@ void GameUIManager::控制关于游戏界面显示() { 切换界面显示(关于
     return 可以;
 }
 
-void GameUIManager::角色创建_完成()
-{
-    const std::string name = 角色创建_企业名称输入框->text;
-    const int option = 角色创建_企业资金选择框->value;
-    if (是否拒绝(角色创建检查(name, option))) return;
-
-    std::string question = "您确定要创办<color=blue>" + name + "集团</color>吗？";
-    if (option == 2) question += "您选择了资金补助，您将观看5s的过场广告。";
-    TiShiManager::Instance->打开提示(question, [this, name, option] { 角色创建_完成逻辑(name, option); });
-}
-
-// Founds the company the question named, with the fund it named.
-void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
-{
-    if (是否拒绝(角色创建检查(企业名称, 资金选项))) return;
-    const std::string& name = 企业名称;
-    const int option = 资金选项;
-
-    关闭全部界面();
-    PlayerManager::Instance->初始化全部数据(name);
-    重置日志内容();
-    PlayerManager::Instance->开局市场变动();
-    TimeManager::Instance->是否两倍速状态 = false;
-    TimeManager::Instance->是否暂停状态 = false;
-
-    角色创建界面->Hide();
-    显示游戏主界面();
-    系统提示("开局必看", kStartNotice);
-    game_.registry().CallReferenced("save screen", "CunDangManager.控制存档界面显示");
-    if (option == 2) {
-        ChapingAd::Instance->showchaping();
-        PlayerData::Instance->增加公司资金(500000, 其他收入);
-    }
-    PlayerManager::Instance->刷新游戏界面UI显示();
-}
-
 void GameUIManager::关闭全部界面()
 {
     game_.screen().HideCards();
@@ -233,7 +191,7 @@ void GameUIManager::退出游戏()
 {
     SoundManager::Instance->播放音效(1);
     // Progress no save holds is named in the question (once: the question is the warning).
-    const bool unsaved = 未保存进度检测 && 未保存进度检测();
+    const bool unsaved = CunDangManager::Instance && CunDangManager::Instance->有未保存进度();
     TiShiManager::Instance->打开提示(unsaved ? "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？"
                                             : "您确定要退出游戏吗？",
                                      [this] { 退出游戏逻辑(); });
@@ -242,18 +200,6 @@ void GameUIManager::退出游戏()
 void GameUIManager::退出游戏逻辑()
 {
     if (game_.services().app) game_.services().app->Quit();
-}
-
-void GameUIManager::每帧逻辑(float 帧时间)
-{
-    // 帧时间 passed before this frame: pop-ups made by this frame's turn are not aged by it.
-    game_.screen().Tick(帧时间);
-    if (游戏主界面->Shown()) {
-        TimeManager::Instance->时间流逝逻辑(帧时间);
-        PlayerManager::Instance->刷新游戏界面UI显示();
-        CangKuManager::Instance->实时刷新仓库详情界面UI显示();
-        CaiGouManager::Instance->实时刷新采购详情界面UI显示();
-    }
 }
 
 } // namespace qm

@@ -1,9 +1,9 @@
 #include "clock/GuanLiManager.h"
 
 #include "clock/GameUIManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "core/Context.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

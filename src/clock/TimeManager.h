@@ -3,7 +3,6 @@
 #include "core/ui/Builder.h"
 
 #include <string>
-#include <vector>
 
 namespace qm {
 
@@ -18,9 +17,10 @@ public:
     bool 是否两倍速状态 = false;
     float 计时器 = 0;
 
-    // The per-frame clock step; completes at most one game hour.
-    void 时间流逝逻辑(float 帧时间);
-    bool 是否冻结() const;   // a time-stopping screen is shown
+    // The per-frame clock step; completes at most one game hour (true when it did: the caller
+    // then runs that hour's turn).
+    bool 时间流逝逻辑(float 帧时间);
+    bool 是否冻结() const;   // a panel that stops the clock is shown
 
     void 暂停时间流逝() { 是否暂停状态 = true; }
     void 恢复时间流逝() { 是否暂停状态 = false; }
@@ -40,7 +40,6 @@ public:
 private:
     GameContext& game_;
     ui::Builder ui_;
-    mutable std::vector<const ui::Panel*> 冻结界面_;
 };
 
 } // namespace qm

@@ -10,7 +10,7 @@
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <span>
 
@@ -54,6 +54,9 @@ std::string 返回收支显示内容(bool 年度, const std::string& 类别, std
 GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen(), "GroupManager")
 {
     构建企业界面();
+    game.screen().设置刷新(ui::刷新目标::企业界面, [this] {
+        if (企业界面->Shown()) 刷新企业界面UI显示();
+    });
     构建企业财报界面();
     构建企业税务界面();
     构建企业等级界面();

@@ -170,9 +170,9 @@ Decimal PlayerData::获取年收入() const
     return c.年生产收入 + c.年投资收入 + c.年经营收入 + c.年其他收入;
 }
 
-std::string PlayerData::返回资金简写(int64_t 数值) const
+std::string PlayerData::返回资金简写(int64_t 数值, int 资金简写状态)
 {
-    if (公司().资金简写状态 != 1 || 数值 < 10000) return std::to_string(数值);
+    if (资金简写状态 != 1 || 数值 < 10000) return std::to_string(数值);
     const float v = static_cast<float>(数值);
     if (v < 100000000.0f) return FormatN1(v / 10000.0f) + "万";
     if (v < 1e12f) return FormatN1(v / 100000000.0f) + "亿";

@@ -141,7 +141,10 @@ public:
     int 获取资源地竞拍序号基数() { return 取出序号(公司().资源地竞拍序号基数); }
     int 仅获取人员序号基数() const { return 公司().人员序号基数; }
 
-    std::string 返回资金简写(int64_t 数值) const;
+    // In the running company's form; the static one in the form `资金简写状态` names (1:
+    // abbreviated), for a company other than the running one.
+    std::string 返回资金简写(int64_t 数值) const { return 返回资金简写(数值, 公司().资金简写状态); }
+    static std::string 返回资金简写(int64_t 数值, int 资金简写状态);
 
     // Company fields.
 #define QM_FIELD(T, Get, Set, F)            \

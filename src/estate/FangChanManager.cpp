@@ -15,7 +15,7 @@
 #include "production/ShengChanData.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 
@@ -76,6 +76,7 @@ void FangChanManager::构建房产界面()
 void FangChanManager::构建房产详情界面()
 {
     房产详情界面 = ui_.Screen("房产详情界面", "建筑详情", QM_HANDLER(控制房产详情界面显示));
+    房产详情界面->stopsClock = true;
     房产详情界面_内容显示 = ui_.Label(房产详情界面, "房产详情界面_内容显示");
     房产详情界面_竣工操作区 = ui_.Area(房产详情界面, "房产详情界面_竣工操作区");
     房产详情界面_价格输入框 = ui_.Input(房产详情界面_竣工操作区, "房产详情界面_价格输入框", "请输入每套价格");

@@ -3,7 +3,7 @@
 
 #include "clock/GameUIManager.h"
 #include "clock/GuanLiManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "clock/TiShiManager.h"
 #include "clock/TimeData.h"
 #include "bank/BankData.h"
@@ -22,6 +22,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "save/FinanceHistory.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "services/ChapingAd.h"
@@ -32,7 +33,7 @@
 #include "services/RewardManager.h"
 #include "services/RewardedAdsScript.h"
 #include "services/SheZhiManager.h"
-#include "services/SoundManager.h"
+#include "core/SoundManager.h"
 #include "services/TapTapLoginManager.h"
 #include "services/bannerScenes.h"
 #include "services/vidoeScenes.h"
@@ -62,6 +63,7 @@ Game::Game(PlatformServices platform, uint64_t seed) : GameContext(platform, see
     Make<JingYingData>();
     Make<FangChanData>();
     Make<ChengJiuData>();
+    Make<FinanceHistory>(services().files);
 
     // Services.
     Make<SoundManager>(services().audio);

@@ -8,7 +8,7 @@
 #include "core/RichText.h"
 #include "core/TypedNumber.h"
 #include "land/TuDiData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

@@ -11,7 +11,7 @@
 #include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
 #include "services/MinganciManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/RichText.h"
 #include "production/ShengChanData.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include "company/PlayerData.h"
 #include "core/Context.h"
 #include "services/ChengJiuData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

@@ -6,7 +6,8 @@
 #include "core/Context.h"
 #include "core/Random.h"
 #include "production/ShengChanData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
+#include "core/SoundManager.h"
 #include "trade/DingDanData.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeText.h"
@@ -18,6 +19,7 @@ namespace qm {
 DingDanManager::DingDanManager(GameContext& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
     订单界面 = ui_.Screen("订单界面", "订单", QM_HANDLER(控制订单界面显示));
+    订单界面->stopsClock = true;
     订单列表父物体 = ui_.List(订单界面, "订单列表父物体", 订单信息条预制体);
     订单列表父物体->rowAction = [this] { 控制订单详情界面显示(); };
 

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "production/ShengChanData.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

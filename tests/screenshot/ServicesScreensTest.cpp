@@ -3,9 +3,9 @@
 #include "WindowHarness.h"
 
 #include "clock/GameUIManager.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "platform/sdl/SdlServices.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "services/ChengJiuManager.h"
 #include "services/SheZhiManager.h"
 #include "services/TapTapLoginManager.h"

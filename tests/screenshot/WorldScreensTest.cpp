@@ -4,7 +4,7 @@
 #include "WindowHarness.h"
 
 #include "clock/GameUIManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "company/PlayerData.h"
 #include "land/TuDiData.h"
 

@@ -5,7 +5,7 @@
 #include "bank/BankData.h"
 #include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "estate/FangChanData.h"
 #include "estate/FangChanManager.h"
 #include "estate/JingYingData.h"

@@ -31,6 +31,15 @@ protected:
         std::filesystem::remove_all(dataDir_, ec);
     }
 
+    // Ends this session and starts the game again on the same data folder, at the start screen.
+    void Restart()
+    {
+        driver_.reset();
+        driver_ = std::make_unique<headless::Driver>(dataDir_.string(), 1);
+        driver_->ads().TakeEvents();
+    }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
     // Runs driver lines and returns what they printed.
     std::string Run(const std::string& script)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // The headless command driver: one command per line, results printed one line each.
 #include "platform/headless/Recorders.h"
+#include "platform/local/StandInLogin.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ public:
 
 private:
     void Hours(int count);
+    void Clock(const std::string& state);
     void Set(const std::string& name, const std::string& value);
     void Call(const std::string& name, const std::string& arg);
     void Row(const std::string& name, const std::string& id);

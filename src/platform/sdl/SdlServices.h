@@ -1,7 +1,7 @@
 #pragma once
 // Application information and the stand-in store login of the window build.
 #include "core/Platform.h"
-#include "platform/headless/Recorders.h"
+#include "platform/local/StandInLogin.h"
 
 #include <string>
 
@@ -22,10 +22,10 @@ private:
 
 // The store login of the window: the player logs in at once as the local player, who
 // passes the age check; the account is remembered in the data folder until logout.
-class StandInLogin : public headless::StandInLogin {
+class StandInLogin : public qm::StandInLogin {
 public:
     static constexpr const char* kLocalPlayer = "本地玩家";
-    explicit StandInLogin(IFiles* files) : headless::StandInLogin(files) {}
+    explicit StandInLogin(IFiles* files) : qm::StandInLogin(files) {}
     void Login(const std::vector<std::string>& scopes, AccountDone done) override;
     void StartCompliance(const std::string& unionId) override;
 };

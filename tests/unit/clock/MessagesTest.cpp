@@ -1,7 +1,7 @@
 #include "TestGame.h"
 
 #include "clock/TiShiManager.h"
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 #include "save/CunDangManager.h"
 
 namespace qm::test {
@@ -88,13 +88,14 @@ TEST_F(MessagesTest, DriverRejectsMalformedLines)
 namespace qm::test {
 namespace {
 
-// Every file write of the automatic save at 00:00 makes a pop-up inside that frame's turn.
+// Writing the slot file of the automatic save at 00:00 makes a pop-up inside that frame's turn.
 class PopupOnWrite : public PosixFiles {
 public:
     using PosixFiles::PosixFiles;
-    bool WriteFileAtomic(const std::string&, const std::vector<uint8_t>&) override
+    bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>&) override
     {
-        GameUIManager::Instance->弹出提示("written");
+        if (path == CunDangManager::Instance->存档路径(CunDangManager::Instance->操作档号))
+            GameUIManager::Instance->弹出提示("written");
         return true;
     }
 };

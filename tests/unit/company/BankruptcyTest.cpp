@@ -2,7 +2,7 @@
 // and a still clock, and its end.
 #include "TestGame.h"
 
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "save/CunDangManager.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 // A running game with helpers for the statistics, the annual reports and the tax.
 #include "production/ProductionTestSupport.h"
 
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "company/GroupManager.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "TestGame.h"
 
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "services/RewardManager.h"
 
 namespace qm::test {

@@ -1,6 +1,6 @@
 #include "TradeTest.h"
 
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "trade/ShiChangManager.h"
 
 #include <set>

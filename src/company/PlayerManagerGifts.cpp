@@ -1,6 +1,6 @@
 // The player's free gifts: gift codes, the monthly start-up gift offer and the monthly cash
 // gift of the main screen.
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 
 #include "BuildConfig.h"
 #include "clock/GameUIManager.h"
@@ -9,7 +9,7 @@
 #include "company/PlayerData.h"
 #include "core/Context.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
 namespace qm {
 

@@ -1,5 +1,6 @@
-#include "clock/PlayerManager.h"
-
+// The turn pipeline (the frame step that runs the clock, and each game hour's steps of every
+// subsystem in their fixed order) and the full reset of a new game. The top floor: it calls
+// every subsystem.
 #include "bank/BankData.h"
 #include "bank/BankManager.h"
 #include "clock/GameUIManager.h"
@@ -7,6 +8,7 @@
 #include "clock/TimeManager.h"
 #include "company/GroupManager.h"
 #include "company/PlayerData.h"
+#include "company/PlayerManager.h"
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "BuildConfig.h"
@@ -22,10 +24,10 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "save/CunDangManager.h"
+#include "save/FinanceHistory.h"
 #include "services/ChengJiuData.h"
 #include "services/ChengJiuManager.h"
 #include "services/RewardManager.h"
-#include "services/SoundManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/CaiGouManager.h"
 #include "trade/CangKuManager.h"
@@ -34,47 +36,21 @@
 
 namespace qm {
 
-PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "PlayerManager")
+void GameUIManager::每帧逻辑(float 帧时间)
 {
-    ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
-    游戏主界面_企业名称显示 = ui_.Label(header, "游戏主界面_企业名称显示");
-    游戏主界面_企业等级显示 = ui_.Label(header, "游戏主界面_企业等级显示");
-    游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
-
-    管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
-    构建破产界面();
-    构建礼包界面();
-}
-
-void PlayerManager::初始化全部数据(const std::string& 企业名称)
-{
-    const std::string& name = 企业名称;
-    const std::string version = game_.services().app ? game_.services().app->Version() : build::kVersion;
-    // Fixed order; each subsystem adds its data singleton in its place.
-    TimeData::Instance->初始化数据();
-    PlayerData::Instance->初始化数据(name, version);
-    TuDiData::Instance->初始化数据();
-    GuShiData::Instance->初始化数据();
-    JiJinData::Instance->初始化数据();
-    BankData::Instance->初始化数据();
-    CaiGouData::Instance->初始化数据();
-    ShengChanData::Instance->初始化数据();
-    DingDanData::Instance->初始化数据();
-    JingYingData::Instance->初始化数据();
-    FangChanData::Instance->初始化数据();
-    ChengJiuData::Instance->初始化数据();
-    RewardManager::Instance->初始化数据();
-}
-
-void PlayerManager::开局市场变动()
-{
-    // The history does not record this move.
-    GuShiManager::Instance->股市跌涨逻辑();
-    JiJinManager::Instance->基金跌涨逻辑();
+    // 帧时间 passed before this frame: pop-ups made by this frame's turn are not aged by it.
+    game_.screen().Tick(帧时间);
+    if (游戏主界面->Shown()) {
+        if (TimeManager::Instance->时间流逝逻辑(帧时间)) PlayerManager::Instance->完成回合逻辑();
+        PlayerManager::Instance->刷新游戏界面UI显示();
+        CangKuManager::Instance->实时刷新仓库详情界面UI显示();
+        CaiGouManager::Instance->实时刷新采购详情界面UI显示();
+    }
 }
 
 void PlayerManager::完成回合逻辑()
 {
+    FinanceHistory::Instance->月末记录逻辑();             // the month that ended, before it is cleared
     // Every hour.
     游戏日志重置逻辑();                                   // 1
     礼包码兑换推送逻辑();                                 // 2
@@ -120,41 +96,32 @@ void PlayerManager::完成回合逻辑()
     CunDangManager::Instance->自动存档检测逻辑();         // 39
 }
 
-void PlayerManager::游戏日志重置逻辑()
+void PlayerManager::初始化全部数据(const std::string& 企业名称)
 {
-    const TimeData& t = *TimeData::Instance;
-    if (t.获取时() != 0) return;
-    GameUIManager::Instance->设置日志内容("今天是<color=blue>" + std::to_string(t.获取年()) + "</color>年<color=blue>" +
-                                          std::to_string(t.获取月()) + "</color>月<color=blue>" +
-                                          std::to_string(t.获取日()) + "</color>日");
+    const std::string& name = 企业名称;
+    const std::string version = game_.services().app ? game_.services().app->Version() : build::kVersion;
+    // Fixed order; each subsystem adds its data singleton in its place.
+    TimeData::Instance->初始化数据();
+    PlayerData::Instance->初始化数据(name, version);
+    FinanceHistory::Instance->清空();
+    TuDiData::Instance->初始化数据();
+    GuShiData::Instance->初始化数据();
+    JiJinData::Instance->初始化数据();
+    BankData::Instance->初始化数据();
+    CaiGouData::Instance->初始化数据();
+    ShengChanData::Instance->初始化数据();
+    DingDanData::Instance->初始化数据();
+    JingYingData::Instance->初始化数据();
+    FangChanData::Instance->初始化数据();
+    ChengJiuData::Instance->初始化数据();
+    RewardManager::Instance->初始化数据();
 }
 
-void PlayerManager::高级雇佣次数重置逻辑()
+void PlayerManager::开局市场变动()
 {
-    if (TimeData::Instance->获取日() != 1) return;
-    PlayerData& p = *PlayerData::Instance;
-    const bool wasShort = p.获取高级雇佣次数() <= 2;
-    p.设置高级雇佣次数(3);
-    if (wasShort) GameUIManager::Instance->新增日志("系统通知：高级雇佣次数重置为<color=blue>3</color>次！");
+    // The history does not record this move.
+    GuShiManager::Instance->股市跌涨逻辑();
+    JiJinManager::Instance->基金跌涨逻辑();
 }
-
-std::string PlayerManager::返回破产状态名称显示(bool 破产状态) const
-{
-    if (!破产状态) return "";
-    return "(濒临破产:<color=blue>" + std::to_string(PlayerData::Instance->获取公司破产剩余期限()) + "</color>天)";
-}
-
-void PlayerManager::刷新游戏界面UI显示()
-{
-    TimeManager::Instance->刷新日期显示();
-    const PlayerData& p = *PlayerData::Instance;
-    if (!p.有公司()) return;
-    游戏主界面_企业资金显示->text = "企业资金:<color=blue>￥" + p.返回资金简写(p.获取公司资金()) + "</color>" +
-                                    返回破产状态名称显示(p.获取公司破产状态());
-    游戏主界面_企业名称显示->text = p.获取公司名称();
-    游戏主界面_企业等级显示->text = "企业等级:<color=blue>" + std::to_string(p.获取公司等级()) + "</color>";
-}
-
-void PlayerManager::控制管理界面显示() { 切换界面显示(管理界面, false); }
 
 } // namespace qm

@@ -1,5 +1,6 @@
-#include "services/SoundManager.h"
+#include "core/ui/PanelToggle.h"
 
+#include "core/SoundManager.h"
 #include "core/ui/Widgets.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "platform/headless/PosixFiles.h"
+#include "platform/local/PosixFiles.h"
 
 #include <atomic>
 #include <cerrno>

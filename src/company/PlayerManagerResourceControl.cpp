@@ -1,7 +1,7 @@
 // The monthly control of raw resources: on the 10th a new set of one to four resources
 // can be neither bought nor sold until the next 10th.
 #include "clock/GameUIManager.h"
-#include "clock/PlayerManager.h"
+#include "company/PlayerManager.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "core/Random.h"

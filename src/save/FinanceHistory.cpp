@@ -1,0 +1,147 @@
+#include "save/FinanceHistory.h"
+
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kHeader = "quillmont finance history 1";
+
+std::array<Decimal, 月末财务::kKinds> 月收入(const PlayerData& p)
+{
+    return {p.获取月生产收入(), p.获取月投资收入(), p.获取月经营收入(), p.获取月其他收入()};
+}
+
+std::array<Decimal, 月末财务::kKinds> 月支出(const PlayerData& p)
+{
+    return {p.获取月生产支出(), p.获取月投资支出(), p.获取月人员支出(), p.获取月其他支出()};
+}
+
+bool ParseInt(const std::string& field, int64_t& out)
+{
+    const char* end = field.data() + field.size();
+    const auto [at, ec] = std::from_chars(field.data(), end, out);
+    return ec == std::errc() && at == end;
+}
+
+// year month funds netWorth income×4 expense×4, tab-separated.
+bool ParseLine(const std::string& line, 月末财务& out)
+{
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, '\t')) fields.push_back(field);
+    if (fields.size() != 4 + 2 * 月末财务::kKinds) return false;
+    int64_t year = 0, month = 0;
+    if (!ParseInt(fields[0], year) || !ParseInt(fields[1], month) || !ParseInt(fields[2], out.funds) ||
+        !ParseInt(fields[3], out.netWorth))
+        return false;
+    if (year < 0 || year > 100000 || month < 1 || month > 12) return false;
+    out.year = static_cast<int>(year);
+    out.month = static_cast<int>(month);
+    for (int k = 0; k < 2 * 月末财务::kKinds; ++k) {
+        const auto value = Decimal::Parse(fields[4 + k]);
+        if (!value) return false;
+        (k < 月末财务::kKinds ? out.income[k] : out.expense[k - 月末财务::kKinds]) = *value;
+    }
+    return true;
+}
+
+bool Before(int year, int month, int otherYear, int otherMonth)
+{
+    return year < otherYear || (year == otherYear && month < otherMonth);
+}
+
+} // namespace
+
+Decimal 月末财务::TotalIncome() const
+{
+    Decimal sum;
+    for (const Decimal& d : income) sum += d;
+    return sum;
+}
+
+Decimal 月末财务::TotalExpense() const
+{
+    Decimal sum;
+    for (const Decimal& d : expense) sum += d;
+    return sum;
+}
+
+void FinanceHistory::月末记录逻辑()
+{
+    const TimeData& t = *TimeData::Instance;
+    const PlayerData& p = *PlayerData::Instance;
+    if (t.获取时() != 0 || t.获取日() != 1 || !p.有公司() || !p.获取公司状态()) return;
+    月末财务 m;
+    m.month = t.获取月() == 1 ? 12 : t.获取月() - 1;
+    m.year = t.获取月() == 1 ? t.获取年() - 1 : t.获取年();
+    if (!months_.empty() && !Before(months_.back().year, months_.back().month, m.year, m.month)) return;
+    m.funds = p.获取公司资金();
+    m.netWorth = p.获取公司净资产();
+    m.income = 月收入(p);
+    m.expense = 月支出(p);
+    if (months_.size() >= kMaxMonths) months_.erase(months_.begin());
+    months_.push_back(m);
+}
+
+std::string FinanceHistory::Encode(const std::vector<月末财务>& months)
+{
+    std::string out = std::string(kHeader) + "\n";
+    for (const 月末财务& m : months) {
+        out += std::to_string(m.year) + "\t" + std::to_string(m.month) + "\t" + std::to_string(m.funds) + "\t" +
+               std::to_string(m.netWorth);
+        for (const Decimal& d : m.income) out += "\t" + d.ToString();
+        for (const Decimal& d : m.expense) out += "\t" + d.ToString();
+        out += "\n";
+    }
+    return out;
+}
+
+std::vector<月末财务> FinanceHistory::Decode(const std::string& text)
+{
+    std::vector<月末财务> months;
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) return {};
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        月末财务 m;
+        if (!ParseLine(line, m) || months.size() >= kMaxMonths) return {};
+        if (!months.empty() && !Before(months.back().year, months.back().month, m.year, m.month)) return {};
+        months.push_back(m);
+    }
+    return months;
+}
+
+bool FinanceHistory::写入(const std::string& slotPath) const
+{
+    if (!files_ || slotPath.empty()) return false;
+    const std::string text = Encode(months_);
+    return files_->WriteFileAtomic(PathFor(slotPath), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void FinanceHistory::读取(const std::string& slotPath)
+{
+    months_.clear();
+    if (!files_ || slotPath.empty() || !files_->Exists(PathFor(slotPath))) return;
+    const auto bytes = files_->ReadFile(PathFor(slotPath), kMaxFileBytes);
+    if (!bytes) return;
+    months_ = Decode(std::string(bytes->begin(), bytes->end()));
+    // A history written by a later save of the slot than the one loaded keeps only the
+    // months the loaded date has ended.
+    const TimeData& t = *TimeData::Instance;
+    std::erase_if(months_, [&](const 月末财务& m) { return !Before(m.year, m.month, t.获取年(), t.获取月()); });
+}
+
+void FinanceHistory::删除(const std::string& slotPath)
+{
+    if (files_ && !slotPath.empty() && files_->Exists(PathFor(slotPath))) files_->Delete(PathFor(slotPath));
+}
+
+} // namespace qm
