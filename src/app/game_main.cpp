@@ -49,6 +49,7 @@ int main(int argc, char** argv)
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], options.width, options.height)) return qm::app::UsageError(kUsage);
             options.scaleForDpi = false;
+            options.sizeGiven = true;
         } else if (a == "--load" && hasValue) {
             if (!ParseInt(argv[++i], app.loadSlot) || app.loadSlot < 1 || app.loadSlot > 4) return qm::app::UsageError(kUsage);
         } else if (a == "--software") {

@@ -7,6 +7,7 @@
 #include "company/PlayerManager.h"
 #include "core/ActionLog.h"
 #include "core/Context.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 
 namespace qm {
@@ -36,6 +37,7 @@ void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, i
     const int option = 资金选项;
 
     关闭全部界面();
+    CunDangManager::Instance->开始新游戏();
     PlayerManager::Instance->初始化全部数据(name);
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
@@ -45,7 +47,7 @@ void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, i
     角色创建界面->Hide();
     显示游戏主界面();
     系统提示("开局必看", kStartNotice);
-    game_.registry().CallReferenced("save screen", "CunDangManager.控制存档界面显示");
+    CunDangManager::Instance->控制存档界面显示();
     if (option == 2) {
         ChapingAd::Instance->showchaping();
         PlayerData::Instance->增加公司资金(500000, 其他收入);

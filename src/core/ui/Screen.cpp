@@ -92,6 +92,13 @@ std::vector<Panel*> Screen::DrawOrder() const
     return out;
 }
 
+void Screen::设置刷新(刷新目标 target, std::function<void()> refresh) { refreshes_[target] = std::move(refresh); }
+
+void Screen::请求刷新(刷新目标 target) const
+{
+    if (auto it = refreshes_.find(target); it != refreshes_.end() && it->second) it->second();
+}
+
 void Screen::HideCards()
 {
     for (const auto& p : panels_)

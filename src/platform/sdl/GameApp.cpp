@@ -52,6 +52,7 @@ std::unique_ptr<GameApp> GameApp::Start(WindowOptions options, std::string* erro
 {
     if (app.dataDirectory.empty()) app.dataDirectory = DataDirectory();
     if (options.settingsFile.empty()) options.settingsFile = app.dataDirectory + "/window.cfg";
+    if (options.placementsFile.empty()) options.placementsFile = app.dataDirectory + "/cards.cfg";
     std::unique_ptr<FrontEnd> front = FrontEnd::Open(options, error, noDisplay);
     if (!front) return nullptr;
     return std::unique_ptr<GameApp>(new GameApp(std::move(front), app.dataDirectory, app));
