@@ -112,16 +112,16 @@ void GroupManager::刷新企业税务界面UI显示()
 
 void GroupManager::企业税务界面_缴纳()
 {
-    if (GameUIManager::Instance->是否拒绝(缴纳税款检查())) return;
+    const 玩家操作 操作([=] { return 缴纳税款检查(); });
+    if (!操作) return;
     const int64_t 待缴税额 = PlayerData::Instance->获取公司待缴税额();
-    TiShiManager::Instance->打开提示("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
+    操作.询问("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
 }
 
 // The tax due is the rules' figure at the answer: a second question pays nothing twice.
 void GroupManager::企业税务界面_缴纳逻辑()
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (ui.是否拒绝(缴纳税款检查())) return;
     const PlayerData& p = *PlayerData::Instance;
     const int64_t 待缴税额 = p.获取公司待缴税额();
     if (p.获取公司资金() < 待缴税额) return ui.弹出提示("资金不足！");

@@ -160,24 +160,24 @@ void TuDiManager::地皮管理详情_出售()
 {
     const TuDiData& d = *TuDiData::Instance;
     const int plot = 预操作土地号;
-    if (GameUIManager::Instance->是否拒绝(出售土地检查(plot))) return;
+    const 玩家操作 操作([=, this] { return 出售土地检查(plot); });
+    if (!操作) return;
     if (d.获取土地类型序号(plot) == TuDiData::建筑 && d.获取土地已使用数量(plot, TuDiData::建筑) >= 1)
         return 提示("此地皮已有建筑，不可出售！");
 
     const int64_t price = d.获取土地价格(plot);
     const int64_t tax = 返回土地交易税(price);
-    TiShiManager::Instance->打开提示("您确定要出售" + Blue(d.获取土地名称(plot)) + "吗？交易税" +
-                                         Blue("￥" + std::to_string(tax)) + "，您将获得" +
-                                         Blue("￥" + std::to_string(price - tax)) +
-                                         "！\r\n(您需将此地皮的所有资产出售后方可出售地皮)",
-                                     [this, plot] { 地皮管理详情_出售逻辑(plot); });
+    操作.询问("您确定要出售" + Blue(d.获取土地名称(plot)) + "吗？交易税" +
+                  Blue("￥" + std::to_string(tax)) + "，您将获得" +
+                  Blue("￥" + std::to_string(price - tax)) +
+                  "！\r\n(您需将此地皮的所有资产出售后方可出售地皮)",
+              [this, plot] { 地皮管理详情_出售逻辑(plot); });
 }
 
 void TuDiManager::地皮管理详情_出售逻辑(int 土地序号)
 {
     TuDiData& d = *TuDiData::Instance;
     // Sold already, or mortgaged since the question was asked.
-    if (GameUIManager::Instance->是否拒绝(出售土地检查(土地序号))) return;
     const int type = d.获取土地类型序号(土地序号);
     if (type >= TuDiData::生产 && type <= TuDiData::经营 && d.获取土地已使用数量(土地序号, type) >= 1)
         return 提示("此地皮存在资产！");

@@ -127,12 +127,13 @@ void CunDangManager::保存手动存档(int 存档号)
 void CunDangManager::读取存档(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (ui.是否拒绝(读取存档检查(存档号))) return;
+    const 玩家操作 操作([=, this] { return 读取存档检查(存档号); });
+    if (!操作) return;
     // A running game is not dropped without asking; the question names the slot's contents.
     if (!ui.游戏主界面->Shown()) return 读取存档逻辑(存档号);
-    TiShiManager::Instance->打开提示("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" +
-                                         存档摘要(存档号) + "）吗？当前游戏未保存的进度将会丢失。",
-                                     [this, 存档号] { 读取存档逻辑(存档号); });
+    操作.询问("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" +
+                  存档摘要(存档号) + "）吗？当前游戏未保存的进度将会丢失。",
+              [this, 存档号] { 读取存档逻辑(存档号); });
 }
 
 // Loads the slot the question named.
