@@ -134,8 +134,8 @@ void GroupManager::企业税务界面_切换自动缴纳()
 {
     PlayerData& p = *PlayerData::Instance;
     if (!p.获取公司自动缴纳权限()) {
-        TiShiManager::Instance->打开提示("您当前未获取自动缴纳权限，您确定要观看广告获取自动缴纳权限吗？",
-                                         [this] { 获取自动缴纳权限逻辑(); });
+        const 玩家操作 操作([] { return PlayerData::Instance->获取公司自动缴纳权限() ? 拒绝() : 可以; });
+        操作.询问("您当前未获取自动缴纳权限，您确定要观看广告获取自动缴纳权限吗？", [this] { 获取自动缴纳权限逻辑(); });
         return;
     }
     const bool 开启 = !p.获取公司自动缴纳状态();
@@ -147,7 +147,7 @@ void GroupManager::企业税务界面_切换自动缴纳()
 // A second question, or a second advertisement, grants the permission once.
 void GroupManager::获取自动缴纳权限逻辑()
 {
-    if (!PlayerData::Instance->获取公司自动缴纳权限()) RewardManager::Instance->SetID(kAutoPayReward);
+    RewardManager::Instance->SetID(kAutoPayReward);
 }
 
 void GroupManager::自动缴纳奖励效果()

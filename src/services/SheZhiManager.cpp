@@ -114,14 +114,15 @@ void SheZhiManager::保存音量()
 
 void SheZhiManager::设置界面_我要SL()
 {
-    TiShiManager::Instance->打开提示("您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
+    const 玩家操作 操作([] { return GameUIManager::Instance->游戏主界面->Shown() ? 可以 : 拒绝(); });
+    if (!操作) return;
+    操作.询问("您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
 }
 
 // Nothing is saved or reset. A second question answered after the first acts no more.
 void SheZhiManager::设置界面_我要SL逻辑()
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (!ui.游戏主界面->Shown()) return;
     TimeManager::Instance->暂停时间流逝();
     ChapingAd::Instance->showchaping();
     if (设置界面->Shown()) 保存设置();
