@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -864,6 +865,20 @@ protected:
         EXPECT_EQ(Run("dump"), before);
         game().screen().Canvas().TakeNewPopups();   // the monkey did not load this one
     }
+
+    // With QM_LONG_RUN_SAVE_DIR set, the state a seed's run ends in is kept there as a slot
+    // file (how tests/regression/long_run_20_years.save was made, with QM_LONG_RUN_YEARS=20).
+    void KeepFinalState()
+    {
+        const char* dir = std::getenv("QM_LONG_RUN_SAVE_DIR");
+        if (!dir) return;
+        CunDangManager::Instance->保存手动存档(4);
+        IFiles& files = *game().services().files;
+        const auto bytes = files.ReadFile(files.DataDirectory() + "/Config/save_4", size_t{1} << 30);
+        ASSERT_TRUE(bytes.has_value());
+        std::ofstream(std::string(dir) + "/long_run_seed_" + std::to_string(GetParam()) + ".save", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    }
 };
 
 TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
@@ -909,6 +924,7 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
         }
     }
     SaveAndLoad();
+    KeepFinalState();
     std::cout << "seed " << GetParam() << ": " << monkey.HoursRun() / (24 * 365) << " game years, " << checks
               << " checks, " << roundTrips + 1 << " save/load round trips, " << monkey.Loads() << " loads by play, "
               << restarts << " restarts; at most " << mostLines << " lines, " << mostStaff << " staff, " << mostOrders

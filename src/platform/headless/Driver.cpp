@@ -182,6 +182,10 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
     } else if (cmd == "dump") {
         Dump(rest, out);
+    } else if (cmd == "sizes") {
+        const OrderedJson state = OrderedJson::parse(SaveRecordToJson(绑定存档成员()));
+        for (const auto& [name, value] : state.items())
+            if (value.is_array()) out << name << " " << value.size() << "\n";
     } else if (cmd == "layout") {
         Layout(out);
     } else if (cmd == "bindings") {
