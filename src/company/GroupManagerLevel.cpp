@@ -71,6 +71,7 @@ void GroupManager::刷新企业等级界面UI显示()
 
 void GroupManager::企业等级界面_升级()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司等级();
     const 玩家操作 操作([=] { return 企业升级检查(level); });
     if (!操作) return;

@@ -112,6 +112,7 @@ void GroupManager::刷新企业税务界面UI显示()
 
 void GroupManager::企业税务界面_缴纳()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const 玩家操作 操作([=] { return 缴纳税款检查(); });
     if (!操作) return;
     const int64_t 待缴税额 = PlayerData::Instance->获取公司待缴税额();
@@ -132,6 +133,7 @@ void GroupManager::企业税务界面_缴纳逻辑()
 
 void GroupManager::企业税务界面_切换自动缴纳()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     PlayerData& p = *PlayerData::Instance;
     if (!p.获取公司自动缴纳权限()) {
         const 玩家操作 操作([] { return PlayerData::Instance->获取公司自动缴纳权限() ? 拒绝() : 可以; });

@@ -66,7 +66,7 @@ void PlayerManager::宣告破产()
     // The game is over: nothing else stays open over the bankruptcy screen.
     GameUIManager::Instance->关闭全部界面();
     破产界面->Show();
-    CunDangManager::Instance->游戏中存档();
+    CunDangManager::Instance->存入当前档位();
     ChapingAd::Instance->showchaping();
 }
 

@@ -5,6 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "company/PlayerManager.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
 #include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
@@ -31,10 +32,12 @@ void GameUIManager::角色创建_完成()
 // Founds the company the question named, with the fund it named.
 void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
 {
+    ActionLog::NewGame(企业名称, 资金选项);
     const std::string& name = 企业名称;
     const int option = 资金选项;
 
     关闭全部界面();
+    CunDangManager::Instance->开始新游戏();
     PlayerManager::Instance->初始化全部数据(name);
     重置日志内容();
     PlayerManager::Instance->开局市场变动();

@@ -198,6 +198,9 @@ private:
         std::string 名称;
     };
     免费更名请求 免费更名请求_;
+    // Whether a rival holds any plot: the plot found last time is looked at first.
+    bool 有对手土地();
+    size_t 对手土地位置_ = 0;
 
     GameContext& game_;
     ui::Builder ui_;

@@ -99,6 +99,7 @@ void TuDiManager::资源地到期检测逻辑()
 
 void TuDiManager::控制资源地竞拍界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!资源地竞拍界面->Shown()) {
         if (PlayerData::Instance->获取公司等级() < kAuctionLevel) return 提示("资源地竞拍需企业等级达到5级！");
         切换界面显示(资源地竞拍界面);
@@ -150,6 +151,7 @@ void TuDiManager::资源地竞拍界面_参加竞拍逻辑(int 竞拍序号)
 
 void TuDiManager::刷新资源地竞拍详情界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const TuDiData& d = *TuDiData::Instance;
     const PlayerData& p = *PlayerData::Instance;
     const int id = 预操作资源地竞拍号;

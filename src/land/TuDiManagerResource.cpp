@@ -135,6 +135,7 @@ void TuDiManager::刷新资源地科技界面UI显示()
 
 void TuDiManager::资源地科技界面_升级()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司科技等级();
     const 玩家操作 操作([=] { return 科技升级检查(level); });
     if (!操作) return;

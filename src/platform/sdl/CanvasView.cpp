@@ -30,9 +30,23 @@ void ScreenRenderer::PlaceCanvas()
     canvasBelowCard_ = false;
     canvasOrigin_ = ImVec2(0, origin_.y);
     canvasSize_ = ImVec2(viewport_.x, size_.y);
+    if (desktop_) {
+        canvasOrigin_ = workRect_.min;
+        canvasSize_ = ImVec2(workRect_.max.x - workRect_.min.x, workRect_.max.y - workRect_.min.y);
+    }
     if (!topmost_ || topmost_->fullScreen) return;
     auto card = drawn_.widgets.find(topmost_);
     if (card == drawn_.widgets.end()) return;
+    if (desktop_) {
+        // Beside the front card, on the side with more room, when the canvas fits there.
+        const float right = workRect_.max.x - card->second.max.x, left = card->second.min.x - workRect_.min.x;
+        const float needed = std::min(kCanvasWidth * scale_, canvasSize_.x) + 32 * scale_;
+        if (std::max(left, right) >= needed) {
+            canvasOrigin_.x = right >= left ? card->second.max.x : workRect_.min.x;
+            canvasSize_.x = std::max(left, right);
+        }
+        return;
+    }
     if (wide_) {
         canvasOrigin_ = screenOrigin_;
         canvasSize_ = screenSize_;
@@ -80,7 +94,11 @@ void ScreenRenderer::DrawCanvas()
             DrawDialog(*entries[i].dialog, stack, input);
     }
     const auto newest = drawn_.canvasWindows.find(entries.back().id);
-    if (newest != drawn_.canvasWindows.end()) canvasHeight_ = newest->second.max.y - newest->second.min.y;
+    // The height the newest would take with its whole text, not squeezed under a tall card:
+    // the card makes room for that much in the next frame.
+    if (newest != drawn_.canvasWindows.end())
+        canvasHeight_ = std::max(newest->second.max.y - newest->second.min.y, canvasNatural_[newest->first]);
+    std::erase_if(canvasNatural_, [&](const auto& kv) { return !drawn_.canvasWindows.count(kv.first); });
 }
 
 void ScreenRenderer::BeginCanvasWindow(uint64_t id, int stackIndex, bool input)
@@ -115,6 +133,10 @@ void ScreenRenderer::EndCanvasWindow(uint64_t id)
 {
     drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                               ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    // With its body's whole text and every button, however little room it had.
+    const float content = ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    canvasNatural_[id] = content + bodyShortfall_;
+    bodyShortfall_ = 0;
     ImGui::PopID();
     ImGui::End();
 }
@@ -128,7 +150,9 @@ void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
     const RichLayout& layout = texts_.Get(reinterpret_cast<const void*>(static_cast<uintptr_t>(id) * 2 + 1), text, body_,
                                           bodySize_, inner);
     const float room = canvasSize_.y - 2 * FrameHeight() - 4 * style.WindowPadding.y - headingSize_ - 16 * scale_;
-    const float height = std::min({std::max(room, 3 * bodySize_), viewport_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y});
+    const float natural = std::min(viewport_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y);
+    const float height = std::min(std::max(room, 3 * bodySize_), natural);
+    bodyShortfall_ = natural - height;
     ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0xF7, 0xF9, 0xFC, 0xFF));
     ImGui::BeginChild("body", ImVec2(width, std::max(height, 1.0f)), true);
     const ImVec2 pos = ImGui::GetCursorScreenPos();

@@ -5,11 +5,16 @@
 // and applied to the model after it, so drawing never sees the model change under it.
 #include "core/Registry.h"
 #include "core/ui/Screen.h"
+#include "platform/sdl/Chart.h"
+#include "platform/sdl/DesktopLayout.h"
+#include "platform/sdl/DetailGrid.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/RichTextView.h"
+#include "platform/sdl/TableView.h"
 
 #include <imgui.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -36,10 +41,19 @@ struct DrawnItems {
     std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
+    std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> headers;   // column headers by column
+    std::map<std::string, ScreenRect> controls;   // the window's own controls by caption
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
+    std::vector<ChartResult> charts;   // in drawing order
     int rowsDrawn = 0;
+    // The desktop layout's parts, when it is shown.
+    ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
+    std::vector<std::pair<std::string, ScreenRect>> dashboardFigures;   // by the handler each opens
+    std::vector<std::pair<std::string, ScreenRect>> sidebarEntries;     // by handler
+    std::vector<std::pair<std::string, ScreenRect>> logKinds;           // the kind filter's buttons
+    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
     void Clear();
 };
 
@@ -64,6 +78,13 @@ public:
     // Something moves by itself: pop-ups, an advertisement's countdown, a scroll settling.
     bool Animating() const;
     bool Wide() const { return wide_; }
+    // The desktop layout: sidebar, cards as windows, dashboard, docked log, status bar.
+    bool Desktop() const { return desktop_; }
+    const DesktopState& Desk() const { return desk_; }
+    // Where card placements are remembered between runs (empty: not remembered).
+    void RememberPlacementsIn(const std::string& file) { desk_.remembered = CardPlacements(file); }
+    // Texts the renderer drew of its own since the last call (the dashboard's figures), for the atlas.
+    std::vector<std::string> TakeFreshTexts();
 
     const DrawnItems& Drawn() const { return drawn_; }
     // Texts the renderer shows of its own (button captions of the canvas and the ads).
@@ -103,8 +124,12 @@ private:
     void DrawSlider(ui::Slider& slider, float width);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
-    void DrawCell(const std::string& cell, float rowHeight);
+    void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
+    void DrawTableFilters(const ui::ListContainer& list, TableView& view, size_t shown);
     void FollowScrollbar(const ui::Widget& target, float contentHeight);
+
+    // What the window adds of its own to a card (the enterprise screen's finance history).
+    void DrawCardExtras(const ui::Panel& panel);
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -118,6 +143,31 @@ private:
     void DrawBanner(ImVec2 pos, ImVec2 size);
     void DrawFullScreenAd();
     void ApplyZOrder();
+
+    // The desktop layout (DesktopLayout.cpp, StatusBar.cpp, Sidebar.cpp, Dashboard.cpp, LogDock.cpp).
+    void LayOutDesktop(ImVec2 size, float gameHeight);
+    void SyncCards(const std::vector<ui::Panel*>& order);
+    void RaiseClickedCard();
+    void RaiseCard(ui::Panel* panel);
+    void DrawDesktop(const std::vector<ui::Panel*>& order, bool input);
+    void DrawDesktopCard(ui::Panel& panel, bool input);
+    CardPlacement PlaceCard(const ui::Panel& panel, bool resizable);
+    float DesktopCardWidth() const;
+    void RememberPlacements();
+    // Opens the screen `handler` toggles, or brings it to the front when it is open.
+    void OpenScreen(const std::string& handler, ui::Button* button = nullptr);
+    ui::Panel* PanelToggledBy(const std::string& handler) const;
+    // A fixed part of the desktop layout covering `rect`; closed with ImGui::End.
+    void BeginDock(const char* id, const ScreenRect& rect, bool input, ImU32 background, bool scrolls = false);
+    void DrawStatusBar(bool input);
+    float SidebarWidth();
+    void DrawSidebar(bool input);
+    void DrawSidebarEntry(ui::Button& button, float width);
+    void DrawDashboard(bool input);
+    float DashboardColumnWidth() const { return std::round(260 * scale_); }
+    void DrawLogDock(bool input);
+    void DrawLogFilters(const std::vector<LogLine>& lines);
+    void DrawPlainButtonText(const std::string& text, ImVec2 min, ImVec2 max, bool centred);
 
     const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
     float FrameHeight() const;
@@ -141,6 +191,13 @@ private:
     bool canvasBelowCard_ = false;
     ImVec2 viewport_{0, 0};
     bool wide_ = false;
+    bool desktop_ = false;
+    ScreenRect statusRect_{}, sidebarRect_{}, logRect_{}, workRect_{};
+    const ui::Panel* fillCard_ = nullptr;   // the resizable card being drawn: its first list fills it
+    bool listFilled_ = false;
+    float listEndY_ = 0;
+    bool collectFields_ = true;             // Tab moves between the fields of the front card only
+    uint64_t actionsRun_ = 0;               // the player's actions applied so far
     ui::Panel* header_ = nullptr;
     ui::Panel* topmost_ = nullptr;
     float scale_ = 1;
@@ -153,6 +210,7 @@ private:
 
     // Kept between frames.
     RichTextCache texts_;
+    DetailGrids details_;
     struct Follow {
         uint64_t revision = 0;
         int framesLeft = 0;
@@ -161,15 +219,29 @@ private:
     std::unordered_map<const ui::Panel*, float> tailHeights_;     // height below a full-screen panel's log
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
+    std::unordered_map<const ui::ListContainer*, TableView> tables_;   // sort and filter, kept while the game runs
+    struct CardRoom {
+        float other = 0;   // the height of a card's content besides its lists
+        int lists = 1;
+    };
+    std::unordered_map<const ui::Panel*, CardRoom> cardRooms_;
+    float listRoom_ = 0;     // the height each list of the card being drawn may take
+    int listsDrawn_ = 0;
+    float listHeights_ = 0;
     const ui::Panel* lastTopmost_ = nullptr;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame
     float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame
+    std::unordered_map<uint64_t, float> canvasNatural_;   // a notice's or dialog's height with nothing cut off
+    float bodyShortfall_ = 0;   // how much of the body's text its box cut off, while drawing one
     // Text fields of the input-taking panel in drawing order, the one being edited, and
     // the one that asked for the keyboard.
     std::vector<ui::InputField*> fields_;
     ui::InputField* editing_ = nullptr;
     ui::InputField* focusRequest_ = nullptr;
+
+    DesktopState desk_;
+    std::vector<std::string> freshTexts_;
 };
 
 } // namespace qm::sdl
