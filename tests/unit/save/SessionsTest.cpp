@@ -46,11 +46,6 @@ TEST_F(SessionsTest, TheStartScreenLoadsASaveOfAnEarlierSession)
     EXPECT_EQ(Labels("读档_存档"), "1990/1/2 abc集团 ￥200.0万\n1990/1/2 abc集团 ￥2000000\n无存档\n无存档\n");
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // Load slot 2, return to the start screen, found a new company and play a month: slot 2 still
 // holds the old game, and the new one goes where the player puts it.
@@ -128,11 +123,6 @@ TEST_F(SessionsTest, APendingRewardIsDroppedWithTheGameThatAskedForIt)
     EXPECT_EQ(paid, 1);
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 class SaveCheckTest : public SessionsTest {
 protected:
@@ -193,11 +183,6 @@ TEST_F(SaveCheckTest, NegativeAmountsAreRefused)
     }
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // A record that is absent is never read with a throwing accessor: before any game every
 // handler does nothing, or says why.
