@@ -211,16 +211,21 @@ protected:
     // the hidden slot 0.
     void FillSlots()
     {
-        NewGame("saved");
-        Run("hours 30\nsave 1");
         const std::filesystem::path config = dataDir() / "Config";
-        std::filesystem::copy_file(config / "save_1", config / "save_0", std::filesystem::copy_options::overwrite_existing);
-        std::ifstream in(config / "save_1", std::ios::binary);
-        const std::string good(std::istreambuf_iterator<char>(in), {});
-        std::ofstream(config / "save_2", std::ios::binary) << good.substr(0, good.size() / 2);
+        if (good_.empty()) {
+            NewGame("saved");
+            Run("hours 30\nsave 1");
+            std::ifstream in(config / "save_1", std::ios::binary);
+            good_.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "save_0", std::ios::binary) << good_;
+        std::ofstream(config / "save_1", std::ios::binary) << good_;
+        std::ofstream(config / "save_2", std::ios::binary) << good_.substr(0, good_.size() / 2);
         std::ofstream(config / "save_3", std::ios::binary);
-        std::filesystem::remove(config / "save_4");
     }
+    std::string good_;   // the sound save
 
     // The buttons a player sees: those on the topmost panel, and its close control.
     std::vector<std::pair<std::string, std::optional<int>>> VisibleButtons()
