@@ -514,3 +514,59 @@ TEST(DesktopSettingsTest, PlacesAndGeometryAreKeptAndBadLinesIgnored)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The first start opens landscape at four fifths of the display; later starts at the size
+// left; an asked-for size wins.
+TEST(DesktopWindowTest, TheFirstStartIsLandscapeAndLaterStartsKeepTheSizeLeft)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("qm-geometry-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    options.vsync = false;
+    options.settingsFile = (dir / "window.cfg").string();
+    auto size = [](sdl::FrontEnd& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(f.Window(), &w, &h);
+        return std::pair{w, h};
+    };
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        const auto [w, h] = size(*front);
+        EXPECT_GT(w, h);
+        EXPECT_EQ(w, std::max(usable.w * 4 / 5, sdl::FrontEnd::kMinWidth));
+        SDL_SetWindowSize(front->Window(), 1500, 900);
+        SDL_PumpEvents();
+        for (SDL_Event e; SDL_PollEvent(&e);) front->HandleEvent(e);
+    }
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{1500, 900}));
+    }
+    options.sizeGiven = true;
+    options.width = 800;
+    options.height = 640;
+    options.scaleForDpi = false;
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{800, 640}));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace qm::test
