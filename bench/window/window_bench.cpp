@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -69,6 +71,13 @@ void OpenListOf200(qm::Game& game)
     panel->Show();
 }
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Summary {
     double median, p95;
 };
@@ -77,6 +86,41 @@ Summary Summarise(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[v.size() * 95 / 100]};
+}
+
+// CPU time of the window's frame but its rasterising (input, the game, the journal when it
+// records, building the UI) with the list open and a player action every sixth frame, journal on and off.
+void PrintJournalCost(const qm::sdl::WindowOptions& options, bool display)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "quillmont-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return;
+    for (bool journal : {true, false}) {
+        qm::sdl::AppOptions settings;
+        settings.journal = journal;
+        settings.dataDirectory = folder;
+        if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgot it
+        std::string error;
+        auto app = qm::sdl::GameApp::Start(options, &error, nullptr, settings);
+        if (!app) return (void)std::fprintf(stderr, "cannot start: %s\n", error.c_str());
+        StartGame(app->game());
+        OpenListOf200(app->game());
+        app->game().registry().AddHandler("WindowBench.操作", [] {});
+        for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
+        std::vector<double> frame;
+        for (int i = 0; i < 300; ++i) {
+            const double t0 = ThreadCpuMs();
+            if (i % 6 == 0) app->game().registry().Call("WindowBench.操作");
+            app->Step(1.0f / 60);
+            frame.push_back(ThreadCpuMs() - t0 - app->frontEnd().LastFrameTimes().drawMs);
+        }
+        const Summary f = Summarise(frame);
+        std::printf("frame %s the journal (input, game, journal, UI; not rasterising), CPU: %.3f ms median, %.3f ms p95\n",
+                    journal ? "with   " : "without", f.median, f.p95);
+    }
+    std::error_code ec;
+    std::printf("  journal of those frames: %ju bytes\n",
+                static_cast<uintmax_t>(std::filesystem::file_size(folder + "/journal/journal.txt", ec)));
+    std::filesystem::remove_all(folder, ec);
 }
 
 } // namespace
@@ -122,5 +166,7 @@ int main(int argc, char** argv)
                 d.median);
     std::printf("resident memory: %ld MB now, %ld MB peak (target < 150 MB)\n", StatusKb("VmRSS:") / 1024,
                 StatusKb("VmHWM:") / 1024);
+    app.reset();
+    PrintJournalCost(options, display);
     return 0;
 }

@@ -12,6 +12,11 @@
 
 namespace qm {
 
+// Set only by the test that plays a game twice and compares: the lookups that serve large
+// companies (plots, cities, the facilities on forfeited plots) walk their lists from the
+// front instead, as the plain reference the indexed game must match exactly.
+inline bool 参照遍历 = false;
+
 class IdIndex {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);

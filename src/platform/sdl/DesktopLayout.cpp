@@ -296,6 +296,7 @@ void ScreenRenderer::DrawDesktopCard(ui::Panel& panel, bool input)
     listFilled_ = false;
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
+    DrawCardExtras(panel);
     if (fillCard_ && listFilled_) desk_.listTails[&panel] = ImGui::GetCursorPosY() - listEndY_;
     fillCard_ = nullptr;
     drawn_.widgets[&panel] = {window->Pos, ImVec2(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y)};

@@ -183,7 +183,6 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError(), true);
-    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     uiScale_ = UiScale(options.settingsFile);
 
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -205,6 +204,8 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
         SizeForDisplay(window_, renderer_, options);
     else
         PlaceWindow(options);
+    // After the renderer: an OpenGL renderer re-creates the window, dropping its size hints.
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     NoteWindowPlace();
 
     std::string why;

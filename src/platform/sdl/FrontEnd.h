@@ -105,6 +105,7 @@ public:
     bool Vsync() const { return vsync_; }
     bool Minimised() const;
     SDL_Window* Window() const { return window_; }
+    SDL_Renderer* SdlRenderer() const { return renderer_; }
     ScreenRenderer& Renderer() { return *screenRenderer_; }
     float BodyPixels() const { return bodyPixels_; }
     float FramebufferScale() const { return framebufferScale_; }

@@ -3,6 +3,7 @@
 
 #include "core/RichText.h"
 #include "clock/TimeManager.h"
+#include "platform/sdl/ChartViews.h"
 #include "platform/sdl/Icons.h"
 #include "platform/sdl/StandInAds.h"
 #include "platform/sdl/Theme.h"
@@ -51,6 +52,8 @@ std::vector<std::string> ScreenRenderer::OwnTexts()
     std::vector<std::string> texts = {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励",
                                       "已获得奖励", "剩余", "秒", "×", "自动存档:", "今天", "全部", "搜索"};
     for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
+    for (std::string& text : ChartTexts()) texts.push_back(std::move(text));
+    for (std::string& text : TableTexts()) texts.push_back(std::move(text));
     return texts;
 }
 
@@ -171,6 +174,7 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     DrawPopups();
     ApplyZOrder();
     texts_.EndFrame();
+    details_.EndFrame();
     images_.EndFrame();
 }
 
@@ -431,6 +435,7 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     }
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
+    DrawCardExtras(panel);
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
     ImGui::End();
@@ -536,7 +541,7 @@ bool ScreenRenderer::DrawSideBySide(ui::Widget& first, ui::Widget& second)
     if (first.Kind() != ui::WidgetKind::Text || second.Kind() != ui::WidgetKind::Image || ScrollbarFor(first)) return false;
     auto& text = static_cast<ui::Text&>(first);
     auto& image = static_cast<ui::Image&>(second);
-    if (!image.picture.empty() || text.heading) return false;
+    if (!image.picture.empty() || text.heading || IsChartImage(image)) return false;
     const float avail = ImGui::GetContentRegionAvail().x, spacing = 2 * ImGui::GetStyle().ItemSpacing.x;
     const float textWidth = std::ceil(RichTextWidth(text.text, body_, bodySize_)) + 1;
     const float imageWidth = image.width * scale_;
@@ -685,6 +690,7 @@ float ScreenRenderer::FlowWidth(ui::Widget& w, float avail)
     case ui::WidgetKind::Image: {
         const auto& image = static_cast<const ui::Image&>(w);
         if (!image.picture.empty()) return bodySize_;
+        if (IsChartImage(image)) return avail;
         return std::min(avail, image.width * scale_);
     }
     case ui::WidgetKind::InputField:

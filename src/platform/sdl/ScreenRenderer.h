@@ -5,9 +5,12 @@
 // and applied to the model after it, so drawing never sees the model change under it.
 #include "core/Registry.h"
 #include "core/ui/Screen.h"
+#include "platform/sdl/Chart.h"
 #include "platform/sdl/DesktopLayout.h"
+#include "platform/sdl/DetailGrid.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/RichTextView.h"
+#include "platform/sdl/TableView.h"
 
 #include <imgui.h>
 
@@ -38,9 +41,12 @@ struct DrawnItems {
     std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
+    std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> headers;   // column headers by column
+    std::map<std::string, ScreenRect> controls;   // the window's own controls by caption
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
+    std::vector<ChartResult> charts;   // in drawing order
     int rowsDrawn = 0;
     // The desktop layout's parts, when it is shown.
     ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
@@ -118,8 +124,12 @@ private:
     void DrawSlider(ui::Slider& slider, float width);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
-    void DrawCell(const std::string& cell, float rowHeight);
+    void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
+    void DrawTableFilters(const ui::ListContainer& list, TableView& view, size_t shown);
     void FollowScrollbar(const ui::Widget& target, float contentHeight);
+
+    // What the window adds of its own to a card (the enterprise screen's finance history).
+    void DrawCardExtras(const ui::Panel& panel);
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -200,6 +210,7 @@ private:
 
     // Kept between frames.
     RichTextCache texts_;
+    DetailGrids details_;
     struct Follow {
         uint64_t revision = 0;
         int framesLeft = 0;
@@ -208,6 +219,7 @@ private:
     std::unordered_map<const ui::Panel*, float> tailHeights_;     // height below a full-screen panel's log
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
+    std::unordered_map<const ui::ListContainer*, TableView> tables_;   // sort and filter, kept while the game runs
     const ui::Panel* lastTopmost_ = nullptr;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame

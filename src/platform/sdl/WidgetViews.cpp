@@ -2,6 +2,7 @@
 #include "platform/sdl/ScreenRenderer.h"
 
 #include "core/RichText.h"
+#include "platform/sdl/ChartViews.h"
 #include "platform/sdl/Theme.h"
 
 #include <imgui_internal.h>
@@ -10,20 +11,6 @@
 #include <algorithm>
 
 namespace qm::sdl {
-
-namespace {
-
-constexpr int kMaxColumns = 64;   // ImGui's table limit
-
-std::string OneLine(const std::string& text)
-{
-    std::string out = text;
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
-    return out;
-}
-
-} // namespace
 
 // Column widths for a table `avail` wide: each column as wide as its widest cell, none more
 // than a share of the width; what is left over is shared in proportion, and when the
@@ -105,6 +92,11 @@ void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
         drawn_.widgets[&text] = {ImGui::GetCursorScreenPos(), ImGui::GetCursorScreenPos()};
         return;
     }
+    if (!text.heading)
+        if (const auto* grid = details_.Get(&text, text.text, body_, bodySize_, std::max(width, 1.0f))) {
+            DetailGrids::Draw(*grid, std::max(width, 1.0f), bodySize_);
+            return Mark(text);
+        }
     DrawRich(&text, text.text, width, text.heading, centred || text.heading);
     Mark(text);
 }
@@ -215,6 +207,10 @@ void ScreenRenderer::DrawSlider(ui::Slider& slider, float width)
 
 void ScreenRenderer::DrawImage(ui::Image& image, float maxWidth, float rowHeight)
 {
+    if (IsChartImage(image)) {
+        drawn_.charts.push_back(DrawChartImage(image, maxWidth, scale_));
+        return Mark(image);
+    }
     if (!image.picture.empty()) {
         // A named picture is an icon the size of a line of text, centred in the row.
         const float side = bodySize_;
@@ -235,103 +231,6 @@ void ScreenRenderer::DrawImage(ui::Image& image, float maxWidth, float rowHeight
         ImGui::Dummy(size);
     }
     Mark(image);
-}
-
-void ScreenRenderer::DrawCell(const std::string& cell, float rowHeight)
-{
-    if (cell.empty()) return;
-    const RichLayout layout = LayoutRichText(OneLine(cell), body_, bodySize_, FLT_MAX / 4);
-    const ImVec2 pos = ImGui::GetCursorScreenPos();
-    const float padding = ImGui::GetStyle().CellPadding.y;
-    DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_,
-                   ImVec2(pos.x, pos.y + (rowHeight - 2 * padding - bodySize_) / 2), layout, Theme::Text());
-    // A clipped cell shows its whole text while the pointer rests on it.
-    const float width = ImGui::GetContentRegionAvail().x;
-    if (layout.size.x <= width + 0.5f) return;
-    const ImVec2 mouse = ImGui::GetIO().MousePos;
-    if (mouse.x >= pos.x && mouse.x < pos.x + width && mouse.y >= pos.y - padding && mouse.y < pos.y + rowHeight - padding &&
-        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
-        ImGui::BeginTooltip();
-        DrawRich(&cell, OneLine(cell), std::min(layout.size.x + 1, viewport_.x * 0.8f), false, false);
-        ImGui::EndTooltip();
-        drawn_.tooltip = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-    }
-}
-
-void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
-{
-    const ImGuiStyle& style = ImGui::GetStyle();
-    size_t columnCount = list.columns.size();
-    if (columnCount == 0 && !list.rows.empty()) columnCount = list.rows.front().cells.size();
-    const int columns = std::clamp(static_cast<int>(columnCount), 1, kMaxColumns);
-    const float rowHeight = std::max(bodySize_ + 2 * style.CellPadding.y, 0.85f * FrameHeight());
-    const float headerHeight = bodySize_ + 2 * style.CellPadding.y;
-    const float contentHeight = headerHeight + rowHeight * static_cast<float>(list.rows.size()) + 2;
-    const float height = std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight));
-
-    // Columns fit their contents (titles and the first rows' cells).
-    constexpr size_t kMeasuredRows = 300;
-    const float pad = 2 * style.CellPadding.x;
-    std::vector<float> content(columns, 0);
-    for (int c = 0; c < columns && c < static_cast<int>(list.columns.size()); ++c)
-        content[c] = ImGui::CalcTextSize(StripRichText(list.columns[c]).c_str()).x;
-    for (size_t r = 0; r < list.rows.size() && r < kMeasuredRows; ++r)
-        for (int c = 0; c < columns && c < static_cast<int>(list.rows[r].cells.size()); ++c)
-            content[c] = std::max(content[c], RichTextWidth(OneLine(list.rows[r].cells[c]), body_, bodySize_));
-    for (float& w : content) w += pad + 1;
-    float inner = ImGui::GetContentRegionAvail().x - 2;   // the outer borders
-    if (contentHeight > height) inner -= style.ScrollbarSize;
-    const std::vector<float> widths = FitColumns(content, std::max(inner, columns * pad + 1));
-
-    ImGui::PushID(&list);
-    const ImGuiTableFlags flags = ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersOuter |
-                                  ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit;
-    if (ImGui::BeginTable("##list", columns, flags, ImVec2(0, height))) {
-        ImGui::TableSetupScrollFreeze(0, 1);
-        for (int c = 0; c < columns; ++c) {
-            const std::string title = c < static_cast<int>(list.columns.size()) ? StripRichText(list.columns[c]) : "";
-            // A fixed, non-resizable column keeps the width it is given every frame.
-            ImGui::TableSetupColumn(title.c_str(), ImGuiTableColumnFlags_WidthFixed | ImGuiTableColumnFlags_NoResize,
-                                    std::max(1.0f, widths[c] - pad));
-        }
-        ImGui::TableHeadersRow();
-        FollowScrollbar(list, contentHeight);
-
-        const auto selected = selectedRows_.find(&list);
-        ImGuiListClipper clipper;
-        clipper.Begin(static_cast<int>(list.rows.size()), rowHeight);
-        while (clipper.Step()) {
-            for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-                const ui::ListContainer::Row& row = list.rows[i];
-                ImGui::TableNextRow(0, rowHeight);
-                ImGui::TableSetColumnIndex(0);
-                ImGui::PushID(i);
-                const ImVec2 cellStart = ImGui::GetCursorScreenPos();
-                const bool isSelected = selected != selectedRows_.end() && selected->second == row.id;
-                // No item-overlap flag: with it a row counts as hovered only after a frame of
-                // hover, so a tap that lands straight on a row would be lost. The cells drawn
-                // over it are plain text and take no input.
-                if (ImGui::Selectable("##row", isSelected, ImGuiSelectableFlags_SpanAllColumns,
-                                      ImVec2(0, rowHeight - 2 * style.CellPadding.y))) {
-                    ui::ListContainer* l = &list;
-                    const int id = row.id;
-                    selectedRows_[l] = id;
-                    Defer([l, id] { l->ClickRow(id); });
-                }
-                drawn_.rows[{&list, row.id}] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-                ++drawn_.rowsDrawn;
-                ImGui::SetCursorScreenPos(cellStart);
-                for (int c = 0; c < columns && c < static_cast<int>(row.cells.size()); ++c) {
-                    ImGui::TableSetColumnIndex(c);
-                    DrawCell(row.cells[c], rowHeight);
-                }
-                ImGui::PopID();
-            }
-        }
-        ImGui::EndTable();
-    }
-    Mark(list);
-    ImGui::PopID();
 }
 
 } // namespace qm::sdl

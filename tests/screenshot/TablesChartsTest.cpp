@@ -1,0 +1,157 @@
+// The window's tables and charts as a player uses them, at a phone's size and two desktop
+// sizes: a list sorted by a header click and filtered, the stock chart with the value under
+// the pointer, the finance history after two game years, a detail drawn as a grid.
+#include "WindowHarness.h"
+
+#include "company/GroupManager.h"
+#include "clock/TimeData.h"
+#include "company/PlayerData.h"
+#include "invest/GuShiManager.h"
+#include "production/ShengChanData.h"
+#include "trade/CangKuManager.h"
+
+#include <algorithm>
+
+namespace qm::test {
+namespace {
+
+class TablesChartsTest : public WindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    std::string Size() { return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second); }
+    void Start()
+    {
+        Resize(GetParam().first, GetParam().second);
+        NewGame();
+        Run("close-notice\ncall CunDangManager.控制存档界面显示");
+        PlayerData::Instance->设置自动存档状态(0);
+        Frames(8);
+    }
+    // The record ids of the rows drawn, top to bottom.
+    std::vector<int> RowsShown(const ui::ListContainer* list)
+    {
+        std::vector<std::pair<float, int>> rows;
+        for (const auto& [key, rect] : Drawn().rows)
+            if (key.first == list) rows.emplace_back(rect.min.y, key.second);
+        std::sort(rows.begin(), rows.end());
+        std::vector<int> ids;
+        for (const auto& r : rows) ids.push_back(r.second);
+        return ids;
+    }
+};
+
+TEST_P(TablesChartsTest, WarehouseSortsByAHeaderAndFiltersWithoutReorderingTheGame)
+{
+    Start();
+    auto& items = ShengChanData::Instance->物品列表;
+    ASSERT_GE(items.size(), 6u);
+    const int stock[] = {5, 0, 120, 9, 0, 30};
+    for (size_t i = 0; i < 6; ++i) {
+        items[i].数量 = stock[i];
+        items[i].出售状态 = i % 2 == 0;
+    }
+    Run("call CangKuManager.控制仓库界面显示");
+    Frames(3);
+    const ui::ListContainer* list = CangKuManager::Instance->仓库列表父物体;
+    std::vector<int> gameOrder;
+    for (const auto& row : list->rows) gameOrder.push_back(row.id);
+
+    Click(Drawn().headers.at({list, 1}).Centre());   // 数量, smallest first, as numbers
+    std::vector<int> shown = RowsShown(list);
+    ASSERT_GE(shown.size(), 6u);
+    auto quantity = [&](int id) { return ShengChanData::Instance->获取物品数量(id); };
+    auto onSale = [&](int id) {
+        return std::any_of(items.begin(), items.end(), [&](const 物品属性& i) { return i.序号 == id && i.出售状态; });
+    };
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [&](int a, int b) { return quantity(a) < quantity(b); }));
+    Click(Drawn().headers.at({list, 1}).Centre());   // the second click reverses
+    shown = RowsShown(list);
+    EXPECT_EQ(quantity(shown.front()), 120);
+    EXPECT_EQ(quantity(shown[1]), 30);
+
+    Click(Drawn().controls.at("只看有货").Centre());
+    Click(Drawn().controls.at("只看在售").Centre());
+    shown = RowsShown(list);
+    for (int id : shown) {
+        EXPECT_GT(quantity(id), 0) << id;
+        EXPECT_TRUE(onSale(id)) << id;
+    }
+    EXPECT_EQ(shown.size(), 2u);   // 120 and 5 are in stock and on sale
+    Shot("table_warehouse_sorted_filtered_" + Size());
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+
+    // The game's list keeps its order; the view keeps its choices across closing and opening.
+    std::vector<int> after;
+    for (const auto& row : list->rows) after.push_back(row.id);
+    EXPECT_EQ(after, gameOrder);
+    Run("call CangKuManager.控制仓库界面显示\ncall CangKuManager.控制仓库界面显示");
+    Frames(3);
+    EXPECT_EQ(RowsShown(list), shown);
+}
+
+TEST_P(TablesChartsTest, StockChartShowsTheValueUnderThePointer)
+{
+    Start();
+    Run("hours 200\ncall GuShiManager.控制股市界面显示\nrow GuShiManager.股市列表父物体 1");
+    Frames(3);
+    ASSERT_EQ(Drawn().charts.size(), 1u);
+    const sdl::ChartResult chart = Drawn().charts.front();
+    // The chart stands below the detail text, never over it.
+    EXPECT_GE(chart.min.y, RectOf(GuShiManager::Instance->股市详情界面_内容显示).max.y);
+    MoveTo(ImVec2(chart.plotMax.x - 4, (chart.plotMin.y + chart.plotMax.y) / 2));
+    Frames(3);
+    ASSERT_EQ(Drawn().charts.size(), 1u);
+    const sdl::ChartResult hovered = Drawn().charts.front();
+    EXPECT_EQ(hovered.hovered, 6);   // the newest of seven days
+    EXPECT_NE(hovered.hoverText.find("股价: ￥"), std::string::npos) << hovered.hoverText;
+    Shot("stock_chart_hover_" + Size());
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
+TEST_P(TablesChartsTest, FinanceHistoryAfterTwoYearsOnTheEnterpriseScreen)
+{
+    Start();
+    // Two years of months with income and expenses of their own.
+    for (int month = 0; month < 24; ++month) {
+        PlayerData::Instance->增加公司资金(40000 + 15000 * (month % 5), 其他收入);
+        PlayerData::Instance->扣除公司资金(30000 + 9000 * (month % 7), 其他支出);
+        const int now = TimeData::Instance->获取月();
+        while (TimeData::Instance->获取月() == now) Run("hours 24");
+    }
+    Run("call GroupManager.控制企业界面显示");
+    Frames(3);
+    ASSERT_EQ(Drawn().charts.size(), 2u);
+    // The charts follow the figures: the card scrolls down to them.
+    MoveTo(RectOf(GroupManager::Instance->企业界面).Centre());
+    for (int i = 0; i < 10; ++i) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -10;
+        Send(wheel);
+        Frames(1);
+    }
+    const sdl::ChartResult worth = Drawn().charts[0];
+    MoveTo(ImVec2(worth.plotMax.x - 2, (worth.plotMin.y + worth.plotMax.y) / 2));
+    Frames(3);
+    const std::string readout = Drawn().charts[0].hoverText;
+    EXPECT_EQ(readout.rfind("1991/12\n资金: ￥", 0), 0u) << readout;
+    EXPECT_NE(readout.find("净资产: ￥"), std::string::npos) << readout;
+    Shot("finance_history_" + Size());
+}
+
+TEST_P(TablesChartsTest, StockDetailIsATwoColumnGrid)
+{
+    Start();
+    Run("call GuShiManager.控制股市界面显示\nrow GuShiManager.股市列表父物体 1");
+    Frames(3);
+    // Six label and value pairs on six rows, not twelve lines.
+    const sdl::ScreenRect text = RectOf(GuShiManager::Instance->股市详情界面_内容显示);
+    EXPECT_LT(text.max.y - text.min.y, 6 * 2 * front().BodyPixels());
+    Shot("detail_grid_" + Size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,
+                         ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1366, 768},
+                                           std::pair<int, int>{1920, 1080}));
+
+} // namespace
+} // namespace qm::test
