@@ -255,6 +255,16 @@ TEST_F(DesktopLayoutTest, CardsAreWindowsThePlayerMovesRaisesAndCloses)
     ASSERT_NE(kept.Find(ImVec2(1920, 1080), Market()->Name()), nullptr);
     EXPECT_EQ(kept.Find(ImVec2(1366, 768), Market()->Name()), nullptr);
 
+    // A card holding a list is resized by its corner; its list follows.
+    const sdl::ScreenRect before = RectOf(Warehouse());
+    auto* list = Find<ui::ListContainer>("CangKuManager.仓库列表父物体");
+    const float listHeight = RectOf(list).max.y - RectOf(list).min.y;
+    Drag(ImVec2(before.max.x - 4, before.max.y - 4), ImVec2(before.max.x - 84, before.max.y - 204));
+    const sdl::ScreenRect resized = RectOf(Warehouse());
+    EXPECT_NEAR(resized.max.x - resized.min.x, before.max.x - before.min.x - 80, 3);
+    EXPECT_NEAR(resized.max.y - resized.min.y, before.max.y - before.min.y - 200, 3);
+    EXPECT_NEAR(RectOf(list).max.y - RectOf(list).min.y, listHeight - 200, 3);
+
     // The close control is the card's own close action.
     Run("sounds");
     Click(Drawn().closeControls.at(Warehouse()).Centre());
