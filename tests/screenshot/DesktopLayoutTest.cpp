@@ -255,6 +255,16 @@ TEST_F(DesktopLayoutTest, CardsAreWindowsThePlayerMovesRaisesAndCloses)
     ASSERT_NE(kept.Find(ImVec2(1920, 1080), Market()->Name()), nullptr);
     EXPECT_EQ(kept.Find(ImVec2(1366, 768), Market()->Name()), nullptr);
 
+    // A card holding a list is resized by its corner; its list follows.
+    const sdl::ScreenRect before = RectOf(Warehouse());
+    auto* list = Find<ui::ListContainer>("CangKuManager.仓库列表父物体");
+    const float listHeight = RectOf(list).max.y - RectOf(list).min.y;
+    Drag(ImVec2(before.max.x - 4, before.max.y - 4), ImVec2(before.max.x - 84, before.max.y - 204));
+    const sdl::ScreenRect resized = RectOf(Warehouse());
+    EXPECT_NEAR(resized.max.x - resized.min.x, before.max.x - before.min.x - 80, 3);
+    EXPECT_NEAR(resized.max.y - resized.min.y, before.max.y - before.min.y - 200, 3);
+    EXPECT_NEAR(RectOf(list).max.y - RectOf(list).min.y, listHeight - 200, 3);
+
     // The close control is the card's own close action.
     Run("sounds");
     Click(Drawn().closeControls.at(Warehouse()).Centre());
@@ -509,6 +519,62 @@ TEST(DesktopSettingsTest, PlacesAndGeometryAreKeptAndBadLinesIgnored)
     EXPECT_EQ(wide.x, 192);
     const sdl::WindowGeometry portrait = sdl::FirstStartGeometry(0, 0, 1080, 1920);
     EXPECT_GT(portrait.width, portrait.height);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The first start opens landscape at four fifths of the display; later starts at the size
+// left; an asked-for size wins.
+TEST(DesktopWindowTest, TheFirstStartIsLandscapeAndLaterStartsKeepTheSizeLeft)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("qm-geometry-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    options.vsync = false;
+    options.settingsFile = (dir / "window.cfg").string();
+    auto size = [](sdl::FrontEnd& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(f.Window(), &w, &h);
+        return std::pair{w, h};
+    };
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        const auto [w, h] = size(*front);
+        EXPECT_GT(w, h);
+        EXPECT_EQ(w, std::max(usable.w * 4 / 5, sdl::FrontEnd::kMinWidth));
+        SDL_SetWindowSize(front->Window(), 1500, 900);
+        SDL_PumpEvents();
+        for (SDL_Event e; SDL_PollEvent(&e);) front->HandleEvent(e);
+    }
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{1500, 900}));
+    }
+    options.sizeGiven = true;
+    options.width = 800;
+    options.height = 640;
+    options.scaleForDpi = false;
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{800, 640}));
+    }
     std::filesystem::remove_all(dir);
 }
 
