@@ -90,10 +90,11 @@ public:
             projects_.push_back({&p, &land.城市列表.at(static_cast<size_t>(plotsById[static_cast<size_t>(p.所在地序号)]->所在地序号 - 1))});
         for (贷款属性& loan : BankData::Instance->贷款列表)
             mortgaged_.push_back(plotsById[static_cast<size_t>(loan.抵押土地序号)]);
+        plotsById_ = plotsById.size();
     }
 
     // The daily part of a plain day: the hour, the loans' interest and days (those with none
-    // left give up their plot), the projects' building days and the day's flat sales, the order
+    // left give up their plot and what stands on it), the projects' building days and the day's flat sales, the order
     // book's days; on day 1 the wages and the save written crash-safe, on day 5 every plot
     // repriced.
     void Day(int day, IFiles& files, const std::string& path, const std::vector<uint8_t>& bytes)
@@ -103,6 +104,7 @@ public:
         Random& random = *Random::Instance;
         auto& loans = BankData::Instance->贷款列表;
         size_t kept = 0;
+        forfeited_.assign(plotsById_, false);
         for (size_t k = 0; k < loans.size(); ++k) {
             贷款属性& loan = loans[k];
             loan.金额 = 饱和相加(loan.金额, 饱和截断(loan.利率 / 365 * static_cast<double>(loan.金额)));
@@ -115,9 +117,17 @@ public:
             plot.名称 = TuDiData::闲置名称;
             plot.归属序号 = TuDiData::无归属;
             plot.土地类型 = TuDiData::闲置;
+            forfeited_[static_cast<size_t>(plot.序号)] = true;
             forfeits_.push_back("银行通知：【序号" + std::to_string(loan.序号) + "】贷款逾期未还");
         }
         loans.resize(kept);
+        if (!forfeits_.empty()) {   // what stands on the forfeited plots (nothing, here) goes too
+            size_t found = 0;
+            for (const 生产线属性& l : ShengChanData::Instance->生产线列表) found += OnForfeited(l.所在地序号);
+            for (const 经营属性& v : JingYingData::Instance->经营列表) found += OnForfeited(v.所在地序号);
+            for (const 房产属性& p : FangChanData::Instance->房产列表) found += OnForfeited(p.所在地序号);
+            benchmark::DoNotOptimize(found);
+        }
         for (auto& [p, city] : projects_) {
             if (!p->竣工状态) {
                 p->剩余建造天数 = 饱和整数(int64_t{p->剩余建造天数} - 1);
@@ -239,6 +249,13 @@ private:
     std::vector<std::pair<房产属性*, const 城市属性*>> projects_;
     std::vector<土地属性*> mortgaged_;   // by loan position
     std::vector<std::string> forfeits_;
+    size_t plotsById_ = 0;
+    std::vector<bool> forfeited_;   // by plot id
+
+    bool OnForfeited(int plot) const
+    {
+        return plot >= 0 && static_cast<size_t>(plot) < forfeited_.size() && forfeited_[static_cast<size_t>(plot)];
+    }
 };
 
 constexpr int kRefillEvery = 1000;

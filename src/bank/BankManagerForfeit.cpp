@@ -16,8 +16,7 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 
-#include <algorithm>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -57,56 +56,80 @@ int64_t 解散土地生产线(const std::vector<int>& lines)
 class 抵押土地设施 {
 public:
     explicit 抵押土地设施(const std::vector<int>& 土地序号)
-        : 生产线(ShengChanData::Instance->生产线列表, 土地序号, 逐块查找(土地序号)),
-          经营(JingYingData::Instance->经营列表, 土地序号, 逐块查找(土地序号)),
-          房产(FangChanData::Instance->房产列表, 土地序号, 逐块查找(土地序号))
+        : 数量_(土地序号.size()), 位置_(按序号排位(土地序号)), 逐块_(参照遍历 || 位置_.empty()),
+          生产线(ShengChanData::Instance->生产线列表, *this), 经营(JingYingData::Instance->经营列表, *this),
+          房产(FangChanData::Instance->房产列表, *this)
     {
     }
 
+private:
+    static constexpr int kMaxTable = 1 << 20;   // plot ids beyond this: the lists are walked per plot
+
+    // Each plot's place among the day's plots, by plot id (-1 for others; a plot coming twice
+    // keeps its first); empty when a plot has an id out of the table.
+    static std::vector<int32_t> 按序号排位(const std::vector<int>& 土地序号)
+    {
+        std::vector<int32_t> places;
+        for (size_t k = 0; k < 土地序号.size(); ++k) {
+            const int plot = 土地序号[k];
+            if (plot < 0 || plot >= kMaxTable) return {};
+            if (static_cast<size_t>(plot) >= places.size()) places.resize(static_cast<size_t>(plot) + 1, -1);
+            if (places[static_cast<size_t>(plot)] < 0) places[static_cast<size_t>(plot)] = static_cast<int32_t>(k);
+        }
+        return places;
+    }
+    int32_t 位置(int 土地序号) const
+    {
+        return 土地序号 >= 0 && static_cast<size_t>(土地序号) < 位置_.size() ? 位置_[static_cast<size_t>(土地序号)] : -1;
+    }
+
+    size_t 数量_;
+    std::vector<int32_t> 位置_;
+    bool 逐块_;
+
+public:
     // The ids of a list's records on each of the plots, in list order. Removing a plot's
     // records by id then removes exactly what a walk of the list would find on the plot at
-    // that moment, unless one id stands on two of the plots or a plot is forfeited twice:
-    // then the list is walked for each plot, as it was.
+    // that moment (nothing, the second time), unless a record on them shares its id with
+    // another record: then the list is walked for each plot, as it was.
     template <class R>
     class 按土地分组 {
     public:
-        按土地分组(const std::vector<R>& list, const std::vector<int>& 土地序号, bool 逐块) : list_(list), 逐块_(逐块)
+        按土地分组(const std::vector<R>& list, const 抵押土地设施& plots)
+            : list_(list), plots_(plots), 逐块_(plots.逐块_), ids_(plots.数量_)
         {
             if (逐块_) return;
-            for (int plot : 土地序号) ids_[plot];
-            std::unordered_map<int, int> plotOfId;
-            for (const R& r : list) {
-                const auto on = ids_.find(r.所在地序号);
-                if (on == ids_.end()) continue;
-                const auto [seen, first] = plotOfId.emplace(r.序号, r.所在地序号);
-                逐块_ = 逐块_ || (!first && seen->second != r.所在地序号);
-                on->second.push_back(r.序号);
+            IdIndex forfeited;   // id of a record on the plots -> its place in the list
+            bool any = false;
+            for (size_t k = 0; k < list.size(); ++k)
+                if (const int32_t on = plots.位置(list[k].所在地序号); on >= 0) {
+                    forfeited.Add(list[k].序号, k);
+                    ids_[static_cast<size_t>(on)].push_back(list[k].序号);
+                    any = true;
+                }
+            for (size_t k = 0; any && k < list.size() && !逐块_; ++k) {
+                const size_t first = forfeited.Find(list[k].序号);
+                逐块_ = first != IdIndex::npos && first != k;   // the id comes twice
             }
         }
         // What stands on the plot now, as a walk of the list finds it.
         std::vector<int> 取出(int 土地序号)
         {
             if (逐块_) return 返回土地设施(list_, 土地序号);
-            auto node = ids_.extract(土地序号);
-            return node ? std::move(node.mapped()) : std::vector<int>{};
+            const int32_t on = plots_.位置(土地序号);
+            return on < 0 ? std::vector<int>{} : std::exchange(ids_[static_cast<size_t>(on)], {});
         }
 
     private:
         const std::vector<R>& list_;
+        const 抵押土地设施& plots_;
         bool 逐块_;
-        std::unordered_map<int, std::vector<int>> ids_;
+        std::vector<std::vector<int>> ids_;   // by the plot's place; emptied as each plot is taken
     };
 
     按土地分组<生产线属性> 生产线;
     按土地分组<经营属性> 经营;
     按土地分组<房产属性> 房产;
-
-private:
-    static bool 逐块查找(std::vector<int> 土地序号)
-    {
-        std::sort(土地序号.begin(), 土地序号.end());
-        return 参照遍历 || std::adjacent_find(土地序号.begin(), 土地序号.end()) != 土地序号.end();
-    }
 };
 
 // Each loan counts down a day; those with no days left are written off and take their plots,
