@@ -3,7 +3,6 @@
 // `set`, `row`, `confirm`, `cancel`, `close-notice`, ...), for a journal that replays. Only the
 // outermost action is a line: what a handler does in turn is part of it. The model's own
 // changes (a frame, a service's answer) are kept out with Quiet.
-#include <functional>
 #include <string>
 
 namespace qm {
@@ -18,15 +17,18 @@ public:
         virtual void ActionDone() = 0;
         // A saved game was loaded into the running game.
         virtual void GameLoaded() = 0;
+        // A new game is about to be founded (inside the confirmation that founds it).
+        virtual void NewGame(const std::string& companyName, int fund) = 0;
         // A service answers the game (a login, an age check) as the driver's command
         // `line`; inside an action the line follows the action.
         virtual void Answer(const std::string& line) = 0;
     };
 
-    // One action: `line` is asked for only when a sink records it.
+    // One action: `line()` is asked for only when a sink records it.
     class Scope {
     public:
-        explicit Scope(const std::function<std::string()>& line)
+        template <class Line>
+        explicit Scope(const Line& line)
         {
             if (sink_ && depth_ == 0) sink_->Action(line());
             ++depth_;
@@ -57,6 +59,10 @@ public:
     static void GameLoaded()
     {
         if (sink_) sink_->GameLoaded();
+    }
+    static void NewGame(const std::string& companyName, int fund)
+    {
+        if (sink_) sink_->NewGame(companyName, fund);
     }
     static void Answer(const std::string& line)
     {

@@ -5,6 +5,7 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "company/PlayerManager.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
 #include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
@@ -31,6 +32,7 @@ void GameUIManager::角色创建_完成()
 void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
 {
     if (是否拒绝(角色创建检查(企业名称, 资金选项))) return;
+    ActionLog::NewGame(企业名称, 资金选项);
     const std::string& name = 企业名称;
     const int option = 资金选项;
 

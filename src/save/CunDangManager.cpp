@@ -255,13 +255,13 @@ void CunDangManager::删除存档()
 void CunDangManager::控制存档界面显示()
 {
     if (!PlayerData::Instance->有公司()) return;   // nothing to save
-    刷新全部存档状态();
+    if (!存档界面->Shown()) 刷新全部存档状态();   // the files are read for a screen that opens
     切换界面显示(存档界面, false);
 }
 
 void CunDangManager::控制读档界面显示()
 {
-    刷新全部存档状态();
+    if (!读档界面->Shown()) 刷新全部存档状态();
     切换界面显示(读档界面);
 }
 

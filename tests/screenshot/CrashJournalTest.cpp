@@ -186,27 +186,39 @@ TEST_F(WindowSession, AJournalOfClicksAndKeysReplaysHeadlessToTheSameGame)
     ASSERT_NE(window.find("星辰"), std::string::npos);
     app_.reset();
 
+    // Three journals: from the start (the clicks that found the company), from the new game
+    // (its founding's commands first) to the load, and from the load.
     const fs::path journal = data_ / "journal";
+    const std::string launch = ReadText(journal / "journal.2.txt");
+    for (const char* line : {"call GameUIManager.控制角色创建界面显示\n", "set GameUIManager.角色创建_企业名称输入框 星辰\n",
+                             "set GameUIManager.角色创建_企业资金选择框 1\n", "call GameUIManager.角色创建_完成\n", "confirm\n"})
+        EXPECT_NE(launch.find(line), std::string::npos) << line << "in\n" << launch;
+    const std::string founded = ReadText(journal / "journal.1.txt");
+    for (const char* line : {"close-notice\n", "call CunDangManager.保存手动存档 2\n", "call TimeManager.控制时间流逝状态\n",
+                             "frame 0.25 30\n", "call PlayerManager.控制管理界面显示\n", "call CunDangManager.读取存档 2\n"})
+        EXPECT_NE(founded.find(line), std::string::npos) << line << "in\n" << founded;
     EXPECT_NE(ReadText(journal / "journal.txt").find("load 2\n"), std::string::npos);
-    const std::string before = ReadText(journal / "journal.1.txt");
-    for (const char* line : {"set GameUIManager.角色创建_企业名称输入框 星辰\n", "set GameUIManager.角色创建_企业资金选择框 1\n",
-                             "call GameUIManager.角色创建_完成\n", "confirm\n", "close-notice\n",
-                             "call CunDangManager.保存手动存档 2\n", "call TimeManager.控制时间流逝状态\n", "frame 0.25 30\n"})
-        EXPECT_NE(before.find(line), std::string::npos) << line << "in\n" << before;
 
-    // Both journals replay: the one since the load to the window's game.
-    std::ostringstream replayed, earlier;
+    // The journal since the load replays to the window's game.
+    std::ostringstream replayed;
     EXPECT_EQ(headless::ReplayJournal(journal.string(), replayed), std::nullopt);
     EXPECT_EQ(replayed.str(), window);
-    // The one before it ends with the load of the slot it saved itself: the start save.
-    fs::create_directories(data_ / "earlier");
-    fs::copy_file(journal / "journal.1.txt", data_ / "earlier" / "journal.txt");
-    EXPECT_EQ(headless::ReplayJournal((data_ / "earlier").string(), earlier), std::nullopt);
+    // The new game's ends with the load of the slot it saved itself: the start save.
+    auto replay = [&](const char* name) {
+        const fs::path folder = data_ / name;
+        fs::create_directories(folder);
+        fs::copy_file(journal / name, folder / "journal.txt");
+        std::ostringstream out;
+        EXPECT_EQ(headless::ReplayJournal(folder.string(), out), std::nullopt) << name;
+        return out.str();
+    };
+    const std::string fromNewGame = replay("journal.1.txt");
+    EXPECT_NE(replay("journal.2.txt").find("星辰"), std::string::npos);
     headless::Driver decoder((data_ / "decoder").string(), 0);
     const std::string bytes = ReadText(journal / "start.save");
     SaveRecordView start = 绑定存档成员().NewEmpty();
     ASSERT_EQ(读取存档记录(std::vector<uint8_t>(bytes.begin(), bytes.end()), start), std::nullopt);
-    EXPECT_EQ(earlier.str(), SaveRecordToJson(start) + "\n");
+    EXPECT_EQ(fromNewGame, SaveRecordToJson(start) + "\n");
 }
 
 TEST_F(WindowSession, AFaultInAHandlerEndsTheGameWithAReportFolder)

@@ -7,10 +7,13 @@
 #include "company/PlayerManager.h"
 #include "platform/sdl/DesktopLayout.h"
 #include "platform/sdl/Icons.h"
+#include "company/PlayerData.h"
+#include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "trade/CangKuManager.h"
 #include "trade/ShiChangManager.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace qm::test {
@@ -81,6 +84,22 @@ protected:
         ASSERT_TRUE(Warehouse()->Shown() && Market()->Shown() && LineDetail()->Shown());
     }
     const sdl::DrawnItems& D() { return Drawn(); }
+    static ui::Button* ButtonCaptioned(const ui::Panel& panel, const std::string& caption)
+    {
+        for (const auto& child : panel.Children()) {
+            if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
+            if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
+                if (ui::Button* b = ButtonCaptioned(*sub, caption)) return b;
+        }
+        return nullptr;
+    }
+    void RaiseAndEscape(ui::Panel* card)
+    {
+        const sdl::ScreenRect r = RectOf(card);
+        Click(ImVec2(r.Centre().x, r.min.y + 12));
+        Press(SDLK_ESCAPE);
+        EXPECT_FALSE(card->Shown()) << card->Name();
+    }
     void Press(SDL_Keycode key)
     {
         Key(key, true);
@@ -236,6 +255,16 @@ TEST_F(DesktopLayoutTest, CardsAreWindowsThePlayerMovesRaisesAndCloses)
     ASSERT_NE(kept.Find(ImVec2(1920, 1080), Market()->Name()), nullptr);
     EXPECT_EQ(kept.Find(ImVec2(1366, 768), Market()->Name()), nullptr);
 
+    // A card holding a list is resized by its corner; its list follows.
+    const sdl::ScreenRect before = RectOf(Warehouse());
+    auto* list = Find<ui::ListContainer>("CangKuManager.仓库列表父物体");
+    const float listHeight = RectOf(list).max.y - RectOf(list).min.y;
+    Drag(ImVec2(before.max.x - 4, before.max.y - 4), ImVec2(before.max.x - 84, before.max.y - 204));
+    const sdl::ScreenRect resized = RectOf(Warehouse());
+    EXPECT_NEAR(resized.max.x - resized.min.x, before.max.x - before.min.x - 80, 3);
+    EXPECT_NEAR(resized.max.y - resized.min.y, before.max.y - before.min.y - 200, 3);
+    EXPECT_NEAR(RectOf(list).max.y - RectOf(list).min.y, listHeight - 200, 3);
+
     // The close control is the card's own close action.
     Run("sounds");
     Click(Drawn().closeControls.at(Warehouse()).Centre());
@@ -348,6 +377,84 @@ TEST_F(DesktopLayoutTest, TheLogDockFiltersByKindAndSearchesWithTheEarlierDays)
     EXPECT_NEAR(D().logDock.max.y - D().logDock.min.y, height + 100, 3);
 }
 
+// Play with the warehouse, the market and the line's detail open together at 1920 × 1080:
+// the clock runs, rice is put on sale from the warehouse, rows are clicked, lists scrolled and
+// cards brought forward; every hour each card stays whole in the work area and the dashboard
+// shows the funds of the hour. QM_PLAY_HOURS sets the game hours (one a second of play).
+TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
+{
+    const char* hoursSetting = std::getenv("QM_PLAY_HOURS");
+    const int hours = hoursSetting ? std::max(1, std::atoi(hoursSetting)) : 48;
+    Resize(1920, 1080);
+    ThreeCards();
+    Run("sounds\npopups");
+    const auto& desk = front().Renderer().Desk();
+    auto* warehouseList = Find<ui::ListContainer>("CangKuManager.仓库列表父物体");
+    auto* marketList = Find<ui::ListContainer>("ShiChangManager.市场列表父物体");
+    ASSERT_NE(warehouseList, nullptr);
+    ASSERT_NE(marketList, nullptr);
+    for (int hour = 1; hour <= hours; ++hour) {
+        SCOPED_TRACE(hour);
+        Frames(1, 1.0f);
+        switch (hour % 12) {
+        case 3:   // rice on sale from the warehouse: its row opens the detail beside the cards
+            if (Drawn().rows.count({warehouseList, 1})) {
+                Click(Drawn().rows.at({warehouseList, 1}).Centre());
+                Run("set CangKuManager.仓库详情界面_出售数量输入框 0\nset CangKuManager.仓库详情界面_出售价格输入框 12\n"
+                    "call CangKuManager.仓库详情界面_开始出售");
+                Frames(2);
+                if (!game().screen().Canvas().Dialogs().empty())
+                    Click(Drawn().confirmButtons.at(game().screen().Canvas().Dialogs().back().id).Centre());
+            }
+            break;
+        case 5:   // the market's third row, then the warehouse forward again
+            if (Drawn().rows.count({marketList, 3})) Click(Drawn().rows.at({marketList, 3}).Centre());
+            Click(ImVec2(RectOf(Warehouse()).Centre().x, RectOf(Warehouse()).min.y + 12));
+            break;
+        case 7: {   // the warehouse list scrolled down a little
+            MoveTo(RectOf(warehouseList).Centre());
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = -2;
+            Send(e);
+            Frames(2);
+            break;
+        }
+        case 9:   // the line's detail forward, and Escape closes the warehouse's detail if open
+            Click(ImVec2(RectOf(LineDetail()).Centre().x, RectOf(LineDetail()).min.y + 12));
+            if (CangKuManager::Instance->仓库详情界面->Shown()) {
+                RaiseAndEscape(CangKuManager::Instance->仓库详情界面);
+            }
+            break;
+        default: break;
+        }
+        while (!game().screen().Canvas().Notices().empty()) Run("close-notice");
+        // What the game opens on the way (the gift code screen, a gift offer) is closed, or
+        // declined, as a player who wants no advertisement does.
+        Frames(1);
+        for (ui::Panel* card : std::vector<ui::Panel*>(desk.cards)) {
+            if (card == Warehouse() || card == Market() || card == LineDetail() || card == CangKuManager::Instance->仓库详情界面)
+                continue;
+            if (card->closable)
+                Click(Drawn().closeControls.at(card).Centre());
+            else if (ui::Button* decline = ButtonCaptioned(*card, "放弃"))
+                Click(RectOf(decline).Centre());
+            if (!game().screen().Canvas().Dialogs().empty())   // "您确定要放弃创业礼包吗？"
+                Click(Drawn().confirmButtons.at(game().screen().Canvas().Dialogs().back().id).Centre());
+            EXPECT_FALSE(card->Shown()) << card->Name();
+        }
+        for (ui::Panel* card : desk.cards) {
+            EXPECT_TRUE(Inside(RectOf(card), D().workArea)) << card->Name();
+        }
+        const std::string funds = "￥" + PlayerData::Instance->返回资金简写(PlayerData::Instance->获取公司资金());
+        ASSERT_FALSE(desk.dashboard.empty());
+        EXPECT_NE(desk.dashboard.front().figures.front().value.find(funds), std::string::npos) << "stale dashboard";
+        if (hour == hours / 2 || hour == hours) Shot("play_1920x1080_hour_" + std::to_string(hour));
+    }
+    EXPECT_TRUE(Warehouse()->Shown() && Market()->Shown() && LineDetail()->Shown());
+    EXPECT_GT(ShengChanData::Instance->获取物品数量(1) + ShengChanData::Instance->获取出售已出售数量(1), 0) << "no rice made";
+}
+
 TEST(DesktopLogTest, LinesSplitByKindAndFilter)
 {
     const std::string log = "今天是<color=blue>1990</color>年\r\n系统通知：自动存档完成！\r\n<color=red>资源地通知：</color>枯竭\r\n"
@@ -412,6 +519,62 @@ TEST(DesktopSettingsTest, PlacesAndGeometryAreKeptAndBadLinesIgnored)
     EXPECT_EQ(wide.x, 192);
     const sdl::WindowGeometry portrait = sdl::FirstStartGeometry(0, 0, 1080, 1920);
     EXPECT_GT(portrait.width, portrait.height);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The first start opens landscape at four fifths of the display; later starts at the size
+// left; an asked-for size wins.
+TEST(DesktopWindowTest, TheFirstStartIsLandscapeAndLaterStartsKeepTheSizeLeft)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("qm-geometry-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    sdl::WindowOptions options;
+    options.softwareRenderer = true;
+    options.vsync = false;
+    options.settingsFile = (dir / "window.cfg").string();
+    auto size = [](sdl::FrontEnd& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(f.Window(), &w, &h);
+        return std::pair{w, h};
+    };
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        const auto [w, h] = size(*front);
+        EXPECT_GT(w, h);
+        EXPECT_EQ(w, std::max(usable.w * 4 / 5, sdl::FrontEnd::kMinWidth));
+        SDL_SetWindowSize(front->Window(), 1500, 900);
+        SDL_PumpEvents();
+        for (SDL_Event e; SDL_PollEvent(&e);) front->HandleEvent(e);
+    }
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{1500, 900}));
+    }
+    options.sizeGiven = true;
+    options.width = 800;
+    options.height = 640;
+    options.scaleForDpi = false;
+    {
+        std::string error;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgets hints
+        auto front = sdl::FrontEnd::Open(options, &error, nullptr);
+        ASSERT_NE(front, nullptr) << error;
+        EXPECT_EQ(size(*front), (std::pair{800, 640}));
+    }
     std::filesystem::remove_all(dir);
 }
 

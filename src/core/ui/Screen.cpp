@@ -27,7 +27,7 @@ bool SystemCanvas::Confirm(uint64_t dialogId)
     auto it = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.id == dialogId; });
     if (it == dialogs_.end()) return false;
     // The driver answers the newest question, the only one that takes input.
-    ActionLog::Scope journal([] { return "confirm"; });
+    ActionLog::Scope journal([] { return std::string("confirm"); });
     auto action = std::move(it->action);
     dialogs_.erase(it);
     if (action) action();
@@ -38,7 +38,7 @@ bool SystemCanvas::Cancel(uint64_t dialogId)
 {
     auto it = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.id == dialogId; });
     if (it == dialogs_.end()) return false;
-    ActionLog::Scope journal([] { return "cancel"; });
+    ActionLog::Scope journal([] { return std::string("cancel"); });
     dialogs_.erase(it);
     return true;
 }
@@ -47,7 +47,7 @@ bool SystemCanvas::CloseNotice(uint64_t noticeId)
 {
     auto it = std::find_if(notices_.begin(), notices_.end(), [&](const Notice& n) { return n.id == noticeId; });
     if (it == notices_.end()) return false;
-    ActionLog::Scope journal([] { return "close-notice"; });
+    ActionLog::Scope journal([] { return std::string("close-notice"); });
     notices_.erase(it);
     return true;
 }

@@ -182,14 +182,28 @@ CardPlacement ScreenRenderer::PlaceCard(const ui::Panel& panel, bool resizable)
             return place;
         }
     }
-    // No room: a little below and right of the front card.
+    // No room: where it covers the least of the open cards, on a grid of half its size.
+    auto covered = [&](ImVec2 pos) {
+        float area = 0;
+        for (const ui::Panel* other : desk_.cards) {
+            const auto it = desk_.placed.find(other);
+            if (other == &panel || it == desk_.placed.end()) continue;
+            const CardPlacement& o = it->second;
+            const float w = std::min(pos.x + place.size.x, o.pos.x + o.size.x) - std::max(pos.x, o.pos.x);
+            const float h = std::min(pos.y + place.size.y, o.pos.y + o.size.y) - std::max(pos.y, o.pos.y);
+            if (w > 0 && h > 0) area += w * h;
+        }
+        return area;
+    };
     place.pos = areaMin;
-    for (auto it = desk_.cards.rbegin(); it != desk_.cards.rend(); ++it) {
-        const auto front = desk_.placed.find(*it);
-        if (*it == &panel || front == desk_.placed.end()) continue;
-        place.pos = ImVec2(front->second.pos.x + 28 * scale_, front->second.pos.y + 28 * scale_);
-        break;
-    }
+    float least = covered(areaMin);
+    const float stepX = std::max(1.0f, place.size.x / 2), stepY = std::max(1.0f, place.size.y / 2);
+    for (float y = areaMin.y; y + place.size.y <= areaMax.y + 0.5f; y += stepY)
+        for (float x = areaMin.x; x + place.size.x <= areaMax.x + 0.5f; x += stepX)
+            if (const float c = covered(ImVec2(x, y)); c < least) {
+                least = c;
+                place.pos = ImVec2(x, y);
+            }
     return place;
 }
 

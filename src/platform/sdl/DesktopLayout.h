@@ -67,9 +67,9 @@ struct DesktopState {
     std::set<std::string> logKinds;                      // the kinds shown; empty: all
     std::string logSearch;
     std::string logSource, logShown;                     // the day's text and its filtered lines
+    std::vector<LogLine> logLines;                       // the day's text split
     std::set<std::string> logShownKinds;
     std::string logShownSearch;
-    size_t logShownLines = 0;
 
     // The dashboard.
     std::string dashboardSignature;

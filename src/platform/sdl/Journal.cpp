@@ -13,18 +13,24 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 namespace qm::sdl {
 
 namespace {
 
-// The previous journal and its start save become "journal.1.txt" and "start.1.save".
+// The journals before: journal.1.txt the newest (start.1.save beside it when it has one).
 void KeepPrevious(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    for (const char* name : {"journal.1.txt", "start.1.save"}) std::filesystem::remove(folder / name, ec);
-    std::filesystem::rename(folder / Journal::kFileName, folder / "journal.1.txt", ec);
-    std::filesystem::rename(folder / Journal::kStartSaveName, folder / "start.1.save", ec);
+    auto name = [](const char* stem, int n, const char* extension) {
+        return n == 0 ? std::string(stem) + extension : std::string(stem) + "." + std::to_string(n) + extension;
+    };
+    for (int n = Journal::kKeptBefore; n >= 1; --n)
+        for (auto [stem, extension] : {std::pair{"journal", ".txt"}, std::pair{"start", ".save"}}) {
+            std::filesystem::remove(folder / name(stem, n, extension), ec);
+            std::filesystem::rename(folder / name(stem, n - 1, extension), folder / name(stem, n, extension), ec);
+        }
 }
 
 std::string Exact(float value)
@@ -42,7 +48,8 @@ Journal::Journal(std::string folder, Game& game, uint64_t gameSeed)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    Begin(0);
+    Begin();
+    WriteSeed();
     ActionLog::SetSink(this);
 }
 
@@ -53,14 +60,10 @@ Journal::~Journal()
     if (fd_ >= 0) ::close(fd_);
 }
 
-void Journal::Begin(int loadedSlot)
+void Journal::Begin()
 {
     if (fd_ >= 0) ::close(fd_);
     KeepPrevious(folder_);
-    if (loadedSlot > 0) {
-        const std::vector<uint8_t> bytes = EncodeSaveRecord(绑定存档成员());
-        std::ofstream(startSavePath_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
     fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bytes_ = 0;
     full_ = false;
@@ -68,15 +71,42 @@ void Journal::Begin(int loadedSlot)
     answers_.clear();
     Write(std::string("# ") + build::kProductName + " " + build::kVersion +
           " journal: quillmont-headless --replay FOLDER plays it\n# game-seed " + std::to_string(gameSeed_) + "\n");
-    if (loadedSlot > 0) Write("load " + std::to_string(loadedSlot) + "\n");
-    // A fresh seed from here on, so that the journal needs no earlier draws.
+}
+
+void Journal::WriteSeed()
+{
     const auto seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ gameSeed_;
     game_.random().Seed(seed);
     Write("seed " + std::to_string(seed) + "\n");
-    if (loadedSlot > 0) {
-        const TimeManager& clock = *TimeManager::Instance;
-        Write("clock " + Exact(clock.计时器) + (clock.是否两倍速状态 ? " 1" : " 0") + (clock.是否暂停状态 ? " 1\n" : " 0\n"));
-    }
+}
+
+// The loaded game is the start save; the clock between two hours is not in it.
+void Journal::StartFromLoad(int slot)
+{
+    Begin();
+    const std::vector<uint8_t> bytes = EncodeSaveRecord(绑定存档成员());
+    std::ofstream(startSavePath_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Write("load " + std::to_string(slot) + "\n");
+    WriteSeed();
+    WriteClock();
+}
+
+void Journal::WriteClock()
+{
+    const TimeManager& clock = *TimeManager::Instance;
+    Write("clock " + Exact(clock.计时器) + (clock.是否两倍速状态 ? " 1" : " 0") + (clock.是否暂停状态 ? " 1\n" : " 0\n"));
+}
+
+// A new game resets every record: it starts from any game, with the question that founds it.
+void Journal::NewGame(const std::string& companyName, int fund)
+{
+    WriteRun();
+    Begin();
+    Write("set GameUIManager.角色创建_企业名称输入框 " + companyName + "\nset GameUIManager.角色创建_企业资金选择框 " +
+          std::to_string(fund) + "\ncall GameUIManager.角色创建_完成\n");
+    WriteSeed();
+    WriteClock();
+    Write("confirm\n");
 }
 
 void Journal::Write(const std::string& text)
@@ -140,7 +170,7 @@ void Journal::ActionDone()
     answers_.clear();
     if (!loaded_) return;
     loaded_ = false;
-    Begin(CunDangManager::Instance->操作档号);
+    StartFromLoad(CunDangManager::Instance->操作档号);
 }
 
 } // namespace qm::sdl

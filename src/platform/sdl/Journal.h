@@ -1,8 +1,9 @@
 #pragma once
 // The window's journal: every player action that reaches the game and every frame with its
-// exact seconds, in the headless driver's command language, since the window started or the
-// last load. A load starts a new journal beside the saved game it starts from (start.save);
-// the one before is kept as journal.1.txt. `quillmont-headless --replay FOLDER` plays it.
+// exact seconds, in the headless driver's command language, since the window started, the
+// last load or the last new game. A load starts a new journal beside the saved game it starts
+// from (start.save); a new game starts one with the founding's commands. The two before are kept
+// as journal.1.txt and journal.2.txt. `quillmont-headless --replay FOLDER` plays it.
 #include "core/ActionLog.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
     static constexpr const char* kStartSaveName = "start.save";
     // A journal stops growing here (a note says so); a load starts the next one.
     static constexpr size_t kMaxBytes = 16u << 20;
+    static constexpr int kKeptBefore = 2;   // journal.1.txt (the newest) and journal.2.txt
 
     // Records into `folder` (created when missing). `gameSeed` is the seed the game was built with.
     Journal(std::string folder, Game& game, uint64_t gameSeed);
@@ -33,6 +35,7 @@ public:
     void Action(const std::string& line) override;
     void ActionDone() override;
     void GameLoaded() override { loaded_ = true; }
+    void NewGame(const std::string& companyName, int fund) override;
     void Answer(const std::string& line) override;
 
     // Writes the run of frames not yet written. Only write(2): callable from a signal handler.
@@ -42,7 +45,10 @@ public:
     const char* StartSavePath() const { return startSavePath_.c_str(); }
 
 private:
-    void Begin(int loadedSlot);   // a new journal file; from slot `loadedSlot`'s game when > 0
+    void Begin();       // a new journal file, the previous one kept
+    void WriteSeed();   // reseeds the game: what follows needs no earlier draws
+    void WriteClock();  // the clock between two hours, which no save holds
+    void StartFromLoad(int slot);
     void Write(const std::string& text);
     void WriteRun();
 

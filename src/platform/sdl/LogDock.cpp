@@ -134,7 +134,12 @@ void ScreenRenderer::DrawLogDock(bool input)
     }
     drawn_.logDay = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     const std::string& source = desk_.logDay == 0 ? ui.游戏界面_日志内容显示->text : ui.日志历史[desk_.logDay - 1];
-    const std::vector<LogLine> lines = SplitLog(source);
+    const bool newText = source != desk_.logSource;
+    if (newText) {
+        desk_.logSource = source;
+        desk_.logLines = SplitLog(source);
+    }
+    const std::vector<LogLine>& lines = desk_.logLines;
 
     // The search box at the right end, the kind switches between.
     const float searchWidth = std::round(200 * scale_);
@@ -155,8 +160,7 @@ void ScreenRenderer::DrawLogDock(bool input)
 
     // The lines shown, rebuilt when the day's text or the filter changed.
     bool grown = false;
-    if (source != desk_.logSource || desk_.logKinds != desk_.logShownKinds || desk_.logSearch != desk_.logShownSearch) {
-        desk_.logSource = source;
+    if (newText || desk_.logKinds != desk_.logShownKinds || desk_.logSearch != desk_.logShownSearch) {
         desk_.logShownKinds = desk_.logKinds;
         desk_.logShownSearch = desk_.logSearch;
         desk_.logShown = FilterLog(lines, desk_.logKinds, desk_.logSearch);
@@ -170,9 +174,8 @@ void ScreenRenderer::DrawLogDock(bool input)
     const RichLayout& layout = texts_.Get(&desk_.logShown, desk_.logShown, body_, bodySize_, inner);
     DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_, ImGui::GetCursorScreenPos(), layout, Theme::Text());
     ImGui::Dummy(ImVec2(inner, layout.size.y));
-    const bool atBottom = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 2;
-    if (grown && (atBottom || desk_.logShownLines == 0)) ImGui::SetScrollHereY(1.0f);
-    desk_.logShownLines = layout.size.y > 0 ? 1 : 0;
+    // New lines are followed while the player has not scrolled up.
+    if (grown && ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 2 * bodySize_) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
     drawn_.logText = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     drawn_.widgets[ui.游戏界面_日志内容显示] = drawn_.logText;

@@ -433,9 +433,19 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
         dl->AddRectFilled(ImVec2(max.x, min.y + inset), ImVec2(max.x + offset, max.y + offset - inset), Theme::Shadow());
         ImGui::PopClipRect();
     }
+    // Lists take the room the card's other content leaves (measured in the previous frame),
+    // so a table grows with the window.
+    CardRoom& room = cardRooms_[&panel];
+    const float contentStart = ImGui::GetCursorPosY();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    listRoom_ = (maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists);
+    listsDrawn_ = 0;
+    listHeights_ = 0;
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     DrawCardExtras(panel);
+    room = {ImGui::GetCursorPosY() - contentStart - listHeights_, listsDrawn_};
+    listRoom_ = 0;
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
     ImGui::End();
@@ -583,7 +593,9 @@ void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, c
     case ui::WidgetKind::Slider: return DrawSlider(static_cast<ui::Slider&>(w), width);
     case ui::WidgetKind::Image: return DrawImage(static_cast<ui::Image&>(w), width, 0);
     case ui::WidgetKind::List: {
-        float available = parent.fullScreen ? ImGui::GetContentRegionAvail().y : size_.y * 0.55f;
+        float available = parent.fullScreen ? ImGui::GetContentRegionAvail().y
+                          : listRoom_ > 0     ? listRoom_
+                                              : size_.y * 0.55f;
         const bool fills = fillCard_ && !listFilled_;   // the first list of a card window takes its height
         if (fills) {
             const auto tail = desk_.listTails.find(fillCard_);

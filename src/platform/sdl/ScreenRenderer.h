@@ -220,10 +220,20 @@ private:
     std::unordered_map<const ui::Panel*, float> contentHeights_;  // for centring full-screen panels
     std::unordered_map<const ui::ListContainer*, int> selectedRows_;
     std::unordered_map<const ui::ListContainer*, TableView> tables_;   // sort and filter, kept while the game runs
+    struct CardRoom {
+        float other = 0;   // the height of a card's content besides its lists
+        int lists = 1;
+    };
+    std::unordered_map<const ui::Panel*, CardRoom> cardRooms_;
+    float listRoom_ = 0;     // the height each list of the card being drawn may take
+    int listsDrawn_ = 0;
+    float listHeights_ = 0;
     const ui::Panel* lastTopmost_ = nullptr;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame
     float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame
+    std::unordered_map<uint64_t, float> canvasNatural_;   // a notice's or dialog's height with nothing cut off
+    float bodyShortfall_ = 0;   // how much of the body's text its box cut off, while drawing one
     // Text fields of the input-taking panel in drawing order, the one being edited, and
     // the one that asked for the keyboard.
     std::vector<ui::InputField*> fields_;

@@ -89,7 +89,7 @@ void StandInAds::Close()
     std::unique_ptr<ActionLog::Scope> answer;
     std::unique_ptr<ActionLog::Quiet> quiet;
     if (closed.kind == Kind::Rewarded)
-        answer = std::make_unique<ActionLog::Scope>([&] { return closed.rewardEarned ? "ad reward" : "ad close"; });
+        answer = std::make_unique<ActionLog::Scope>([&] { return std::string(closed.rewardEarned ? "ad reward" : "ad close"); });
     else
         quiet = std::make_unique<ActionLog::Quiet>();
     if (closed.fallback) {
