@@ -601,10 +601,11 @@ void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, c
             const auto tail = desk_.listTails.find(fillCard_);
             available = ImGui::GetContentRegionAvail().y - (tail != desk_.listTails.end() ? tail->second : 0);
         }
+        const float top = ImGui::GetCursorScreenPos().y;
         DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
-        if (fills) {
+        if (fills) {   // what the list draws above its table (its filters) counts as its own
             listFilled_ = true;
-            listEndY_ = ImGui::GetCursorPosY();
+            listEndY_ = ImGui::GetCursorPosY() - (ImGui::GetItemRectMin().y - top);
         }
         return;
     }
