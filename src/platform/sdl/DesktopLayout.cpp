@@ -308,7 +308,6 @@ void ScreenRenderer::RememberPlacements()
     // Where the player put a card is kept for this window size once the mouse lets go.
     if (!desk_.movedByPlayer || ImGui::IsMouseDown(ImGuiMouseButton_Left)) return;
     desk_.movedByPlayer = false;
-    desk_.dragging = nullptr;
     for (const ui::Panel* card : desk_.cards) {
         const auto it = desk_.placed.find(card);
         if (it != desk_.placed.end()) desk_.remembered.Set(viewport_, CardKey(*card), it->second);

@@ -57,7 +57,6 @@ struct DesktopState {
     std::unordered_map<const ui::Panel*, ImGuiWindow*> windows;
     std::unordered_set<const ui::Panel*> toPlace;        // opened since the last frame
     std::unordered_map<const ui::Panel*, float> listTails;   // height below a card's list
-    const ui::Panel* dragging = nullptr;
     bool movedByPlayer = false;                          // a drag or a resize to remember
     CardPlacements remembered;
 

@@ -470,7 +470,6 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
             CardPlacement& place = desk_.placed[&panel];
             place.pos.x += ImGui::GetIO().MouseDelta.x;
             place.pos.y += ImGui::GetIO().MouseDelta.y;
-            desk_.dragging = &panel;
             desk_.movedByPlayer = true;
         }
     } else {
