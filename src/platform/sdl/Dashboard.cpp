@@ -216,6 +216,8 @@ void ScreenRenderer::DrawDashboard(bool input)
     drawn_.dashboard = workRect_;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float gap = 12 * scale_, pad = 10 * scale_;
+    // The tiles' top is the cards' (their margin), so none peeks above a card.
+    ImGui::SetCursorScreenPos(ImVec2(workRect_.min.x + gap, workRect_.min.y + gap));
     const float avail = ImGui::GetContentRegionAvail().x, tall = ImGui::GetContentRegionAvail().y;
     const float tileWidth = DashboardColumnWidth() - style.WindowPadding.x;
     const int columns = std::max(1, static_cast<int>((avail + gap) / (tileWidth + gap)));
