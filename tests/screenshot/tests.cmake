@@ -18,3 +18,10 @@ if(TARGET quillmont AND TARGET quillmont-save)
                    $<TARGET_FILE:quillmont-headless> $<TARGET_FILE:quillmont-save> ${CMAKE_CURRENT_BINARY_DIR}/crash-signals)
   set_tests_properties(window.crash_signals PROPERTIES LABELS nosan TIMEOUT 120)
 endif()
+
+# Without a sound device the window says so once and runs silent.
+if(TARGET quillmont)
+  add_test(NAME window.quiet_audio
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/quiet_audio.sh $<TARGET_FILE:quillmont> ${CMAKE_CURRENT_BINARY_DIR}/quiet-audio)
+  set_tests_properties(window.quiet_audio PROPERTIES LABELS nosan TIMEOUT 60)
+endif()

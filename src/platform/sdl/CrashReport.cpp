@@ -171,6 +171,10 @@ void PutScreens(int fd)
         if (!panel->Shown()) continue;
         Put(fd, panel->fullScreen ? "  screen " : "  card ");
         Put(fd, panel->Name().empty() ? panel->title : panel->Name());
+        if (!panel->fullScreen) {
+            Put(fd, " #");
+            PutNumber(fd, static_cast<long>(panel->ShownOrder()));
+        }
         Put(fd, "\n");
     }
     for (const auto& dialog : state.game->screen().Canvas().Dialogs()) {
@@ -207,7 +211,7 @@ int WriteLog(const char* fault, const char* detail, void* const* frames, int fra
     PutNumber(fd, ::getpid());
     Put(fd, "\nbacktrace:\n");
     backtrace_symbols_fd(frames, frameCount, fd);
-    Put(fd, "open screens (bottom first):\n");
+    Put(fd, "open screens, then cards (#: the order they were shown in), questions and notices:\n");
     PutScreens(fd);
     if (state.journal) {
         state.journal->FlushForCrash();
