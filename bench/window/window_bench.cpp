@@ -1,16 +1,23 @@
 // Window figures, printed (not checked): time to the first drawn frame, CPU time of a frame
-// with a 200-row list open, resident memory. Runs the real window build on SDL's offscreen
-// driver with the software renderer, or on the display with --display.
+// with a 200-row list open, a frame at 1920 x 1080 with the longest real list open (a city's
+// plots after 1000 years, 1200 rows) while the clock runs, resident memory. Runs the real
+// window build on SDL's offscreen driver with SDL's software renderer, with --gl on the
+// offscreen driver with the accelerated renderer (Mesa's software OpenGL without a GPU), or on
+// the display with --display.
 #include "clock/GameUIManager.h"
+#include "company/PlayerData.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "core/ui/Builder.h"
 #include "platform/sdl/GameApp.h"
 
 #include <SDL.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,10 +78,22 @@ void OpenListOf200(qm::Game& game)
     panel->Show();
 }
 
-double ThreadCpuMs()
+// A city holding as many plots as the busiest city after 1000 game years, its plot list open.
+void OpenLongestPlotList(qm::Game& game)
+{
+    constexpr int kCity = 1, kRows = 1200;
+    qm::TuDiData& land = *qm::TuDiData::Instance;
+    for (int i = 0; i < kRows; ++i)
+        land.新增土地("闲置", i % 4, 1 + i % 5, kCity, i % 3 == 0 ? qm::PlayerData::kPlayerEnterprise : 1 + i % 15);
+    qm::TuDiManager::Instance->预操作城市号 = kCity;
+    game.registry().Call("TuDiManager.控制地皮管理界面显示");
+}
+
+// CPU time of the process or of this thread, in ms.
+double CpuMs(clockid_t which)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(which, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -108,10 +127,10 @@ void PrintJournalCost(const qm::sdl::WindowOptions& options, bool display)
         for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
         std::vector<double> frame;
         for (int i = 0; i < 300; ++i) {
-            const double t0 = ThreadCpuMs();
+            const double t0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
             if (i % 6 == 0) app->game().registry().Call("WindowBench.操作");
             app->Step(1.0f / 60);
-            frame.push_back(ThreadCpuMs() - t0 - app->frontEnd().LastFrameTimes().drawMs);
+            frame.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - t0 - app->frontEnd().LastFrameTimes().drawMs);
         }
         const Summary f = Summarise(frame);
         std::printf("frame %s the journal (input, game, journal, UI; not rasterising), CPU: %.3f ms median, %.3f ms p95\n",
@@ -128,10 +147,11 @@ void PrintJournalCost(const qm::sdl::WindowOptions& options, bool display)
 int main(int argc, char** argv)
 {
     const Clock::time_point start = Clock::now();
-    const bool display = argc > 1 && std::string(argv[1]) == "--display";
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool display = mode == "--display", gl = mode == "--gl";
     if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     qm::sdl::WindowOptions options;
-    options.softwareRenderer = !display;
+    options.softwareRenderer = !display && !gl;
     options.vsync = false;
     options.scaleForDpi = false;
     std::string error;
@@ -147,23 +167,40 @@ int main(int argc, char** argv)
     StartGame(app->game());
     OpenListOf200(app->game());
     for (int i = 0; i < 60; ++i) app->Step();
-    std::vector<double> game, build, draw;
-    for (int i = 0; i < 600; ++i) {
-        const Clock::time_point t0 = Clock::now();
-        app->game().Frame(1.0f / 60);
-        game.push_back(Ms(Clock::now() - t0));
-        app->frontEnd().DrawFrame();
-        build.push_back(app->frontEnd().LastFrameTimes().buildMs);
-        draw.push_back(app->frontEnd().LastFrameTimes().drawMs);
-    }
-    const Summary g = Summarise(game), b = Summarise(build), d = Summarise(draw);
+    auto measure = [&](const char* what) {
+        std::vector<double> game, build, draw, wall, process;
+        for (int i = 0; i < 600; ++i) {
+            const Clock::time_point t0 = Clock::now();
+            app->game().Frame(1.0f / 60);
+            game.push_back(Ms(Clock::now() - t0));
+            const double cpu0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            const Clock::time_point t1 = Clock::now();
+            app->frontEnd().DrawFrame();
+            wall.push_back(Ms(Clock::now() - t1));
+            process.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+            build.push_back(app->frontEnd().LastFrameTimes().buildMs);
+            draw.push_back(app->frontEnd().LastFrameTimes().drawMs);
+        }
+        const Summary g = Summarise(game), b = Summarise(build), d = Summarise(draw);
+        const Summary w = Summarise(wall), p = Summarise(process);
+        std::printf("[%d rows drawn, %d x %d] ", app->frontEnd().Renderer().Drawn().rowsDrawn,
+                    static_cast<int>(ImGui::GetIO().DisplaySize.x), static_cast<int>(ImGui::GetIO().DisplaySize.y));
+        std::printf("%s, CPU: game %.3f ms + UI %.3f ms = %.3f ms median, %.3f ms p95\n", what, g.median, b.median,
+                    g.median + b.median, g.p95 + b.p95);
+        std::printf("  rasterising and presenting (%s renderer): %.3f ms median, this thread's CPU\n",
+                    display ? "display" : gl ? "accelerated on the offscreen driver" : "SDL software", d.median);
+        std::printf("  drawing a frame: %.3f ms median, %.3f ms p95 wall; %.3f ms median, %.3f ms p95 CPU of every thread\n",
+                    w.median, w.p95, p.median, p.p95);
+    };
     std::printf("first frame drawn: %.1f ms after main(), %.0f ms after exec (target < 300 ms)\n", firstFrame,
                 firstFrameFromExec);
-    std::printf("frame with a 200-row list open, CPU: game %.3f ms + UI %.3f ms = %.3f ms median, %.3f ms p95 "
-                "(target < 2 ms)\n",
-                g.median, b.median, g.median + b.median, g.p95 + b.p95);
-    std::printf("  rasterising and presenting (%s renderer): %.3f ms median\n", display ? "display" : "software",
-                d.median);
+    measure("frame with a 200-row list open at 540 x 960 (target < 2 ms)");
+
+    SDL_SetWindowSize(app->frontEnd().Window(), 1920, 1080);
+    app->game().registry().Find<qm::ui::Panel>("WindowBench.列表界面")->Hide();
+    OpenLongestPlotList(app->game());
+    for (int i = 0; i < 60; ++i) app->Step();
+    measure("frame at 1920 x 1080 with a city's 1200 plots listed, clock running (targets: UI < 1 ms, whole < 10 ms)");
     std::printf("resident memory: %ld MB now, %ld MB peak (target < 150 MB)\n", StatusKb("VmRSS:") / 1024,
                 StatusKb("VmHWM:") / 1024);
     app.reset();

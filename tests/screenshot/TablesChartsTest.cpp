@@ -7,6 +7,8 @@
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "invest/GuShiManager.h"
+#include "land/TuDiData.h"
+#include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
 #include "trade/CangKuManager.h"
 
@@ -86,6 +88,39 @@ TEST_P(TablesChartsTest, WarehouseSortsByAHeaderAndFiltersWithoutReorderingTheGa
     Run("call CangKuManager.控制仓库界面显示\ncall CangKuManager.控制仓库界面显示");
     Frames(3);
     EXPECT_EQ(RowsShown(list), shown);
+}
+
+TEST_P(TablesChartsTest, PlotsFilterByOwnerAndUseAndTheTableGrowsWithTheWindow)
+{
+    Start();
+    for (int i = 0; i < 120; ++i)
+        TuDiData::Instance->新增土地("闲置", i % 4, 1 + i % 5, 1, i % 3 == 0 ? PlayerData::kPlayerEnterprise : 1 + i % 15);
+    TuDiManager::Instance->预操作城市号 = 1;
+    Run("call TuDiManager.控制地皮管理界面显示");
+    Frames(3);
+    const ui::ListContainer* list = TuDiManager::Instance->地皮管理列表父物体;
+    const sdl::ScreenRect card = RectOf(TuDiManager::Instance->地皮管理界面);
+    // The table takes the card's height the window leaves: most of the desktop's work area.
+    const sdl::ScreenRect area = Drawn().workArea;
+    EXPECT_GT(card.max.y - card.min.y, 0.7f * (area.max.y - area.min.y));
+
+    Click(Drawn().controls.at("只看本企业").Centre());
+    const auto ownName = PlayerData::Instance->获取企业名称(PlayerData::kPlayerEnterprise);
+    auto plot = [&](int id) {
+        return *std::find_if(TuDiData::Instance->土地列表.begin(), TuDiData::Instance->土地列表.end(),
+                             [&](const 土地属性& t) { return t.序号 == id; });
+    };
+    Click(Drawn().headers.at({list, 3}).Centre());   // 价格
+    Click(Drawn().headers.at({list, 3}).Centre());
+    const std::vector<int> shown = RowsShown(list);
+    ASSERT_FALSE(shown.empty());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(plot(shown[i]).归属序号, PlayerData::kPlayerEnterprise);
+        if (i > 0) {
+            EXPECT_GE(plot(shown[i - 1]).价格, plot(shown[i]).价格);
+        }
+    }
+    Shot("table_plots_own_by_price_" + Size());
 }
 
 TEST_P(TablesChartsTest, StockChartShowsTheValueUnderThePointer)

@@ -94,7 +94,11 @@ void ScreenRenderer::DrawCanvas()
             DrawDialog(*entries[i].dialog, stack, input);
     }
     const auto newest = drawn_.canvasWindows.find(entries.back().id);
-    if (newest != drawn_.canvasWindows.end()) canvasHeight_ = newest->second.max.y - newest->second.min.y;
+    // The height the newest would take with its whole text, not squeezed under a tall card:
+    // the card makes room for that much in the next frame.
+    if (newest != drawn_.canvasWindows.end())
+        canvasHeight_ = std::max(newest->second.max.y - newest->second.min.y, canvasNatural_[newest->first]);
+    std::erase_if(canvasNatural_, [&](const auto& kv) { return !drawn_.canvasWindows.count(kv.first); });
 }
 
 void ScreenRenderer::BeginCanvasWindow(uint64_t id, int stackIndex, bool input)
@@ -129,6 +133,10 @@ void ScreenRenderer::EndCanvasWindow(uint64_t id)
 {
     drawn_.canvasWindows[id] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                               ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
+    // With its body's whole text and every button, however little room it had.
+    const float content = ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    canvasNatural_[id] = content + bodyShortfall_;
+    bodyShortfall_ = 0;
     ImGui::PopID();
     ImGui::End();
 }
@@ -142,7 +150,9 @@ void ScreenRenderer::DrawCanvasBody(uint64_t id, const std::string& text)
     const RichLayout& layout = texts_.Get(reinterpret_cast<const void*>(static_cast<uintptr_t>(id) * 2 + 1), text, body_,
                                           bodySize_, inner);
     const float room = canvasSize_.y - 2 * FrameHeight() - 4 * style.WindowPadding.y - headingSize_ - 16 * scale_;
-    const float height = std::min({std::max(room, 3 * bodySize_), viewport_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y});
+    const float natural = std::min(viewport_.y * 0.5f, layout.size.y + 2 * style.WindowPadding.y);
+    const float height = std::min(std::max(room, 3 * bodySize_), natural);
+    bodyShortfall_ = natural - height;
     ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0xF7, 0xF9, 0xFC, 0xFF));
     ImGui::BeginChild("body", ImVec2(width, std::max(height, 1.0f)), true);
     const ImVec2 pos = ImGui::GetCursorScreenPos();

@@ -5,6 +5,7 @@
 #include "bank/BankData.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
+#include "core/Saturating.h"
 #include "invest/GuShiData.h"
 #include "invest/JiJinData.h"
 #include "land/TuDiData.h"
@@ -21,7 +22,7 @@ namespace qm::sdl {
 
 namespace {
 
-constexpr size_t kMostStocked = 5;   // goods named in the warehouse's tile
+constexpr size_t kMostListed = 5;   // goods, orders and loans named in their tiles
 
 std::string Blue(const std::string& s) { return "<color=blue>" + s + "</color>"; }
 
@@ -37,10 +38,20 @@ std::string Days(int n) { return "剩余" + Blue(std::to_string(n)) + "天"; }
 
 // What a holding would bring if sold now, after the 3 % fee, less what it cost.
 template <class Holding>
-int64_t EstimatedGain(const Holding& h, double price)
+double EstimatedGain(const Holding& h, double price)
 {
-    const double value = price * h.持仓数;
-    return static_cast<int64_t>(std::llround(value * 0.97 - h.持仓均价.ToDouble() * h.持仓数));
+    return price * h.持仓数 * 0.97 - h.持仓均价.ToDouble() * h.持仓数;
+}
+
+// The first records of `list` by `key` (ascending), as many as a tile names.
+template <class Record, class Key>
+std::vector<const Record*> FirstBy(const std::vector<Record>& list, Key key)
+{
+    std::vector<const Record*> out;
+    for (const Record& r : list) out.push_back(&r);
+    std::stable_sort(out.begin(), out.end(), [&](const Record* a, const Record* b) { return key(*a) < key(*b); });
+    if (out.size() > kMostListed) out.resize(kMostListed);
+    return out;
 }
 
 DashboardSection Funds(const PlayerData& p)
@@ -94,21 +105,16 @@ DashboardSection Warehouse(const ShengChanData& s)
 {
     const char* warehouse = "CangKuManager.控制仓库界面显示";
     int64_t kinds = 0, units = 0, onSale = 0;
-    std::vector<const 物品属性*> stocked;
     for (const auto& item : s.物品列表) {
-        if (item.数量 > 0) {
-            ++kinds;
-            units += item.数量;
-            stocked.push_back(&item);
-        }
+        kinds += item.数量 > 0;
+        units += std::max(item.数量, 0);
         onSale += item.出售状态;
     }
     DashboardSection out{"仓库",
                          {{"库存物品", Count(kinds) + "种 " + Count(units) + "件", warehouse},
                           {"出售中", Count(onSale) + "种", warehouse}}};
-    std::stable_sort(stocked.begin(), stocked.end(), [](const auto* a, const auto* b) { return a->数量 > b->数量; });
-    for (size_t i = 0; i < stocked.size() && i < kMostStocked; ++i)
-        out.figures.push_back({stocked[i]->名称, Count(stocked[i]->数量) + "件", warehouse});
+    for (const 物品属性* item : FirstBy(s.物品列表, [](const 物品属性& i) { return -int64_t{i.数量}; }))   // the most stocked
+        if (item->数量 > 0) out.figures.push_back({item->名称, Count(item->数量) + "件", warehouse});
     return out;
 }
 
@@ -116,8 +122,8 @@ DashboardSection Orders(const DingDanData& d, const ShengChanData& s)
 {
     const char* orders = "DingDanManager.控制订单界面显示";
     DashboardSection out{"订单", {{"订单", Count(static_cast<int64_t>(d.订单列表.size())), orders}}};
-    for (const auto& o : d.订单列表)
-        out.figures.push_back({s.获取物品名称(o.物品序号) + "×" + std::to_string(o.数量), Days(o.剩余期限), orders});
+    for (const 订单属性* o : FirstBy(d.订单列表, [](const 订单属性& o) { return o.剩余期限; }))   // due first
+        out.figures.push_back({s.获取物品名称(o->物品序号) + "×" + std::to_string(o->数量), Days(o->剩余期限), orders});
     return out;
 }
 
@@ -125,14 +131,15 @@ DashboardSection Bank(const BankData& b)
 {
     const char* bank = "BankManager.控制银行界面显示";
     DashboardSection out{"银行", {{"存款", Money(b.获取银行存款()), bank}, {"贷款合计", Money(b.获取贷款总金额()), bank}}};
-    for (const auto& loan : b.贷款列表)
-        out.figures.push_back({"贷款" + PlayerData::Instance->返回资金简写(loan.金额), Days(loan.剩余天数), bank});
+    for (const 贷款属性* loan : FirstBy(b.贷款列表, [](const 贷款属性& l) { return l.剩余天数; }))   // due first
+        out.figures.push_back({"贷款" + PlayerData::Instance->返回资金简写(loan->金额), Days(loan->剩余天数), bank});
     return out;
 }
 
 DashboardSection Investments(const GuShiData& g, const JiJinData& j)
 {
-    int64_t stocks = 0, stockGain = 0, funds = 0, fundGain = 0;
+    int64_t stocks = 0, funds = 0;
+    double stockGain = 0, fundGain = 0;
     for (const auto& s : g.股市列表)
         if (s.持仓数 > 0) {
             ++stocks;
@@ -143,11 +150,15 @@ DashboardSection Investments(const GuShiData& g, const JiJinData& j)
             ++funds;
             fundGain += EstimatedGain(f, f.净值);
         }
+    auto gain = [](double g) {
+        const int64_t whole = 饱和截断(std::round(g));
+        return ByGain(whole, "￥" + std::to_string(whole));
+    };
     return {"投资",
             {{"股票持仓", Count(stocks) + "只", "GuShiManager.控制股市界面显示"},
-             {"股票预估收益", ByGain(stockGain, "￥" + std::to_string(stockGain)), "GuShiManager.控制股市界面显示"},
+             {"股票预估收益", gain(stockGain), "GuShiManager.控制股市界面显示"},
              {"基金持仓", Count(funds) + "只", "JiJinManager.控制基金界面显示"},
-             {"基金预估收益", ByGain(fundGain, "￥" + std::to_string(fundGain)), "JiJinManager.控制基金界面显示"}}};
+             {"基金预估收益", gain(fundGain), "JiJinManager.控制基金界面显示"}}};
 }
 
 DashboardSection Tax(const PlayerData& p)
@@ -205,20 +216,22 @@ void ScreenRenderer::DrawDashboard(bool input)
     drawn_.dashboard = workRect_;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float gap = 12 * scale_, pad = 10 * scale_;
+    // The tiles' top is the cards' (their margin), so none peeks above a card.
+    ImGui::SetCursorScreenPos(ImVec2(workRect_.min.x + gap, workRect_.min.y + gap));
     const float avail = ImGui::GetContentRegionAvail().x, tall = ImGui::GetContentRegionAvail().y;
     const float tileWidth = DashboardColumnWidth() - style.WindowPadding.x;
     const int columns = std::max(1, static_cast<int>((avail + gap) / (tileWidth + gap)));
     const float rowHeight = std::round(bodySize_ + 8 * scale_);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     std::vector<float> heights(columns, 0);
-    int column = 0;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     for (size_t s = 0; s < desk_.dashboard.size(); ++s) {
         const DashboardSection& section = desk_.dashboard[s];
-        // Column by column, top to bottom: the first column (in view beside three cards)
-        // holds the first tiles.
+        // Each tile in the first column it fits in (the last when none has room): the
+        // first column, in view beside three cards, holds the first tiles.
         const float height = 2 * pad + bodySize_ + 6 * scale_ + rowHeight * section.figures.size();
-        if (heights[column] > 0 && heights[column] + height > tall && column + 1 < columns) ++column;
+        int column = 0;
+        while (column + 1 < columns && heights[column] > 0 && heights[column] + height > tall) ++column;
         const ImVec2 min(origin.x + column * (tileWidth + gap), origin.y + heights[column]);
         const ImVec2 max(min.x + tileWidth, min.y + height);
         dl->AddRectFilled(min, max, Theme::CardBackground(), style.FrameRounding);

@@ -169,6 +169,8 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
         }
         ImGui::EndTable();
     }
+    ++listsDrawn_;
+    listHeights_ += height + style.ItemSpacing.y;
     Mark(list);
     ImGui::PopID();
 }

@@ -46,11 +46,6 @@ TEST_F(SessionsTest, TheStartScreenLoadsASaveOfAnEarlierSession)
     EXPECT_EQ(Labels("读档_存档"), "1990/1/2 abc集团 ￥200.0万\n1990/1/2 abc集团 ￥2000000\n无存档\n无存档\n");
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // Load slot 2, return to the start screen, found a new company and play a month: slot 2 still
 // holds the old game, and the new one goes where the player puts it.
@@ -128,11 +123,6 @@ TEST_F(SessionsTest, APendingRewardIsDroppedWithTheGameThatAskedForIt)
     EXPECT_EQ(paid, 1);
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 class SaveCheckTest : public SessionsTest {
 protected:
@@ -193,11 +183,6 @@ TEST_F(SaveCheckTest, NegativeAmountsAreRefused)
     }
 }
 
-} // namespace
-} // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // A record that is absent is never read with a throwing accessor: before any game every
 // handler does nothing, or says why.
@@ -226,16 +211,21 @@ protected:
     // the hidden slot 0.
     void FillSlots()
     {
-        NewGame("saved");
-        Run("hours 30\nsave 1");
         const std::filesystem::path config = dataDir() / "Config";
-        std::filesystem::copy_file(config / "save_1", config / "save_0", std::filesystem::copy_options::overwrite_existing);
-        std::ifstream in(config / "save_1", std::ios::binary);
-        const std::string good(std::istreambuf_iterator<char>(in), {});
-        std::ofstream(config / "save_2", std::ios::binary) << good.substr(0, good.size() / 2);
+        if (good_.empty()) {
+            NewGame("saved");
+            Run("hours 30\nsave 1");
+            std::ifstream in(config / "save_1", std::ios::binary);
+            good_.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "save_0", std::ios::binary) << good_;
+        std::ofstream(config / "save_1", std::ios::binary) << good_;
+        std::ofstream(config / "save_2", std::ios::binary) << good_.substr(0, good_.size() / 2);
         std::ofstream(config / "save_3", std::ios::binary);
-        std::filesystem::remove(config / "save_4");
     }
+    std::string good_;   // the sound save
 
     // The buttons a player sees: those on the topmost panel, and its close control.
     std::vector<std::pair<std::string, std::optional<int>>> VisibleButtons()
