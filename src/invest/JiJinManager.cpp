@@ -117,14 +117,19 @@ void JiJinManager::销毁基金列表() { 基金列表父物体->Clear(); }
 void JiJinManager::基金开户_开户()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
+    const 玩家操作 操作([] {
+        const PlayerData& p = *PlayerData::Instance;
+        if (p.获取公司基金开户状态()) return 拒绝("无需重复开户！");
+        if (p.获取公司资金() < invest::kAccountFee) return 拒绝("资金不足！");
+        return 可以;
+    });
+    if (!操作) return;
+    操作.询问("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
 }
 
 void JiJinManager::基金开户_开户逻辑()
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司基金开户状态()) return 提示("无需重复开户！");
-    if (p.获取公司资金() < invest::kAccountFee) return 提示("资金不足！");
     p.扣除公司资金(invest::kAccountFee, 投资支出);
     p.设置公司基金开户状态(true);
     基金开户界面->visible = false;
@@ -184,18 +189,18 @@ void JiJinManager::基金详情_购买()
     const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
-    if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
+    const 玩家操作 操作([=, this] { return 购买检查(id, *q); });
+    if (!操作) return;
     const int quantity = *q;
     const double value = 数据().获取基金净值(id);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(value * quantity)) +
-                                         "的价格买入此基金*" + Blue(std::to_string(quantity)) +
-                                         "吗？\r\n(请以实际交易为准)",
-                                     [this, id, quantity] { 基金详情_购买逻辑(id, quantity); });
+    操作.询问("您确定要以" + Blue("￥" + invest::返回数值显示(value * quantity)) +
+                  "的价格买入此基金*" + Blue(std::to_string(quantity)) +
+                  "吗？\r\n(请以实际交易为准)",
+              [this, id, quantity] { 基金详情_购买逻辑(id, quantity); });
 }
 
 void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(购买检查(基金序号, 数量))) return;
     const 基金属性* f = 数据().查找基金(基金序号);
     const double value = f->净值;
     const int64_t cost = invest::返回成交金额(value, 数量);
@@ -212,17 +217,17 @@ void JiJinManager::基金详情_抛售()
     const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
-    if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
+    const 玩家操作 操作([=, this] { return 抛售检查(id, *q); });
+    if (!操作) return;
     const int quantity = *q;
     const invest::卖出金额 sale = invest::返回卖出金额(数据().获取基金净值(id), quantity);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出基金*" +
-                                         Blue(std::to_string(quantity)) + "吗？\r\n(请以实际交易为准)",
-                                     [this, id, quantity] { 基金详情_抛售逻辑(id, quantity); });
+    操作.询问("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出基金*" +
+                  Blue(std::to_string(quantity)) + "吗？\r\n(请以实际交易为准)",
+              [this, id, quantity] { 基金详情_抛售逻辑(id, quantity); });
 }
 
 void JiJinManager::基金详情_抛售逻辑(int 基金序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(抛售检查(基金序号, 数量))) return;
     const 基金属性* f = 数据().查找基金(基金序号);
     if (f->冷却天数 > 0) return 提示("还有" + std::to_string(f->冷却天数) + "天可卖出！");
     const double value = f->净值;

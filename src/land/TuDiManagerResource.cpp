@@ -137,15 +137,15 @@ void TuDiManager::资源地科技界面_升级()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司科技等级();
-    if (GameUIManager::Instance->是否拒绝(科技升级检查(level))) return;
-    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",
-                                     [this, level] { 资源地科技界面_升级逻辑(level); });
+    const 玩家操作 操作([=] { return 科技升级检查(level); });
+    if (!操作) return;
+    操作.询问("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",
+              [this, level] { 资源地科技界面_升级逻辑(level); });
 }
 
 void TuDiManager::资源地科技界面_升级逻辑(int 科技等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (GameUIManager::Instance->是否拒绝(科技升级检查(科技等级))) return;
     if (p.获取公司资金() < kTechnologyCost) return 提示("资金不足！");
 
     p.扣除公司资金(kTechnologyCost, 生产支出);

@@ -254,7 +254,8 @@ TEST_F(TradingTest, TheAccountStandsOverTheListAndNoTradeHappensWithoutIt)
     SetFunds(999999);
     Run("call JiJinManager.控制基金界面显示");
     EXPECT_EQ(Run("shown JiJinManager.基金开户界面"), "1\n");
-    EXPECT_EQ(Run("call JiJinManager.基金开户_开户\nconfirm\npopups"), "资金不足！\n");
+    EXPECT_EQ(Run("call JiJinManager.基金开户_开户\npopups"), "资金不足！\n");   // at the button
+    EXPECT_EQ(Question(), "");
     EXPECT_FALSE(player().获取公司基金开户状态());
 }
 
