@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kGone = "此贷款已不存在！";
 constexpr int64_t kInterestFloor = 1000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 BankData& 数据() { return *BankData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 std::optional<int64_t> 读取金额(const ui::InputField* field) { return 读取整数<int64_t>(field->text); }
 } // namespace
 

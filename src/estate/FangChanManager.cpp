@@ -26,9 +26,7 @@ constexpr const char* kIntroduction =
     "【中层住宅】\r\n建造消耗：水泥3万 砖*3万 钢*1.5万 资金*1000万\r\n建造时长：9个月\r\n可售房产：162套\r\n"
     "【高层住宅】\r\n建造消耗：水泥*6万 砖*6万 钢*3万 资金*2000万\r\n建造时长：18个月\r\n可售房产：324套";
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 FangChanData& 数据() { return *FangChanData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 
 // The reference price of a flat of the kind in the city's current figures (those of no city
 // are 0).

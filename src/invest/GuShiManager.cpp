@@ -12,7 +12,6 @@
 namespace qm {
 
 namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
 GuShiData& 数据() { return *GuShiData::Instance; }
 bool 已开户() { return PlayerData::Instance->获取公司股市开户状态(); }
 } // namespace

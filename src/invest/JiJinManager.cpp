@@ -12,7 +12,6 @@
 namespace qm {
 
 namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
 JiJinData& 数据() { return *JiJinData::Instance; }
 bool 已开户() { return PlayerData::Instance->获取公司基金开户状态(); }
 

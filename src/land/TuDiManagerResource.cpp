@@ -20,8 +20,6 @@ namespace {
 constexpr int64_t kTechnologyCost = 10000000;
 constexpr int kMaxTechnology = 5;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 } // namespace
 
 void TuDiManager::构建资源地界面()

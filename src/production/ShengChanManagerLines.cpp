@@ -21,13 +21,10 @@ namespace {
 constexpr int64_t kLinePrice = 300000;
 constexpr int64_t kLineSalePrice = 100000;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
-
 // Units an hour at efficiency e: batch size times the whole part of e.
 int 返回每小时产量(int 生产物品, float 效率)
 {
-    return 数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
+    return ShengChanManager::数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
 }
 
 bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类型序号::农场 && 类型序号 <= 生产类型序号::化工类; }
