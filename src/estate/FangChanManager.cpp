@@ -177,17 +177,15 @@ void FangChanManager::销毁房产列表() { 房产列表父物体->Clear(); }
 
 void FangChanManager::控制房产详情界面显示()
 {
-    if (!房产详情界面->Shown()) {
+    const auto 填充 = [this] {
         房产详情界面_竣工操作区->visible = false;
         房产详情界面_未竣工操作区->visible = false;
-        预操作房产号 = GameUIManager::Instance->统一序号;
         刷新房产详情界面UI显示();
-        切换界面显示(房产详情界面);
-    } else {
-        切换界面显示(房产详情界面);
+    };
+    切换详情界面(房产详情界面, 预操作房产号, GameUIManager::Instance->统一序号, 填充, [this] {
         生成房产列表();
         刷新房产界面UI显示();
-    }
+    });
 }
 
 std::string FangChanManager::返回房产详情内容(int 房产序号) const

@@ -159,15 +159,10 @@ void JingYingManager::销毁经营列表() { 经营列表父物体->Clear(); }
 void JingYingManager::控制经营详情界面显示()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    if (!经营详情界面->Shown()) {
-        预操作经营号 = GameUIManager::Instance->统一序号;
-        刷新经营详情界面UI显示();
-        切换界面显示(经营详情界面);
-    } else {
-        切换界面显示(经营详情界面);
+    切换详情界面(经营详情界面, 预操作经营号, GameUIManager::Instance->统一序号, [this] { 刷新经营详情界面UI显示(); }, [this] {
         生成经营列表();
         刷新经营界面UI显示();
-    }
+    });
 }
 
 void JingYingManager::刷新经营详情界面UI显示()

@@ -139,14 +139,8 @@ void JiJinManager::基金开户_开户逻辑()
 
 void JiJinManager::控制基金详情界面显示()
 {
-    if (!基金详情界面->Shown()) {
-        预操作基金号 = GameUIManager::Instance->统一序号;
-        刷新基金详情界面UI显示();
-        切换界面显示(基金详情界面);
-    } else {
-        切换界面显示(基金详情界面);
-        生成基金列表();
-    }
+    切换详情界面(基金详情界面, 预操作基金号, GameUIManager::Instance->统一序号, [this] { 刷新基金详情界面UI显示(); },
+                 [this] { 生成基金列表(); });
 }
 
 void JiJinManager::刷新基金详情界面UI显示()

@@ -211,19 +211,15 @@ void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, c
 
 void ShengChanManager::控制生产线详情界面显示()
 {
-    if (!生产线详情界面->Shown()) {
-        预操作生产线序号 = GameUIManager::Instance->统一序号;
-        刷新生产线详情界面UI显示();
-        切换界面显示(生产线详情界面);
-        return;
-    }
-    切换界面显示(生产线详情界面);
-    if (生产线界面->Shown()) {
-        生成生产线列表();
-        刷新生产线界面UI显示();
-    } else if (生产线中控界面->Shown()) {
-        生成生产线中控列表();
-    }
+    切换详情界面(生产线详情界面, 预操作生产线序号, GameUIManager::Instance->统一序号, [this] { 刷新生产线详情界面UI显示(); },
+                 [this] {
+                     if (生产线界面->Shown()) {
+                         生成生产线列表();
+                         刷新生产线界面UI显示();
+                     } else if (生产线中控界面->Shown()) {
+                         生成生产线中控列表();
+                     }
+                 });
 }
 
 void ShengChanManager::刷新生产线详情界面UI显示()
