@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kGone = "此贷款已不存在！";
 constexpr int64_t kInterestFloor = 1000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 BankData& 数据() { return *BankData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 std::optional<int64_t> 读取金额(const ui::InputField* field) { return 读取整数<int64_t>(field->text); }
 } // namespace
 
@@ -209,15 +207,9 @@ void BankManager::贷款界面_一键还款逻辑()
 
 void BankManager::控制贷款详情界面显示()
 {
-    if (!贷款详情界面->Shown()) {
-        预操作贷款号 = GameUIManager::Instance->统一序号;
-        刷新贷款详情界面UI显示();
-        切换界面显示(贷款详情界面);
+    if (切换详情界面(贷款详情界面, 预操作贷款号, GameUIManager::Instance->统一序号, [this] { 刷新贷款详情界面UI显示(); },
+                     [this] { 生成贷款列表(); }))
         贷款详情界面_金额输入框->text.clear();
-    } else {
-        切换界面显示(贷款详情界面);
-        生成贷款列表();
-    }
 }
 
 void BankManager::关闭贷款详情界面()

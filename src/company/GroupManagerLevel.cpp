@@ -19,7 +19,6 @@ namespace {
 constexpr int kMaxLevel = 20;
 constexpr int64_t kRenameCost = 3000000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 } // namespace
 
 void GroupManager::构建企业等级界面()

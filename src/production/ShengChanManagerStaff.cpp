@@ -15,8 +15,6 @@ namespace {
 constexpr int kPosts = 6;   // post 0 is the manager's, 1 to 5 the workers'
 constexpr int kPremiumHireReward = 4;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
 int 岗位类型(int 工位序号) { return 工位序号 == 0 ? 1 : 2; }
 } // namespace
 

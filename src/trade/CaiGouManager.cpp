@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
@@ -114,16 +113,8 @@ void CaiGouManager::销毁采购列表() { 采购列表父物体->Clear(); }
 
 void CaiGouManager::控制采购详情界面显示()
 {
-    if (采购详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        采购详情界面->Hide();
-        生成采购列表();
-        return;
-    }
-    预操作采购号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新采购详情界面UI显示();
-    采购详情界面->Show();
+    切换详情界面(采购详情界面, 预操作采购号, GameUIManager::Instance->统一序号, [this] { 刷新采购详情界面UI显示(); },
+                 [this] { 生成采购列表(); });
 }
 
 void CaiGouManager::刷新采购详情界面UI显示()

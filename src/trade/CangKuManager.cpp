@@ -9,7 +9,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
@@ -110,16 +109,8 @@ void CangKuManager::销毁仓库列表() { 仓库列表父物体->Clear(); }
 
 void CangKuManager::控制仓库详情界面显示()
 {
-    if (仓库详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        仓库详情界面->Hide();
-        生成仓库列表();
-        return;
-    }
-    预操作仓库号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新仓库详情界面UI显示();
-    仓库详情界面->Show();
+    切换详情界面(仓库详情界面, 预操作仓库号, GameUIManager::Instance->统一序号, [this] { 刷新仓库详情界面UI显示(); },
+                 [this] { 生成仓库列表(); });
 }
 
 void CangKuManager::刷新仓库详情界面UI显示()
