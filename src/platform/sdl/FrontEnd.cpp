@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
+#include <string_view>
 
 namespace qm::sdl {
 
@@ -62,6 +64,25 @@ bool HasDisplay()
     if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return requested && name == requested;
+}
+
+// What a frame draws: every vertex, index and command of its draw lists, and the display.
+uint64_t DrawDataHash(const ImDrawData& data)
+{
+    auto bytes = [](const void* p, size_t n) { return std::hash<std::string_view>{}({static_cast<const char*>(p), n}); };
+    uint64_t h = bytes(&data.DisplaySize, sizeof data.DisplaySize) ^ bytes(&data.FramebufferScale, sizeof data.FramebufferScale);
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; };
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        mix(bytes(list.VtxBuffer.Data, static_cast<size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert)));
+        mix(bytes(list.IdxBuffer.Data, static_cast<size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx)));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            mix(bytes(&cmd.ClipRect, sizeof cmd.ClipRect));
+            mix(reinterpret_cast<uintptr_t>(cmd.TextureId));
+            mix((uint64_t{cmd.VtxOffset} << 32) ^ cmd.IdxOffset ^ (uint64_t{cmd.ElemCount} << 16));
+        }
+    }
+    return h == 0 ? 1 : h;
 }
 
 double ThreadCpuMs()
@@ -247,12 +268,15 @@ void FrontEnd::Attach(Game& game, StandInAds* ads)
     game_ = &game;
     screenRenderer_ = std::make_unique<ScreenRenderer>(game.screen(), game.registry(), *images_, ads);
     for (const std::string& text : ScreenRenderer::OwnTexts()) fonts_.AddText(text);
+    // Every string of the model once, hidden panels too; then only what changes or shows.
+    ForEachModelString(game.screen(), [this](std::string_view text) { fonts_.AddText(text); });
     atlasDirty_ = true;
 }
 
 void FrontEnd::HandleEvent(const SDL_Event& e)
 {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return RequestClose();
+    if (e.type == SDL_WINDOWEVENT) lastDrawn_ = 0;   // exposed, resized, restored: draw it whole again
     pointer_.Handle(e);
     if (!ime_.Pass(e)) return;
     pending_.push_back(e);
@@ -369,7 +393,7 @@ void FrontEnd::UpdateScale()
 void FrontEnd::CollectGlyphs()
 {
     if (!game_) return;
-    ForEachModelString(game_->screen(), [this](std::string_view text) {
+    changedText_.Collect(game_->screen(), [this](std::string_view text) {
         if (fonts_.AddText(text)) atlasDirty_ = true;
     });
 }
@@ -380,6 +404,7 @@ void FrontEnd::RebuildAtlas()
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     fonts_.Build(*io.Fonts, bodyPixels_, headingPixels_);
     ImGui_ImplSDLRenderer_CreateFontsTexture();
+    lastDrawn_ = 0;
     io.FontDefault = fonts_.Body();
     io.FontGlobalScale = 1.0f / framebufferScale_;
     atlasDirty_ = false;
@@ -417,6 +442,16 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     if (screenRenderer_) screenRenderer_->RunActions();
     const double built = ThreadCpuMs();
 
+    // A frame that would draw exactly what the window shows is not drawn again: without a
+    // GPU, rasterising a whole window costs far more than building it.
+    const uint64_t drawn = DrawDataHash(*ImGui::GetDrawData());
+    presented_ = capture || drawn != lastDrawn_;
+    if (!presented_) {
+        ime_.EndFrame();
+        times_ = {built - started, ThreadCpuMs() - built};
+        return;
+    }
+    lastDrawn_ = drawn;
     const ImU32 bg = Theme::ScreenBackground();
     SDL_SetRenderDrawColor(renderer_, bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF, 0xFF);
     SDL_RenderClear(renderer_);
@@ -448,7 +483,7 @@ std::vector<uint32_t> FrontEnd::MissingGlyphs() const
                 missing.push_back(c);
         });
     };
-    if (game_) ForEachModelString(game_->screen(), check);
+    if (game_) ForEachModelString(game_->screen(), check, true);
     for (const std::string& text : ScreenRenderer::OwnTexts()) check(text);
     return missing;
 }

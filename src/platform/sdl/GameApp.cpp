@@ -85,7 +85,7 @@ bool GameApp::Step()
     // Sleep until the next frame is due or an event arrives.
     const double interval = minimised ? kIdleSeconds : FrameInterval(input);
     const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-    const bool paced = !front_->Vsync() || minimised || interval > kFrameSeconds;
+    const bool paced = !front_->Vsync() || !front_->Presented() || minimised || interval > kFrameSeconds;
     if (paced && spent < interval) SDL_WaitEventTimeout(nullptr, static_cast<int>((interval - spent) * 1000));
     return !app_.QuitRequested() && !front_->CloseRequested();
 }

@@ -423,13 +423,13 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     CardRoom& room = cardRooms_[&panel];
     const float contentStart = ImGui::GetCursorPosY();
     const ImGuiStyle& style = ImGui::GetStyle();
-    listRoom_ = (maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists);
+    listRoom_ = std::floor((maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists));
     listsDrawn_ = 0;
     listHeights_ = 0;
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     DrawCardExtras(panel);
-    room = {ImGui::GetCursorPosY() - contentStart - listHeights_, listsDrawn_};
+    room = {std::round(ImGui::GetCursorPosY() - contentStart - listHeights_), listsDrawn_};
     listRoom_ = 0;
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
