@@ -8,6 +8,7 @@
 
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +241,7 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     imguiReady_ = true;
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;   // Enter and the arrows work in a focused drop-down
     io.LogFilename = nullptr;
     io.ImeSetInputScreenPosFn = PlaceImeCandidates;
     ImGui_ImplSDL2_InitForSDLRenderer(window_);
@@ -321,8 +323,15 @@ bool FrontEnd::Shortcut(const SDL_KeyboardEvent& key)
         }
     }
     if (!screenRenderer_ || key.repeat) return false;
-    // An open drop-down list takes the keys first (Escape closes it).
-    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
+    // An open drop-down list takes Escape (it closes) and the keys that move in it; the
+    // game's other shortcuts keep working.
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) {
+        if (sym == SDLK_ESCAPE) {
+            closePopups_ = true;
+            return true;
+        }
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_TAB) return false;
+    }
     const bool typing = TextFieldActive();
     const bool shift = key.keysym.mod & KMOD_SHIFT;
     switch (sym) {
@@ -434,6 +443,8 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     io.DisplayFramebufferScale = ImVec2(framebufferScale_, framebufferScale_);
     pointer_.Apply(io.MousePos.x, io.MousePos.y, io.MouseDown[0]);
     ImGui::NewFrame();
+    if (closePopups_) ImGui::ClosePopupToLevel(0, true);
+    closePopups_ = false;
     if (screenRenderer_)
         screenRenderer_->Draw(io.DisplaySize, bodyPixels_ / (Theme::kBodyPixels * framebufferScale_), fonts_.Body(),
                               fonts_.Heading());

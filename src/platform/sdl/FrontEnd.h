@@ -147,6 +147,7 @@ private:
     uint64_t lastDrawn_ = 0;   // what the window shows (0: nothing known)
     bool presented_ = false;
     bool closeRequested_ = false;
+    bool closePopups_ = false;   // Escape asked to close an open drop-down list
     uint64_t quitDialog_ = 0;
     FrameTimes times_;
     UiScale uiScale_;

@@ -258,7 +258,8 @@ bool ScreenRenderer::Run(Command command)
     case Command::PreviousField: {
         if (fields_.empty()) return false;
         const int n = static_cast<int>(fields_.size());
-        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        ui::Widget* current = editing_ ? static_cast<ui::Widget*>(editing_) : focused_;
+        const auto at = std::find(fields_.begin(), fields_.end(), current);
         const bool next = command == Command::NextField;
         const int from = at == fields_.end() ? (next ? -1 : n) : static_cast<int>(at - fields_.begin());
         focusRequest_ = fields_[((next ? from + 1 : from - 1) % n + n) % n];

@@ -70,6 +70,8 @@ public:
     // Something moves by itself: pop-ups, an advertisement's countdown, a scroll settling.
     bool Animating() const;
     bool Wide() const { return wide_; }
+    // The field Tab moved to last (a text field, drop-down or slider), or null.
+    const ui::Widget* TabFocus() const { return focused_; }
 
     const DrawnItems& Drawn() const { return drawn_; }
     // Texts the renderer shows of its own (button captions of the canvas and the ads).
@@ -107,6 +109,8 @@ private:
     void DrawInput(ui::InputField& input, float width);
     void DrawDropdown(ui::Dropdown& dropdown, float width);
     void DrawSlider(ui::Slider& slider, float width);
+    // Joins the fields Tab moves between, and takes the keyboard when Tab asked for it.
+    void TabStop(ui::Widget& field);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
     void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
@@ -189,9 +193,10 @@ private:
     float bodyShortfall_ = 0;   // how much of the body's text its box cut off, while drawing one
     // Text fields of the input-taking panel in drawing order, the one being edited, and
     // the one that asked for the keyboard.
-    std::vector<ui::InputField*> fields_;
+    std::vector<ui::Widget*> fields_;   // text fields, drop-downs and sliders
     ui::InputField* editing_ = nullptr;
-    ui::InputField* focusRequest_ = nullptr;
+    ui::Widget* focusRequest_ = nullptr;
+    ui::Widget* focused_ = nullptr;     // the field Tab moved to last
 };
 
 } // namespace qm::sdl
