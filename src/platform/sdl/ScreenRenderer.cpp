@@ -106,6 +106,7 @@ ui::Panel* ScreenRenderer::HeaderOf(const std::vector<ui::Panel*>& order) const
 void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
 {
     drawn_.Clear();
+    TrackClicks();
     layers_.clear();
     fields_.clear();
     editing_ = nullptr;
@@ -118,7 +119,8 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
     const float gameHeight = size.y - banner;
 
-    const std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::erase_if(order, [this](const ui::Panel* p) { return WaitsForNotice(*p); });
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
     const bool adShowing = ads_ && ads_->Current();
     const bool modal = !screen_.Canvas().Dialogs().empty();
@@ -177,6 +179,7 @@ void ScreenRenderer::RunActions()
     std::vector<std::function<void()>> actions;
     actions.swap(actions_);
     for (auto& action : actions) action();
+    ClearFieldsOnNewSession();
 }
 
 ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const
@@ -209,6 +212,27 @@ ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
     while (card && card->Parent()) card = card->Parent();
     if (card) walk(*card);
     return found;
+}
+
+void ScreenRenderer::TrackClicks()
+{
+    ++frame_;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!io.MouseClicked[0]) return;
+    previousClick_ = lastClick_;
+    lastClick_ = ImGui::GetTime();
+    lastClickDouble_ = io.MouseDoubleClicked[0];
+    if (appearances_.size() > 4096)
+        std::erase_if(appearances_, [this](const auto& kv) { return kv.second.lastFrame + 1 < frame_; });
+}
+
+bool ScreenRenderer::TakesClick(const void* key, bool clicked)
+{
+    Appearance& a = appearances_[key];
+    if (a.lastFrame + 1 != frame_) a.since = ImGui::GetTime();
+    a.lastFrame = frame_;
+    if (ImGui::IsItemActivated()) a.pressRefused = lastClickDouble_ && previousClick_ < a.since;
+    return clicked && !a.pressRefused;
 }
 
 void ScreenRenderer::DeferClick(ui::Button* button)
@@ -596,6 +620,7 @@ void ScreenRenderer::DrawArea(ui::Panel& area)
     }
     ImGui::EndGroup();
     Mark(area);
+    DrawAreaExtras(area);
     ImGui::PopID();
 }
 

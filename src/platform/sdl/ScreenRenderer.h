@@ -119,6 +119,13 @@ private:
 
     // What the window adds of its own to a card (the enterprise screen's finance history).
     void DrawCardExtras(const ui::Panel& panel);
+    // The save screen's mark on the current slot, after the slot's area.
+    void DrawAreaExtras(const ui::Panel& area);
+    // Cards that wait for the notice in front of them (the save screen on founding a company).
+    bool WaitsForNotice(const ui::Panel& panel) const;
+    // After a load, a new game or a return to the start screen, text fields start empty, as
+    // on a fresh screen.
+    void ClearFieldsOnNewSession();
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -142,6 +149,10 @@ private:
     ui::Button* HeaderButton(const std::string& handlerSuffix) const;
     ui::Button* SubmitButtonFor(const ui::InputField& field) const;
     void DeferClick(ui::Button* button);
+    // Whether the last item's click counts: not the second press of a double-click whose
+    // first press came before the item appeared (a card or question that opened under it).
+    bool TakesClick(const void* key, bool clicked);
+    void TrackClicks();
 
     ui::Screen& screen_;
     Registry& registry_;
@@ -186,6 +197,16 @@ private:
     int listsDrawn_ = 0;
     float listHeights_ = 0;
     const ui::Panel* lastTopmost_ = nullptr;
+    struct Appearance {
+        uint64_t lastFrame = 0;
+        double since = 0;           // when it appeared
+        bool pressRefused = false;  // its current press is such a second press
+    };
+    std::unordered_map<const void*, Appearance> appearances_;
+    uint64_t frame_ = 0;
+    std::pair<uint64_t, uint64_t> sessionShown_{0, 0};   // when the main and start screens were last shown
+    double lastClick_ = -1, previousClick_ = -1;
+    bool lastClickDouble_ = false;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame
     float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame

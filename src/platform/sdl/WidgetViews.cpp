@@ -49,7 +49,7 @@ void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
 {
     ImGui::PushID(&button);
     const std::string label = ButtonLabel(button) + "##button";
-    if (ImGui::Button(label.c_str(), size)) {
+    if (TakesClick(&button, ImGui::Button(label.c_str(), size))) {
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
     }
