@@ -26,9 +26,9 @@
 namespace qm::bench {
 namespace {
 
-// Plot k (0-based): the first kLines are the company's production plots, then its business,
+// Plot k (0-based): the first n.lines() are the company's production plots, then its business,
 // housing and mortgaged idle plots; every fifth of the rest a rival's, the others free.
-土地属性 BusyPlot(int k)
+土地属性 BusyPlot(const BusySize& n, int k)
 {
     TuDiData& land = *TuDiData::Instance;
     土地属性 p;
@@ -36,15 +36,15 @@ namespace {
     p.所在地序号 = k % TuDiData::kCityCount + 1;
     p.等级 = 7 + k % 9;
     p.价格 = land.返回土地价格(p.等级, p.所在地序号);
-    if (k < kLines) {
+    if (k < n.lines()) {
         p.名称 = k % 3 == 0 ? land.获取城市名称(p.所在地序号) + "工业园" + std::to_string(k / 3 + 1) + "号" : "我的地皮";
         p.土地类型 = TuDiData::生产;
         p.归属序号 = PlayerData::kPlayerEnterprise;
-    } else if (k < kLines + kBusinessPlots + kHousingPlots + kLoans) {
+    } else if (k < n.lines() + n.businessPlots() + n.housingPlots() + n.loans()) {
         p.名称 = "我的地皮";
-        p.土地类型 = k < kLines + kBusinessPlots               ? TuDiData::经营
-                     : k < kLines + kBusinessPlots + kHousingPlots ? TuDiData::建筑
-                                                                  : TuDiData::闲置;
+        p.土地类型 = k < n.lines() + n.businessPlots()                     ? TuDiData::经营
+                     : k < n.lines() + n.businessPlots() + n.housingPlots() ? TuDiData::建筑
+                                                                            : TuDiData::闲置;
         p.归属序号 = PlayerData::kPlayerEnterprise;
     } else {
         p.名称 = TuDiData::闲置名称;
@@ -53,12 +53,12 @@ namespace {
     return p;
 }
 
-void FillPlots()
+void FillPlots(const BusySize& n)
 {
     auto& plots = TuDiData::Instance->土地列表;
     plots.clear();
-    for (int k = 0; k < kPlots; ++k) plots.push_back(BusyPlot(k));
-    PlayerData::Instance->公司().土地序号基数 = kPlots + 1;
+    for (int k = 0; k < n.plots(); ++k) plots.push_back(BusyPlot(n, k));
+    PlayerData::Instance->公司().土地序号基数 = n.plots() + 1;
 }
 
 人员属性 BusyStaff(int line, int post)
@@ -91,17 +91,17 @@ void FillPlots()
     return l;
 }
 
-void FillLines()
+void FillLines(const BusySize& n)
 {
     ShengChanData& data = *ShengChanData::Instance;
     data.生产线列表.clear();
     data.人员列表.clear();
-    for (int k = 0; k < kLines; ++k) {
+    for (int k = 0; k < n.lines(); ++k) {
         data.生产线列表.push_back(BusyLine(k));
         for (int post = 0; post < kPostsPerLine; ++post) data.人员列表.push_back(BusyStaff(k + 1, post));
     }
-    PlayerData::Instance->公司().生产线序号基数 = kLines + 1;
-    PlayerData::Instance->公司().人员序号基数 = kLines * kPostsPerLine + 1;
+    PlayerData::Instance->公司().生产线序号基数 = n.lines() + 1;
+    PlayerData::Instance->公司().人员序号基数 = n.lines() * kPostsPerLine + 1;
 }
 
 void OpenTrade()
@@ -155,10 +155,10 @@ void FillReports()
 }
 
 // Resource sites won over the years, half of them extracting, and the auction lots all open.
-void FillResources()
+void FillResources(const BusySize& n)
 {
     TuDiData& land = *TuDiData::Instance;
-    for (int k = 0; k < kSites; ++k) {
+    for (int k = 0; k < n.sites(); ++k) {
         land.新增资源地(k % 10 + 1, 2000000 + int64_t{k} * 75000, PlayerData::kPlayerEnterprise);
         land.资源地列表.back().开采量 = int64_t{k} * 91000;
         land.资源地列表.back().状态 = k % 2 == 0;
@@ -190,20 +190,20 @@ void FillMarkets()
 
 // Three venues on each business plot, two projects in every state on each housing plot, a loan
 // on each mortgaged idle plot, and a large deposit.
-void FillEstateAndBank()
+void FillEstateAndBank(const BusySize& n)
 {
     auto& venues = JingYingData::Instance->经营列表;
     auto& projects = FangChanData::Instance->房产列表;
     auto& loans = BankData::Instance->贷款列表;
-    for (int k = 0; k < kBusinessPlots * 3; ++k)
+    for (int k = 0; k < n.businessPlots() * 3; ++k)
         venues.push_back({k + 1, k % 2 ? "我的产业" : "星光广场" + std::to_string(k + 1) + "号", 1, k % 4 + 1,
-                          kLines + k / 3 + 1});
-    for (int k = 0; k < kHousingPlots * 2; ++k) {
+                          n.lines() + k / 3 + 1});
+    for (int k = 0; k < n.housingPlots() * 2; ++k) {
         房产属性 p;
         p.序号 = k + 1;
         p.类型 = k % 3 + 1;
         p.名称 = FangChanData::返回房产类型名称(p.类型);
-        p.所在地序号 = kLines + kBusinessPlots + k / 2 + 1;
+        p.所在地序号 = n.lines() + n.businessPlots() + k / 2 + 1;
         if (k % 4 == 0) {
             p.剩余建造天数 = 1 + k % 180;
         } else {
@@ -214,21 +214,22 @@ void FillEstateAndBank()
         }
         projects.push_back(p);
     }
-    const int firstMortgaged = kLines + kBusinessPlots + kHousingPlots + 1;
-    for (int k = 0; k < kLoans; ++k)
+    const int firstMortgaged = n.lines() + n.businessPlots() + n.housingPlots() + 1;
+    for (int k = 0; k < n.loans(); ++k)
         loans.push_back({k + 1, firstMortgaged + k, 300000 + int64_t{k} * 12345, k % 3 == 0 ? 0.1 : k % 3 == 1 ? 0.15 : 0.2,
                          k % 3 + 1, 1 + k * 3});
     BankData::Instance->银行数据.at(0).存款总额 = 5000000000;
     公司属性& c = PlayerData::Instance->公司();
-    c.经营序号基数 = kBusinessPlots * 3 + 1;
-    c.房产序号基数 = kHousingPlots * 2 + 1;
-    c.贷款序号基数 = kLoans + 1;
+    c.经营序号基数 = n.businessPlots() * 3 + 1;
+    c.房产序号基数 = n.housingPlots() * 2 + 1;
+    c.贷款序号基数 = n.loans() + 1;
 }
 
 } // namespace
 
-BusyGame::BusyGame()
-    : dir_(std::filesystem::temp_directory_path() / ("qm-busy-bench-" + std::to_string(::getpid()))),
+BusyGame::BusyGame(int scale)
+    : size_{scale},
+      dir_(std::filesystem::temp_directory_path() / ("qm-busy-bench-" + std::to_string(::getpid()))),
       driver_((std::filesystem::create_directories(dir_), dir_.string()), 1)
 {
     std::ostringstream out;
@@ -236,13 +237,13 @@ BusyGame::BusyGame()
                              "call GameUIManager.角色创建_完成", "confirm", "close-notice",
                              "call CunDangManager.控制存档界面显示"})
         driver_.Execute(line, out);
-    FillPlots();
-    FillLines();
+    FillPlots(size_);
+    FillLines(size_);
     OpenTrade();
     FillOrders();
     FillReports();
-    FillResources();
-    FillEstateAndBank();
+    FillResources(size_);
+    FillEstateAndBank(size_);
     FillMarkets();
     PlayerData::Instance->设置自动存档状态(2);   // monthly
     CunDangManager::Instance->设置档号(kSlot);

@@ -1,9 +1,14 @@
 // Writing and reading the save of the busy state, in memory and through the slot file.
 //   quillmont_bench --write-busy-save FILE   writes that save into FILE, prints its record
 //                                            count and exits
-//   quillmont_bench --century [YEARS]        plays YEARS (100) game years of the busy state
-//                                            through the headless driver and prints the
-//                                            time taken and the peak resident memory
+//   quillmont_bench --century [YEARS [SCALE]]  plays YEARS (100) game years of the busy
+//                                            state at SCALE (1) through the headless driver
+//                                            and prints the time taken, the time of the
+//                                            first and the last hundred years (or of the
+//                                            first and last year, when fewer) and the peak
+//                                            resident memory
+//   quillmont_bench --turns SCALE DAY SCREEN COUNT  plays COUNT turns (see PlayTurns), for
+//                                            counting instructions under a profiler
 #include "BusyGame.h"
 
 #include "game/Game.h"
@@ -28,7 +33,7 @@ namespace {
 
 void BM_EncodeBusySave(benchmark::State& state)
 {
-    BusyGame game;
+    BusyGame game(static_cast<int>(state.range(0)));
     const SaveRecordView record = 绑定存档成员();
     size_t bytes = 0;
     std::vector<uint8_t> file;   // reused from one save to the next, as the game does
@@ -39,11 +44,11 @@ void BM_EncodeBusySave(benchmark::State& state)
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodeBusySave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeBusySave)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeBusySave(benchmark::State& state)
 {
-    BusyGame game;
+    BusyGame game(static_cast<int>(state.range(0)));
     const SaveRecordView record = 绑定存档成员();
     const std::vector<uint8_t> file = EncodeSaveRecord(record);
     for (auto _ : state) {
@@ -57,7 +62,7 @@ void BM_DecodeBusySave(benchmark::State& state)
     }
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
-BENCHMARK(BM_DecodeBusySave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBusySave)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The game's own path: the slot file written crash-safely, read back, decoded and checked.
 void BM_WriteAndReadSlot(benchmark::State& state)
@@ -102,17 +107,30 @@ int WriteBusySave(const char* path)
 }
 
 // Plays the busy game for `years` game years, one driver command per year.
-int Century(int years)
+int Century(int years, int scale)
 {
-    BusyGame game;
+    BusyGame game(scale);
     std::ostringstream out;
+    const int span = years >= 200 ? 100 : 1;   // years timed at the start and at the end
+    double first = 0, last = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int y = 0; y < years; ++y) game.driver().Execute("hours 8760", out);
+    for (int y = 0; y < years; ++y) {
+        const auto yearStart = std::chrono::steady_clock::now();
+        game.driver().Execute("hours 8760", out);
+        out.str("");
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - yearStart).count();
+        if (y < span) first += s;
+        if (y >= years - span) last += s;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << "years=" << years << "\n"
+              << "scale=" << scale << "\n"
               << "century_s=" << seconds << "\n"
+              << "first_span_years=" << span << "\n"
+              << "first_span_s=" << first << "\n"
+              << "last_span_s=" << last << "\n"
               << "peak_rss_kb=" << usage.ru_maxrss << "\n";
     return 0;
 }
@@ -124,7 +142,9 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string_view(argv[1]) == "--write-busy-save") return qm::bench::WriteBusySave(argv[2]);
     if (argc >= 2 && std::string_view(argv[1]) == "--century")
-        return qm::bench::Century(argc >= 3 ? std::atoi(argv[2]) : 100);
+        return qm::bench::Century(argc >= 3 ? std::atoi(argv[2]) : 100, argc >= 4 ? std::atoi(argv[3]) : 1);
+    if (argc == 6 && std::string_view(argv[1]) == "--turns")
+        return qm::bench::PlayTurns(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -2,12 +2,14 @@
 // doing the same arithmetic with the same random draws and no lookups by id.
 #include "BusyGame.h"
 
+#include "bank/BankData.h"
 #include "company/PlayerManager.h"
 #include "company/PlayerData.h"
 #include "core/Decimal.h"
 #include "core/Platform.h"
 #include "core/Random.h"
 #include "core/Saturating.h"
+#include "estate/FangChanData.h"
 #include "estate/JingYingData.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace qm::bench {
@@ -75,6 +79,87 @@ public:
         const JingYingData& estate = *JingYingData::Instance;
         for (const 经营属性& v : estate.经营列表)
             venues_.push_back({estate.返回经营收入下限(v.类型, v.等级), estate.返回经营收入上限(v.类型, v.等级)});
+        TuDiData& land = *TuDiData::Instance;
+        std::vector<土地属性*> plotsById;
+        for (土地属性& t : land.土地列表) {
+            if (static_cast<size_t>(t.序号) >= plotsById.size()) plotsById.resize(static_cast<size_t>(t.序号) + 1);
+            plotsById[static_cast<size_t>(t.序号)] = &t;
+            plots_.push_back({&t, &land.城市列表.at(static_cast<size_t>(t.所在地序号 - 1))});
+        }
+        for (房产属性& p : FangChanData::Instance->房产列表)
+            projects_.push_back({&p, &land.城市列表.at(static_cast<size_t>(plotsById[static_cast<size_t>(p.所在地序号)]->所在地序号 - 1))});
+        for (贷款属性& loan : BankData::Instance->贷款列表)
+            mortgaged_.push_back(plotsById[static_cast<size_t>(loan.抵押土地序号)]);
+        plotsById_ = plotsById.size();
+    }
+
+    // The daily part of a plain day: the hour, the loans' interest and days (those with none
+    // left give up their plot and what stands on it), the projects' building days and the day's flat sales, the order
+    // book's days; on day 1 the wages and the save written crash-safe, on day 5 every plot
+    // repriced.
+    void Day(int day, IFiles& files, const std::string& path, const std::vector<uint8_t>& bytes)
+    {
+        Hour();
+        公司属性& c = PlayerData::Instance->公司();
+        Random& random = *Random::Instance;
+        auto& loans = BankData::Instance->贷款列表;
+        size_t kept = 0;
+        forfeited_.assign(plotsById_, false);
+        for (size_t k = 0; k < loans.size(); ++k) {
+            贷款属性& loan = loans[k];
+            loan.金额 = 饱和相加(loan.金额, 饱和截断(loan.利率 / 365 * static_cast<double>(loan.金额)));
+            loan.剩余天数 = 饱和整数(int64_t{loan.剩余天数} - 1);
+            if (loan.剩余天数 > 0) {
+                loans[kept++] = loan;
+                continue;
+            }
+            土地属性& plot = *mortgaged_[k];
+            plot.名称 = TuDiData::闲置名称;
+            plot.归属序号 = TuDiData::无归属;
+            plot.土地类型 = TuDiData::闲置;
+            forfeited_[static_cast<size_t>(plot.序号)] = true;
+            forfeits_.push_back("银行通知：【序号" + std::to_string(loan.序号) + "】贷款逾期未还");
+        }
+        loans.resize(kept);
+        if (!forfeits_.empty()) {   // what stands on the forfeited plots (nothing, here) goes too
+            size_t found = 0;
+            for (const 生产线属性& l : ShengChanData::Instance->生产线列表) found += OnForfeited(l.所在地序号);
+            for (const 经营属性& v : JingYingData::Instance->经营列表) found += OnForfeited(v.所在地序号);
+            for (const 房产属性& p : FangChanData::Instance->房产列表) found += OnForfeited(p.所在地序号);
+            benchmark::DoNotOptimize(found);
+        }
+        for (auto& [p, city] : projects_) {
+            if (!p->竣工状态) {
+                p->剩余建造天数 = 饱和整数(int64_t{p->剩余建造天数} - 1);
+                if (p->剩余建造天数 <= 0) FangChanData::设置房产竣工(*p);
+                continue;
+            }
+            if (p->剩余数量 < 1 || !p->出售状态 || p->出售价格 < 1) continue;
+            const int64_t reference = FangChanData::返回房产市场参考价格(city->人口, city->平均收入, city->繁荣度, p->类型);
+            if (p->出售价格 > reference + static_cast<int64_t>(static_cast<float>(reference) * 0.1f)) continue;
+            const int sold = std::min(random.Range(4, 9), p->剩余数量);
+            p->剩余数量 -= sold;
+            Earn(c, int64_t{sold} * p->出售价格);
+        }
+        for (订单属性& o : DingDanData::Instance->订单列表) o.剩余期限 = 饱和整数(int64_t{o.剩余期限} - 1);
+        if (day == 1) {
+            int64_t wages = 0;
+            for (const Line& l : lines_)
+                for (const 人员属性* s : l.staff) wages += s->工资;
+            c.资金 = 饱和相减(c.资金, wages);
+            c.月人员支出 += Decimal(wages);
+            c.年人员支出 += Decimal(wages);
+            benchmark::DoNotOptimize(files.WriteFileAtomic(path, bytes));
+        }
+        if (day == 5)
+            for (auto& [t, city] : plots_) {
+                const int U = random.Range(50000, 55000);
+                const uint32_t sum = static_cast<uint32_t>(U) * static_cast<uint32_t>(t->等级) +
+                                     static_cast<uint32_t>(city->繁荣度) * 10000u + static_cast<uint32_t>(city->人口) * 50u +
+                                     static_cast<uint32_t>(city->平均收入) * 100u + 100000u;
+                t->价格 = static_cast<int32_t>(sum);
+            }
+        forfeits_.clear();
     }
 
     void Hour()
@@ -118,20 +203,6 @@ public:
         }
     }
 
-    // The daily part of day 1: wages, the order book's days; then the save written crash-safe.
-    void DayOne(IFiles& files, const std::string& path, const std::vector<uint8_t>& bytes)
-    {
-        Hour();
-        int64_t wages = 0;
-        for (const Line& l : lines_)
-            for (const 人员属性* s : l.staff) wages += s->工资;
-        公司属性& c = PlayerData::Instance->公司();
-        c.资金 = 饱和相减(c.资金, wages);
-        c.月人员支出 += Decimal(wages);
-        c.年人员支出 += Decimal(wages);
-        for (订单属性& o : DingDanData::Instance->订单列表) o.剩余期限 = 饱和整数(int64_t{o.剩余期限} - 1);
-        benchmark::DoNotOptimize(files.WriteFileAtomic(path, bytes));
-    }
 
 private:
     struct Input {
@@ -174,13 +245,77 @@ private:
     std::vector<std::pair<资源地属性*, 物品属性*>> sites_;
     std::pair<int, int> yield_;
     std::vector<std::pair<int, int>> venues_;   // each venue's income range
+    std::vector<std::pair<土地属性*, const 城市属性*>> plots_;
+    std::vector<std::pair<房产属性*, const 城市属性*>> projects_;
+    std::vector<土地属性*> mortgaged_;   // by loan position
+    std::vector<std::string> forfeits_;
+    size_t plotsById_ = 0;
+    std::vector<bool> forfeited_;   // by plot id
+
+    bool OnForfeited(int plot) const
+    {
+        return plot >= 0 && static_cast<size_t>(plot) < forfeited_.size() && forfeited_[static_cast<size_t>(plot)];
+    }
 };
 
 constexpr int kRefillEvery = 1000;
 
+// Screens the hour may be played with: none, the enterprise screen, a city's plots, the line list.
+enum Screen { kNoScreen, kEnterpriseScreen, kCityPlots, kLineList };
+
+void OpenScreen(BusyGame& game, int screen)
+{
+    std::ostringstream out;
+    switch (screen) {
+    case kEnterpriseScreen: game.driver().Execute("call GroupManager.控制企业界面显示", out); break;
+    case kCityPlots:
+        TuDiManager::Instance->预操作城市号 = 1;
+        game.driver().Execute("call TuDiManager.控制地皮管理界面显示", out);
+        break;
+    case kLineList:
+        TuDiManager::Instance->预操作土地号 = 1;
+        game.driver().Execute("call ShengChanManager.控制生产线界面显示", out);
+        break;
+    default: break;
+    }
+}
+
+// The lists a day's turn changes, put back after each turn outside the timing, so every turn
+// starts from the same state.
+class DayState {
+public:
+    DayState()
+        : orders_(DingDanData::Instance->订单列表), plots_(TuDiData::Instance->土地列表),
+          projects_(FangChanData::Instance->房产列表), loans_(BankData::Instance->贷款列表)
+    {
+    }
+    void Restore(BusyGame& game) const
+    {
+        DingDanData::Instance->订单列表 = orders_;
+        TuDiData::Instance->土地列表 = plots_;
+        FangChanData::Instance->房产列表 = projects_;
+        BankData::Instance->贷款列表 = loans_;
+        game.Refill();
+    }
+
+private:
+    std::vector<订单属性> orders_;
+    std::vector<土地属性> plots_;
+    std::vector<房产属性> projects_;
+    std::vector<贷款属性> loans_;
+};
+
+// Every loan's last day: the turn that writes them all off and takes their plots.
+void AllLoansDue()
+{
+    for (贷款属性& loan : BankData::Instance->贷款列表) loan.剩余天数 = 1;
+}
+
+// Arguments: the scale, then the screen open.
 void BM_HourlyTurn(benchmark::State& state)
 {
-    BusyGame game;
+    BusyGame game(static_cast<int>(state.range(0)));
+    OpenScreen(game, static_cast<int>(state.range(1)));
     game.SetClock(15, 5);
     int hours = 0;
     for (auto _ : state) {
@@ -188,11 +323,13 @@ void BM_HourlyTurn(benchmark::State& state)
         if (++hours % kRefillEvery == 0) game.Refill();
     }
 }
-BENCHMARK(BM_HourlyTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HourlyTurn)
+    ->ArgsProduct({{1, 16}, {kNoScreen, kEnterpriseScreen, kCityPlots, kLineList}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HourlyTurnFloor(benchmark::State& state)
 {
-    BusyGame game;
+    BusyGame game(static_cast<int>(state.range(0)));
     game.SetClock(15, 5);
     Floor floor;
     int hours = 0;
@@ -201,42 +338,60 @@ void BM_HourlyTurnFloor(benchmark::State& state)
         if (++hours % kRefillEvery == 0) game.Refill();
     }
 }
-BENCHMARK(BM_HourlyTurnFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HourlyTurnFloor)->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// The turn of day 1 at 00:00: the hourly and daily parts and the monthly autosave into the
-// slot file. The order book is put back after each turn, outside the timing.
-void BM_DayOneTurn(benchmark::State& state)
+// The turn at 00:00 of a day: the hourly and daily parts, on day 1 with the monthly autosave
+// into the slot file. Day 0 stands for the 15th with every loan on its last day.
+// Arguments: the scale, then the day.
+void BM_DayTurn(benchmark::State& state)
 {
-    BusyGame game;
-    const std::vector<订单属性> orders = DingDanData::Instance->订单列表;
+    BusyGame game(static_cast<int>(state.range(0)));
+    const int day = static_cast<int>(state.range(1));
+    if (day == 0) AllLoansDue();
+    const DayState start;
     for (auto _ : state) {
-        game.SetClock(1, 0);
+        game.SetClock(day == 0 ? 15 : day, 0);
         PlayerManager::Instance->完成回合逻辑();
         state.PauseTiming();
-        DingDanData::Instance->订单列表 = orders;
-        game.Refill();
+        start.Restore(game);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DayOneTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DayTurn)->ArgsProduct({{1, 16}, {1, 5, 10, 15, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DayOneTurnFloor(benchmark::State& state)
+void BM_DayTurnFloor(benchmark::State& state)
 {
-    BusyGame game;
-    const std::vector<订单属性> orders = DingDanData::Instance->订单列表;
+    BusyGame game(static_cast<int>(state.range(0)));
+    const int day = static_cast<int>(state.range(1));
+    if (day == 0) AllLoansDue();
+    const DayState start;
     Floor floor;
     const std::string path = CunDangManager::Instance->存档路径(kSlot);
     CunDangManager::Instance->写入存档(kSlot);   // the Config folder exists, as for the game's own write
     const std::vector<uint8_t> bytes = EncodeSaveRecord(绑定存档成员());
     for (auto _ : state) {
-        floor.DayOne(game.files(), path, bytes);
+        floor.Day(day == 0 ? 15 : day, game.files(), path, bytes);
         state.PauseTiming();
-        DingDanData::Instance->订单列表 = orders;
-        game.Refill();
+        start.Restore(game);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DayOneTurnFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DayTurnFloor)->ArgsProduct({{1, 16}, {1, 5, 10, 15, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+int PlayTurns(int scale, int day, int screen, int count)
+{
+    BusyGame game(scale);
+    OpenScreen(game, screen);
+    if (day == 0) AllLoansDue();
+    const DayState start;
+    for (int k = 0; k < count; ++k) {
+        game.SetClock(day == 0 ? 15 : day < 0 ? 15 : day, day < 0 ? 5 : 0);
+        PlayerManager::Instance->完成回合逻辑();
+        start.Restore(game);
+    }
+    return 0;
+}
+
 } // namespace qm::bench

@@ -7,7 +7,7 @@ build=${1:-build}
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei fonts-font-awesome
+  libsdl2-dev libsdl2-mixer-dev libasound2-dev libimgui-dev libstb-dev libfontconfig-dev fonts-wqy-microhei fonts-font-awesome
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime clang libclang-rt-14-dev
   file desktop-file-utils appstream man-db

@@ -1,6 +1,6 @@
 # Runs one driver script in a fresh data directory and compares its transcript (each command
 # as "> command", then what it printed) exactly. A script may start from a saved game:
-# NAME.save beside NAME.txt becomes slot 1 of that directory.
+# NAME.save beside NAME.txt becomes slot 1 of that directory, and NAME.slotN.save slot N (0 to 4).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REGEX REPLACE "\\.txt$" ".save" start_save ${SCRIPT})
@@ -8,6 +8,13 @@ if(EXISTS ${start_save})
   file(MAKE_DIRECTORY ${WORK}/Config)
   file(COPY_FILE ${start_save} ${WORK}/Config/save_1)
 endif()
+foreach(slot 0 1 2 3 4)
+  string(REGEX REPLACE "\\.txt$" ".slot${slot}.save" slot_save ${SCRIPT})
+  if(EXISTS ${slot_save})
+    file(MAKE_DIRECTORY ${WORK}/Config)
+    file(COPY_FILE ${slot_save} ${WORK}/Config/save_${slot})
+  endif()
+endforeach()
 execute_process(COMMAND ${DRIVER} --data-dir ${WORK} --seed 1 --echo ${SCRIPT}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(WRITE ${WORK}/actual.txt "${out}")

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,10 +90,11 @@ void OpenLongestPlotList(qm::Game& game)
     game.registry().Call("TuDiManager.控制地皮管理界面显示");
 }
 
-double ProcessCpuMs()
+// CPU time of the process or of this thread, in ms.
+double CpuMs(clockid_t which)
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(which, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -104,6 +106,41 @@ Summary Summarise(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return {v[v.size() / 2], v[v.size() * 95 / 100]};
+}
+
+// CPU time of the window's frame but its rasterising (input, the game, the journal when it
+// records, building the UI) with the list open and a player action every sixth frame, journal on and off.
+void PrintJournalCost(const qm::sdl::WindowOptions& options, bool display)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "quillmont-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return;
+    for (bool journal : {true, false}) {
+        qm::sdl::AppOptions settings;
+        settings.journal = journal;
+        settings.dataDirectory = folder;
+        if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");   // SDL_Quit forgot it
+        std::string error;
+        auto app = qm::sdl::GameApp::Start(options, &error, nullptr, settings);
+        if (!app) return (void)std::fprintf(stderr, "cannot start: %s\n", error.c_str());
+        StartGame(app->game());
+        OpenListOf200(app->game());
+        app->game().registry().AddHandler("WindowBench.操作", [] {});
+        for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
+        std::vector<double> frame;
+        for (int i = 0; i < 300; ++i) {
+            const double t0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+            if (i % 6 == 0) app->game().registry().Call("WindowBench.操作");
+            app->Step(1.0f / 60);
+            frame.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - t0 - app->frontEnd().LastFrameTimes().drawMs);
+        }
+        const Summary f = Summarise(frame);
+        std::printf("frame %s the journal (input, game, journal, UI; not rasterising), CPU: %.3f ms median, %.3f ms p95\n",
+                    journal ? "with   " : "without", f.median, f.p95);
+    }
+    std::error_code ec;
+    std::printf("  journal of those frames: %ju bytes\n",
+                static_cast<uintmax_t>(std::filesystem::file_size(folder + "/journal/journal.txt", ec)));
+    std::filesystem::remove_all(folder, ec);
 }
 
 } // namespace
@@ -137,11 +174,11 @@ int main(int argc, char** argv)
             const Clock::time_point t0 = Clock::now();
             app->game().Frame(1.0f / 60);
             game.push_back(Ms(Clock::now() - t0));
-            const double cpu0 = ProcessCpuMs();
+            const double cpu0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
             const Clock::time_point t1 = Clock::now();
             app->frontEnd().DrawFrame();
             wall.push_back(Ms(Clock::now() - t1));
-            process.push_back(ProcessCpuMs() - cpu0);
+            process.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
             if (app->frontEnd().Presented()) {
                 drawnWall.push_back(wall.back());
                 drawnProcess.push_back(process.back());
@@ -179,5 +216,7 @@ int main(int argc, char** argv)
     measure("frame at 1920 x 1080 with a city's 1200 plots listed, clock running (targets: UI < 1 ms, whole < 10 ms)");
     std::printf("resident memory: %ld MB now, %ld MB peak (target < 150 MB)\n", StatusKb("VmRSS:") / 1024,
                 StatusKb("VmHWM:") / 1024);
+    app.reset();
+    PrintJournalCost(options, display);
     return 0;
 }

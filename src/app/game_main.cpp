@@ -1,4 +1,4 @@
-// quillmont [--font PATH [--font-index N]] [--size WxH] [--software]
+// quillmont [--font PATH [--font-index N]] [--size WxH] [--software] [--load N]
 #include "app/CommandLine.h"
 #include "platform/sdl/GameApp.h"
 
@@ -9,12 +9,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillmont [--size WxH] [--software] [--font PATH [--font-index N]]\n"
+    "usage: quillmont [--size WxH] [--software] [--font PATH [--font-index N]] [--load N]\n"
     "The Quillmont business tycoon game.\n"
     "  --size WxH        window size in pixels (each at least 100), not scaled for the display\n"
     "  --software        draw with the software renderer\n"
     "  --font PATH       font file for the Chinese text (default: asked of fontconfig)\n"
-    "  --font-index N    face number within that font file\n";
+    "  --font-index N    face number within that font file\n"
+    "  --load N          start straight into the game saved in slot N (1-4)\n";
 
 bool ParseInt(const char* text, int& out)
 {
@@ -37,6 +38,7 @@ bool ParseSize(const std::string& text, int& w, int& h)
 int main(int argc, char** argv)
 {
     qm::sdl::WindowOptions options;
+    qm::sdl::AppOptions app;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -47,6 +49,9 @@ int main(int argc, char** argv)
         } else if (a == "--size" && hasValue) {
             if (!ParseSize(argv[++i], options.width, options.height)) return qm::app::UsageError(kUsage);
             options.scaleForDpi = false;
+            options.sizeGiven = true;
+        } else if (a == "--load" && hasValue) {
+            if (!ParseInt(argv[++i], app.loadSlot) || app.loadSlot < 1 || app.loadSlot > 4) return qm::app::UsageError(kUsage);
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else if (auto status = qm::app::StandardOption(a, kUsage)) {
@@ -58,11 +63,11 @@ int main(int argc, char** argv)
 
     std::string error;
     bool noDisplay = false;
-    auto app = qm::sdl::GameApp::Start(options, &error, &noDisplay);
-    if (!app) {
+    auto game = qm::sdl::GameApp::Start(options, &error, &noDisplay, app);
+    if (!game) {
         std::fprintf(stderr, noDisplay ? "no display available: %s\n" : "cannot start: %s\n", error.c_str());
         return 1;
     }
-    app->Run();
-    return 0;
+    game->Run();
+    return game->CrashFolder().empty() ? 0 : 1;
 }

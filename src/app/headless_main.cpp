@@ -1,6 +1,7 @@
-// quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]
+// quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT] | --replay FOLDER
 #include "app/CommandLine.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/Replay.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -14,12 +15,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quillmont-headless [--data-dir DIR] [--seed N] [--echo] [--login] [SCRIPT]\n"
+    "       quillmont-headless --replay FOLDER\n"
     "Runs the Quillmont game without a window, one command per line from SCRIPT or standard input\n"
     "(the commands are listed in quillmont-headless(6)).\n"
     "  --data-dir DIR    the data folder with the save slots (default: a fresh temporary folder)\n"
     "  --seed N          seed of the random source (an unsigned 64-bit number)\n"
     "  --echo            print each command as '> command' before its output\n"
-    "  --login           turn the build's login switch on\n";
+    "  --login           turn the build's login switch on\n"
+    "  --replay FOLDER   play the window's journal in FOLDER from its start save, print the dump\n";
 
 std::string FreshDataDirectory()
 {
@@ -30,8 +33,20 @@ std::string FreshDataDirectory()
 
 } // namespace
 
+// A window journal from its start save; the dump at its end.
+int Replay(const std::string& folder)
+{
+    if (auto error = qm::headless::ReplayJournal(folder, std::cout)) {
+        std::cout.flush();
+        std::cerr << "error: " << *error << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--replay") return Replay(argv[2]);
     std::string dataDir, script;
     bool echo = false, login = false;
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

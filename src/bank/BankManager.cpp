@@ -34,6 +34,7 @@ BankManager::BankManager(GameContext& game) : ui_(game.registry(), game.screen()
 void BankManager::构建银行界面()
 {
     银行界面 = ui_.Screen("银行界面", "银行", QM_HANDLER(控制银行界面显示));
+    银行界面->stopsClock = true;
     ui_.ButtonTo(银行界面, "存取款", QM_HANDLER(控制存取款界面显示));
     ui_.ButtonTo(银行界面, "贷款", QM_HANDLER(控制贷款界面显示));
 
@@ -87,30 +88,13 @@ void BankManager::银行贷款利息计算逻辑()
         loan.金额 = 饱和相加(loan.金额, 饱和截断(loan.利率 / 365 * static_cast<double>(loan.金额)));
 }
 
-// Each loan counts down a day; one with no days left takes its plot. The walk goes by
-// position, so removing a loan never skips the next one.
-void BankManager::银行贷款期限检测逻辑()
-{
-    std::vector<贷款属性>& loans = 数据().贷款列表;
-    for (size_t i = 0; i < loans.size();) {
-        贷款属性& loan = loans[i];
-        loan.剩余天数 = 饱和整数(int64_t{loan.剩余天数} - 1);
-        if (loan.剩余天数 > 0) {
-            ++i;
-            continue;
-        }
-        const int id = loan.序号, plot = loan.抵押土地序号;
-        没收抵押土地(id, plot);
-        loans.erase(loans.begin() + static_cast<std::ptrdiff_t>(i));   // the debt is written off
-    }
-}
-
 // ---- Bank and deposit panels ----
 
 void BankManager::控制银行界面显示() { 切换界面显示(银行界面); }
 
 void BankManager::控制存取款界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!存取款界面->Shown()) {
         存取款界面_数额输入框->text.clear();
         刷新存取款界面UI显示();
@@ -120,6 +104,7 @@ void BankManager::控制存取款界面显示()
 
 void BankManager::刷新存取款界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const BankData& d = 数据();
     存取款界面_内容显示->text = "存款总额\r\n" + Blue("￥" + PlayerData::Instance->返回资金简写(d.获取银行存款())) +
                                 "\r\n存款利率\r\n" + Blue(FormatG15(d.获取银行存款利率() * 100)) + "%";

@@ -10,6 +10,8 @@
 
 namespace qm {
 
+class 抵押土地设施;
+
 class GameContext;
 
 // The bank: the deposit panel, the loan list with its detail and collateral panels, and the
@@ -70,8 +72,9 @@ public:
 private:
     void 构建银行界面();
     void 构建贷款界面();
-    // A defaulted loan's plot with everything on it goes back to the market.
-    void 没收抵押土地(int 贷款序号, int 土地序号);
+    // A defaulted loan's plot with everything on it goes back to the market; `设施` finds
+    // what stands on the plots of the day's defaulted loans.
+    void 没收抵押土地(int 贷款序号, int 土地序号, 抵押土地设施& 设施);
     void 隐藏土地相关界面();
     void 关闭贷款详情界面();
     // Refusals shared by each question and its confirmed action.

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/SoundManager.h"
 #include "core/ui/PanelToggle.h"
+#include "save/CunDangManager.h"
 #include "services/MinganciManager.h"
 #include "services/RewardManager.h"
 
@@ -190,7 +191,7 @@ void GameUIManager::退出游戏()
 {
     SoundManager::Instance->播放音效(1);
     // Progress no save holds is named in the question (once: the question is the warning).
-    const bool unsaved = 未保存进度检测 && 未保存进度检测();
+    const bool unsaved = CunDangManager::Instance && CunDangManager::Instance->有未保存进度();
     TiShiManager::Instance->打开提示(unsaved ? "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？"
                                             : "您确定要退出游戏吗？",
                                      [this] { 退出游戏逻辑(); });

@@ -64,8 +64,6 @@ public:
     void 关闭全部界面();
 
     int 统一序号 = 0;
-    // Set by the save manager: the running game has progress no save holds.
-    std::function<bool()> 未保存进度检测;
 
     ui::Panel* 开始界面;
     ui::Panel* 角色创建界面;

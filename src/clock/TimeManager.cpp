@@ -8,22 +8,11 @@
 #include "core/SoundManager.h"
 #include "services/RewardManager.h"
 
-#include <iterator>
 
 namespace qm {
 
-namespace {
-// Screens that stop the clock while they are shown.
-const char* const kFreezingScreens[] = {
-    "BankManager.银行界面",          "CunDangManager.存档界面",         "DingDanManager.订单界面",
-    "TuDiManager.资源地竞拍界面",    "PlayerManager.破产界面",          "FangChanManager.房产详情界面",
-    "ShengChanManager.生产线中控界面",
-};
-} // namespace
-
 TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "TimeManager")
 {
-    for (const char* name : kFreezingScreens) game.registry().AddReference({"clock-freezing screen", name, true});
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     // The controls come first so that they keep their place while the date text grows.
     游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", QM_HANDLER(切换时间速度), "游戏主界面_时间流逝速度显示");
@@ -45,14 +34,8 @@ TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), 
 
 bool TimeManager::是否冻结() const
 {
-    // The screens are found by name until every one is registered, then kept.
-    if (冻结界面_.size() != std::size(kFreezingScreens)) {
-        冻结界面_.clear();
-        for (const char* name : kFreezingScreens)
-            if (const auto* p = game_.registry().Find<ui::Panel>(name)) 冻结界面_.push_back(p);
-    }
-    for (const ui::Panel* p : 冻结界面_)
-        if (p->Shown()) return true;
+    for (const auto& p : game_.screen().Panels())
+        if (p->stopsClock && p->Shown()) return true;
     return false;
 }
 

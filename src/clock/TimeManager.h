@@ -3,7 +3,6 @@
 #include "core/ui/Builder.h"
 
 #include <string>
-#include <vector>
 
 namespace qm {
 
@@ -21,7 +20,7 @@ public:
     // The per-frame clock step; completes at most one game hour (true when it did: the caller
     // then runs that hour's turn).
     bool 时间流逝逻辑(float 帧时间);
-    bool 是否冻结() const;   // a time-stopping screen is shown
+    bool 是否冻结() const;   // a panel that stops the clock is shown
 
     void 暂停时间流逝() { 是否暂停状态 = true; }
     void 恢复时间流逝() { 是否暂停状态 = false; }
@@ -41,7 +40,6 @@ public:
 private:
     GameContext& game_;
     ui::Builder ui_;
-    mutable std::vector<const ui::Panel*> 冻结界面_;
 };
 
 } // namespace qm

@@ -54,6 +54,9 @@ std::string 返回收支显示内容(bool 年度, const std::string& 类别, std
 GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen(), "GroupManager")
 {
     构建企业界面();
+    game.screen().设置刷新(ui::刷新目标::企业界面, [this] {
+        if (企业界面->Shown()) 刷新企业界面UI显示();
+    });
     构建企业财报界面();
     构建企业税务界面();
     构建企业等级界面();
@@ -133,26 +136,27 @@ void GroupManager::刷新企业界面UI显示()
     if (!p.有公司()) return;
     企业界面_名称显示->text = p.获取公司名称();
     企业界面_等级显示->text = "企业等级:" + 蓝色数字(p.获取公司等级());
-    企业界面_财务显示->text = 返回财务显示内容();
-    企业界面_资产显示->text = 返回资产显示内容();
+    const PlayerData::公司土地统计 plots = p.返回公司土地统计();
+    企业界面_财务显示->text = 返回财务显示内容(plots.净资产);
+    企业界面_资产显示->text = 返回资产显示内容(plots.数量);
     企业界面_收入显示->text = 返回收支显示内容(年月收支序号 == 1, "收入", 收入字段);
     企业界面_支出显示->text = 返回收支显示内容(年月收支序号 == 1, "支出", 支出字段);
     企业界面_纳税显示->text = 返回纳税显示内容();
     企业界面_切换年月数据显示->caption = 返回切换年月数据名称();
 }
 
-std::string GroupManager::返回财务显示内容() const
+std::string GroupManager::返回财务显示内容(int64_t 土地净资产) const
 {
     const PlayerData& p = *PlayerData::Instance;
-    return "净资产:" + 蓝色简写金额(p.获取公司净资产()) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
+    return "净资产:" + 蓝色简写金额(p.获取公司净资产(土地净资产)) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
            "\r\n存款:" + 蓝色简写金额(BankData::Instance->获取银行存款()) + "\r\n负债:" + 蓝色简写金额(BankData::Instance->获取贷款总金额());
 }
 
-std::string GroupManager::返回资产显示内容() const
+std::string GroupManager::返回资产显示内容(int 土地数量) const
 {
     const PlayerData& p = *PlayerData::Instance;
     const auto 人员数量 = static_cast<int64_t>(ShengChanData::Instance->人员列表.size());
-    return "地皮:" + 蓝色数字(p.获取公司土地数量()) + "\r\n生产:" + 蓝色数字(p.获取公司生产线数量()) +
+    return "地皮:" + 蓝色数字(土地数量) + "\r\n生产:" + 蓝色数字(p.获取公司生产线数量()) +
            "\r\n建筑:" + 蓝色数字(p.获取公司建筑数量()) + "\r\n经营:" + 蓝色数字(p.获取公司经营数量()) +
            "\r\n人员:" + 蓝色数字(人员数量);
 }

@@ -109,8 +109,9 @@ private:
     void 免费更名奖励效果(const std::string& 名称);
     void 注册处理函数();
 
-    std::string 返回财务显示内容() const;
-    std::string 返回资产显示内容() const;
+    // The texts of the enterprise screen, with the company's plots counted and summed once.
+    std::string 返回财务显示内容(int64_t 土地净资产) const;
+    std::string 返回资产显示内容(int 土地数量) const;
     std::string 返回纳税显示内容() const;
     std::string 返回切换年月数据名称() const { return 年月收支序号 == 1 ? "切换月收支" : "切换年收支"; }
 

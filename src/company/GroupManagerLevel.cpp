@@ -71,6 +71,7 @@ void GroupManager::刷新企业等级界面UI显示()
 
 void GroupManager::企业等级界面_升级()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司等级();
     if (GameUIManager::Instance->是否拒绝(企业升级检查(level))) return;
     TiShiManager::Instance->打开提示("您确定要花费" + group::蓝色金额(PlayerData::获取企业升级费用(level)) + "提升企业等级吗？",

@@ -36,6 +36,7 @@ void GroupManager::销毁企业财报列表() { 企业财报列表父物体->Cle
 
 void GroupManager::控制企业财报详情界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (企业财报详情界面->Shown()) {
         SoundManager::Instance->播放音效(2);
         企业财报详情界面->Hide();
@@ -49,6 +50,7 @@ void GroupManager::控制企业财报详情界面显示()
 
 void GroupManager::刷新企业财报详情界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const PlayerData& p = *PlayerData::Instance;
     const int 年份 = 预操作企业财报号;
     auto 行 = [](const char* 名称, const Decimal& 数额) { return std::string(名称) + ":" + group::蓝色简写金额(数额); };

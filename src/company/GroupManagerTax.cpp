@@ -112,6 +112,7 @@ void GroupManager::刷新企业税务界面UI显示()
 
 void GroupManager::企业税务界面_缴纳()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (GameUIManager::Instance->是否拒绝(缴纳税款检查())) return;
     const int64_t 待缴税额 = PlayerData::Instance->获取公司待缴税额();
     TiShiManager::Instance->打开提示("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
@@ -132,6 +133,7 @@ void GroupManager::企业税务界面_缴纳逻辑()
 
 void GroupManager::企业税务界面_切换自动缴纳()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     PlayerData& p = *PlayerData::Instance;
     if (!p.获取公司自动缴纳权限()) {
         TiShiManager::Instance->打开提示("您当前未获取自动缴纳权限，您确定要观看广告获取自动缴纳权限吗？",

@@ -194,9 +194,17 @@ public:
     int 获取公司建筑数量() const;
     int 获取公司生产线数量() const;
 
+    // The company's plots: their count and 返回土地净资产, from one walk of the plot list.
+    struct 公司土地统计 {
+        int 数量 = 0;
+        int64_t 净资产 = 0;
+    };
+    公司土地统计 返回公司土地统计() const;
+
     // Net worth: the sum of the terms below, each saturated at the 64-bit limits. Loans are
-    // not subtracted.
+    // not subtracted. The second form takes the plots' term already summed.
     int64_t 获取公司净资产() const;
+    int64_t 获取公司净资产(int64_t 土地净资产) const;
     int64_t 返回生产线净资产() const;   // 100000 per production line
     int64_t 返回土地净资产() const;     // the prices of the company's plots
     int64_t 返回经营净资产() const;     // business venues by type

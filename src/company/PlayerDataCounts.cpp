@@ -2,6 +2,7 @@
 #include "company/PlayerData.h"
 
 #include "bank/BankData.h"
+#include "core/RecordLookup.h"
 #include "core/Saturating.h"
 #include "estate/FangChanData.h"
 #include "estate/JingYingData.h"
@@ -12,14 +13,19 @@
 
 namespace qm {
 
-int PlayerData::获取公司土地数量() const
+PlayerData::公司土地统计 PlayerData::返回公司土地统计() const
 {
-    if (!TuDiData::Instance) return 0;
-    int n = 0;
-    for (const auto& t : TuDiData::Instance->土地列表)
-        if (t.归属序号 == kPlayerEnterprise) ++n;
-    return n;
+    公司土地统计 plots;
+    if (TuDiData::Instance)
+        for (const auto& t : TuDiData::Instance->土地列表)
+            if (t.归属序号 == kPlayerEnterprise) {
+                ++plots.数量;
+                plots.净资产 = 饱和相加(plots.净资产, t.价格);
+            }
+    return plots;
 }
+
+int PlayerData::获取公司土地数量() const { return 返回公司土地统计().数量; }
 
 int PlayerData::获取公司经营数量() const
 {
@@ -35,10 +41,12 @@ int PlayerData::获取公司生产线数量() const
 }
 
 // Loans are not subtracted: the enterprise screen shows them apart as debt.
-int64_t PlayerData::获取公司净资产() const
+int64_t PlayerData::获取公司净资产() const { return 获取公司净资产(返回土地净资产()); }
+
+int64_t PlayerData::获取公司净资产(int64_t 土地净资产) const
 {
     int64_t worth = 0;
-    for (int64_t term : {返回生产线净资产(), 返回土地净资产(), 返回经营净资产(), 返回房产净资产(), 返回资金净资产(),
+    for (int64_t term : {返回生产线净资产(), 土地净资产, 返回经营净资产(), 返回房产净资产(), 返回资金净资产(),
                          返回存款净资产(), 返回股票净资产(), 返回基金净资产()})
         worth = 饱和相加(worth, term);
     return worth;
@@ -46,14 +54,7 @@ int64_t PlayerData::获取公司净资产() const
 
 int64_t PlayerData::返回生产线净资产() const { return 饱和相乘(获取公司生产线数量(), 100000); }
 
-int64_t PlayerData::返回土地净资产() const
-{
-    int64_t worth = 0;
-    if (TuDiData::Instance)
-        for (const auto& t : TuDiData::Instance->土地列表)
-            if (t.归属序号 == kPlayerEnterprise) worth = 饱和相加(worth, t.价格);
-    return worth;
-}
+int64_t PlayerData::返回土地净资产() const { return 返回公司土地统计().净资产; }
 
 // Each venue at its sale price; its level does not matter.
 int64_t PlayerData::返回经营净资产() const
@@ -69,13 +70,13 @@ int64_t PlayerData::返回经营净资产() const
 int64_t PlayerData::返回房产净资产() const
 {
     if (!FangChanData::Instance || !TuDiData::Instance) return 0;
-    const TuDiData& land = *TuDiData::Instance;
+    TuDiData::土地城市查找 cities(*TuDiData::Instance);
     int64_t worth = 0;
     for (const 房产属性& project : FangChanData::Instance->房产列表) {
         if (project.剩余数量 <= 0) continue;
-        const int city = land.获取土地所在地序号(project.所在地序号);
-        const int64_t price = FangChanData::返回房产市场参考价格(land.获取城市人口(city), land.获取城市人均收入(city),
-                                                                 land.获取城市繁荣度(city), project.类型);
+        const 城市属性* city = cities.Find(project.所在地序号);
+        const int64_t price = FangChanData::返回房产市场参考价格(字段或默认(city, &城市属性::人口), 字段或默认(city, &城市属性::平均收入),
+                                                                 字段或默认(city, &城市属性::繁荣度), project.类型);
         worth = 饱和相加(worth, 饱和相乘(project.剩余数量, price));
     }
     return worth;

@@ -28,6 +28,7 @@ void PlayerManager::构建破产界面()
 
     // No close control: a bankrupt game can only be ended.
     破产界面 = ui_.Screen("破产界面", "企业破产");
+    破产界面->stopsClock = true;
     ui_.Label(破产界面, "", "<color=red>您的企业已破产！</color>")->heading = true;
     ui_.Label(破产界面, "", "企业资金连续30天为负数，企业已破产，游戏结束。\r\n结束游戏将删除当前存档。");
     ui_.ButtonTo(破产界面, "结束并删档", QM_HANDLER(破产界面_结束并删档));
@@ -65,7 +66,7 @@ void PlayerManager::宣告破产()
     // The game is over: nothing else stays open over the bankruptcy screen.
     GameUIManager::Instance->关闭全部界面();
     破产界面->Show();
-    CunDangManager::Instance->游戏中存档();
+    CunDangManager::Instance->存入当前档位();
     ChapingAd::Instance->showchaping();
 }
 

@@ -3,8 +3,8 @@
 #include "company/PlayerManager.h"
 
 #include "clock/TimeData.h"
-#include "company/GroupManager.h"
 #include "company/PlayerData.h"
+#include "core/Context.h"
 
 namespace qm {
 
@@ -43,8 +43,7 @@ void PlayerManager::月支出转换逻辑()
     PlayerData& p = *PlayerData::Instance;
     清零月统计(p.公司());
     if (t.获取月() == 1) 结算年度财报(p, t.获取年() - 1);
-    GroupManager& group = *GroupManager::Instance;
-    if (group.企业界面->Shown()) group.刷新企业界面UI显示();
+    game_.screen().请求刷新(ui::刷新目标::企业界面);
 }
 
 } // namespace qm

@@ -12,6 +12,16 @@
 
 namespace qm {
 
+// Set only by the test that plays a game twice and compares: the lookups that serve large
+// companies (plots, cities, the facilities on forfeited plots) walk their lists from the
+// front instead, as the plain reference the indexed game must match exactly.
+inline bool 参照遍历 = false;
+
+// Counts the times record lists were replaced wholesale (a load moves the decoded lists in):
+// every RecordIndex is rebuilt at its next lookup then, even when the new storage sits where
+// the old did and holds as many records.
+inline uint64_t 记录列表代数 = 0;
+
 class IdIndex {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -55,13 +65,14 @@ private:
 
 // The IdIndex of one record list, kept up to date as the list changes: a record appended
 // through 已追加 joins it; any other change of the list's size or storage (a removal, a
-// load, a clear) rebuilds it at the next lookup, as does finding a record whose id moved.
+// clear), a load of any lists, and finding a record whose id moved rebuild it at the next
+// lookup.
 template <class R>
 class RecordIndex {
 public:
     const R* Find(const std::vector<R>& list, int id) const
     {
-        if (list.data() == data_ && list.size() == size_) [[likely]] {
+        if (list.data() == data_ && list.size() == size_ && 代数_ == 记录列表代数) [[likely]] {
             const size_t pos = index_.Find(id);
             if (pos == IdIndex::npos) return nullptr;
             if (list[pos].序号 == id) [[likely]] return &list[pos];
@@ -94,7 +105,7 @@ public:
     // The list's last record was just appended.
     void 已追加(const std::vector<R>& list)
     {
-        if (list.data() == data_ && list.size() == size_ + 1) {
+        if (list.data() == data_ && list.size() == size_ + 1 && 代数_ == 记录列表代数) {
             index_.Add(list.back().序号, size_);
             ++size_;
         } else {
@@ -106,7 +117,7 @@ public:
 private:
     const IdIndex& Current(const std::vector<R>& list) const
     {
-        if (list.data() != data_ || list.size() != size_) FindAfterRebuild(list, 0);
+        if (list.data() != data_ || list.size() != size_ || 代数_ != 记录列表代数) FindAfterRebuild(list, 0);
         return index_;
     }
     [[gnu::noinline]] const R* FindAfterRebuild(const std::vector<R>& list, int id) const
@@ -114,6 +125,7 @@ private:
         index_ = IdIndex(list);
         data_ = list.data();
         size_ = list.size();
+        代数_ = 记录列表代数;
         const size_t pos = index_.Find(id);
         return pos == IdIndex::npos ? nullptr : &list[pos];
     }
@@ -121,6 +133,7 @@ private:
     mutable IdIndex index_;
     mutable const R* data_ = nullptr;
     mutable size_t size_ = 0;
+    mutable uint64_t 代数_ = 0;
 };
 
 } // namespace qm

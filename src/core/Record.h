@@ -3,6 +3,7 @@
 // in declaration order once; the JSON dump, the save files and the save tool all walk these
 // descriptions instead of knowing each record by hand.
 #include "core/Decimal.h"
+#include "core/IdIndex.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -152,7 +153,11 @@ public:
     void AppendDefault() override { v_->emplace_back(); }
     void Reserve(size_t n) override { v_->reserve(n); }
     std::unique_ptr<RecordList> NewEmpty() const override { return std::make_unique<VectorRecordList<R>>(); }
-    void MoveFrom(RecordList& other) override { *v_ = std::move(*static_cast<VectorRecordList<R>&>(other).v_); }
+    void MoveFrom(RecordList& other) override
+    {
+        *v_ = std::move(*static_cast<VectorRecordList<R>&>(other).v_);
+        ++记录列表代数;
+    }
     std::vector<R>& Vector() { return *v_; }
 
 private:

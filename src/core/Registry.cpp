@@ -1,5 +1,7 @@
 #include "core/Registry.h"
 
+#include "core/ActionLog.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -33,6 +35,7 @@ bool Registry::Call(const std::string& name, std::optional<int> arg) const
 {
     const Handler* h = FindHandler(name);
     if (!h || h->takesArg != arg.has_value()) return false;
+    ActionLog::Scope action([&] { return "call " + name + (arg ? " " + std::to_string(*arg) : ""); });
     auto fn = h->fn;   // the handler may re-register names
     fn(arg.value_or(0));
     return true;

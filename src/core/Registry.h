@@ -21,9 +21,9 @@ public:
         bool takesArg = false;
     };
     // A name the screens refer to outside a button or close control: a navigation entry
-    // (a handler) or a clock-freezing screen (a panel).
+    // (a handler).
     struct Reference {
-        std::string kind;   // "navigation", "clock-freezing screen"
+        std::string kind;   // "navigation"
         std::string name;
         bool panel = false;
     };

@@ -5,6 +5,7 @@
 #include "company/PlayerData.h"
 #include "core/Context.h"
 #include "core/Random.h"
+#include "core/RecordLookup.h"
 #include "core/RichText.h"
 #include "core/Saturating.h"
 #include "core/TypedNumber.h"
@@ -29,13 +30,15 @@ void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 FangChanData& 数据() { return *FangChanData::Instance; }
 std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 
-// The reference price of a flat of the kind in the city's current figures.
-int64_t 城市参考价格(int 城市序号, int 类型)
+// The reference price of a flat of the kind in the city's current figures (those of no city
+// are 0).
+int64_t 城市参考价格(const 城市属性* 城市, int 类型)
 {
-    const TuDiData& land = *TuDiData::Instance;
-    return FangChanData::返回房产市场参考价格(land.获取城市人口(城市序号), land.获取城市人均收入(城市序号),
-                                              land.获取城市繁荣度(城市序号), 类型);
+    return FangChanData::返回房产市场参考价格(字段或默认(城市, &城市属性::人口), 字段或默认(城市, &城市属性::平均收入),
+                                              字段或默认(城市, &城市属性::繁荣度), 类型);
 }
+
+int64_t 城市参考价格(int 城市序号, int 类型) { return 城市参考价格(TuDiData::Instance->查找城市(城市序号), 类型); }
 
 // A sale asks at most a tenth above the reference price (the tenth taken in single precision).
 int64_t 返回出售价格上限(int64_t 参考价格)
@@ -73,6 +76,7 @@ void FangChanManager::构建房产界面()
 void FangChanManager::构建房产详情界面()
 {
     房产详情界面 = ui_.Screen("房产详情界面", "建筑详情", QM_HANDLER(控制房产详情界面显示));
+    房产详情界面->stopsClock = true;
     房产详情界面_内容显示 = ui_.Label(房产详情界面, "房产详情界面_内容显示");
     房产详情界面_竣工操作区 = ui_.Area(房产详情界面, "房产详情界面_竣工操作区");
     房产详情界面_价格输入框 = ui_.Input(房产详情界面_竣工操作区, "房产详情界面_价格输入框", "请输入每套价格");
@@ -114,11 +118,11 @@ void FangChanManager::房产建造冷却逻辑()
 void FangChanManager::房产自然出售逻辑()
 {
     if (数据().房产列表.empty()) return;
-    const TuDiData& land = *TuDiData::Instance;
+    TuDiData::土地城市查找 cities(*TuDiData::Instance);
     int64_t flats = 0, income = 0;
     for (房产属性& 房产 : 数据().房产列表) {
         if (房产.剩余数量 < 1 || !房产.出售状态 || 房产.出售价格 < 1) continue;
-        const int64_t ceiling = 返回出售价格上限(城市参考价格(land.获取土地所在地序号(房产.所在地序号), 房产.类型));
+        const int64_t ceiling = 返回出售价格上限(城市参考价格(cities.Find(房产.所在地序号), 房产.类型));
         if (房产.出售价格 > ceiling) continue;
         const int sold = std::min(Random::Instance->Range(4, 9), 房产.剩余数量);
         房产.剩余数量 -= sold;

@@ -159,6 +159,7 @@ void JingYingManager::销毁经营列表() { 经营列表父物体->Clear(); }
 
 void JingYingManager::控制经营详情界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!经营详情界面->Shown()) {
         预操作经营号 = GameUIManager::Instance->统一序号;
         刷新经营详情界面UI显示();
@@ -172,6 +173,7 @@ void JingYingManager::控制经营详情界面显示()
 
 void JingYingManager::刷新经营详情界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const JingYingData& d = 数据();
     const PlayerData& p = *PlayerData::Instance;
     const int id = 预操作经营号;

@@ -5,7 +5,9 @@
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "company/PlayerManager.h"
+#include "core/ActionLog.h"
 #include "core/Context.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 
 namespace qm {
@@ -30,10 +32,12 @@ void GameUIManager::角色创建_完成()
 void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
 {
     if (是否拒绝(角色创建检查(企业名称, 资金选项))) return;
+    ActionLog::NewGame(企业名称, 资金选项);
     const std::string& name = 企业名称;
     const int option = 资金选项;
 
     关闭全部界面();
+    CunDangManager::Instance->开始新游戏();
     PlayerManager::Instance->初始化全部数据(name);
     重置日志内容();
     PlayerManager::Instance->开局市场变动();
@@ -43,7 +47,7 @@ void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, i
     角色创建界面->Hide();
     显示游戏主界面();
     系统提示("开局必看", kStartNotice);
-    game_.registry().CallReferenced("save screen", "CunDangManager.控制存档界面显示");
+    CunDangManager::Instance->控制存档界面显示();
     if (option == 2) {
         ChapingAd::Instance->showchaping();
         PlayerData::Instance->增加公司资金(500000, 其他收入);

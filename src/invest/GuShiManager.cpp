@@ -82,6 +82,7 @@ void GuShiManager::股市自动刷新折线图判断逻辑()
 
 void GuShiManager::控制股市界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!股市界面->Shown()) {
         股市开户界面->visible = !已开户();
         切换界面显示(股市界面);
@@ -105,6 +106,7 @@ void GuShiManager::销毁股市列表() { 股市列表父物体->Clear(); }
 
 void GuShiManager::股市开户_开户()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 股市开户_开户逻辑(); });
 }
 

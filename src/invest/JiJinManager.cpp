@@ -92,6 +92,7 @@ void JiJinManager::基金冷却天数检测逻辑()
 
 void JiJinManager::控制基金界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!基金界面->Shown()) {
         基金开户界面->visible = !已开户();
         切换界面显示(基金界面);
@@ -115,6 +116,7 @@ void JiJinManager::销毁基金列表() { 基金列表父物体->Clear(); }
 
 void JiJinManager::基金开户_开户()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
 }
 

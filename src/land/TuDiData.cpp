@@ -5,6 +5,8 @@
 #include "company/PlayerData.h"
 #include "core/Random.h"
 
+#include <utility>
+
 namespace qm {
 
 const RecordFields<城市属性>& 城市属性::Fields()
@@ -61,6 +63,7 @@ void TuDiData::初始化数据()
 void TuDiData::新增城市(int 序号, const std::string& 名称, int 人口, int 繁荣度, int 平均收入, int 税收优惠率)
 {
     城市列表.push_back({序号, 名称, 人口, 繁荣度, 平均收入, static_cast<double>(税收优惠率)});
+    城市索引_.已追加(城市列表);
 }
 
 void TuDiData::新增土地(const std::string& 名称, int 土地类型, int 等级, int 所在地序号, int 归属序号)
@@ -68,6 +71,7 @@ void TuDiData::新增土地(const std::string& 名称, int 土地类型, int 等
     const int 序号 = PlayerData::Instance->获取土地序号基数();
     const int64_t 价格 = 返回土地价格(等级, 所在地序号);
     土地列表.push_back({序号, 名称, 土地类型, 等级, 价格, 所在地序号, 归属序号});
+    土地索引_.已追加(土地列表);
 }
 
 int64_t TuDiData::返回土地价格(int 等级, int 所在地序号)
@@ -81,11 +85,17 @@ int64_t TuDiData::返回土地价格(int 等级, int 所在地序号)
     return static_cast<int32_t>(sum);
 }
 
-城市属性* TuDiData::查找城市(int 序号) { return 首条记录(城市列表, 序号); }
-const 城市属性* TuDiData::查找城市(int 序号) const { return 首条记录(城市列表, 序号); }
+城市属性* TuDiData::查找城市(int 序号) { return const_cast<城市属性*>(std::as_const(*this).查找城市(序号)); }
+const 城市属性* TuDiData::查找城市(int 序号) const
+{
+    return 参照遍历 ? 首条记录(城市列表, 序号) : 城市索引_.Find(城市列表, 序号);
+}
 
-土地属性* TuDiData::查找土地(int 序号) { return 首条记录(土地列表, 序号); }
-const 土地属性* TuDiData::查找土地(int 序号) const { return 首条记录(土地列表, 序号); }
+土地属性* TuDiData::查找土地(int 序号) { return const_cast<土地属性*>(std::as_const(*this).查找土地(序号)); }
+const 土地属性* TuDiData::查找土地(int 序号) const
+{
+    return 参照遍历 ? 首条记录(土地列表, 序号) : 土地索引_.Find(土地列表, 序号);
+}
 
 std::string TuDiData::获取城市名称(int 序号) const { return 字段或默认(查找城市(序号), &城市属性::名称); }
 

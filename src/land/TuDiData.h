@@ -1,4 +1,5 @@
 #pragma once
+#include "core/IdIndex.h"
 #include "core/Record.h"
 #include "core/Singleton.h"
 
@@ -132,6 +133,28 @@ public:
     void 设置资源地竞拍出价(int 序号, int64_t 出价);
     void 删除资源地竞拍(int 序号);
 
+    // The city of the plots a walk over other records meets, for a walk that changes no plot
+    // or city: records standing on one plot one after the other find it once.
+    class 土地城市查找 {
+    public:
+        explicit 土地城市查找(const TuDiData& land) : land_(land) {}
+        const 城市属性* Find(int 土地序号)
+        {
+            if (!found_ || 土地序号 != plot_) {
+                plot_ = 土地序号;
+                city_ = land_.查找城市(land_.获取土地所在地序号(土地序号));
+                found_ = true;
+            }
+            return city_;
+        }
+
+    private:
+        const TuDiData& land_;
+        bool found_ = false;
+        int plot_ = 0;
+        const 城市属性* city_ = nullptr;
+    };
+
     城市属性* 查找城市(int 序号);
     const 城市属性* 查找城市(int 序号) const;
     土地属性* 查找土地(int 序号);
@@ -140,6 +163,12 @@ public:
     const 资源地属性* 查找资源地(int 序号) const;
     资源地竞拍属性* 查找资源地竞拍(int 序号);
     const 资源地竞拍属性* 查找资源地竞拍(int 序号) const;
+
+private:
+    // Lookups of cities and plots by id go through indexes kept up to date as the lists
+    // change (first record with the id, exactly as the walk from the front).
+    RecordIndex<城市属性> 城市索引_;
+    RecordIndex<土地属性> 土地索引_;
 };
 
 } // namespace qm

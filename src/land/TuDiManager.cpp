@@ -16,8 +16,6 @@ TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), 
     构建资源地竞拍界面();
     构建土地抵押界面();
     注册处理函数();
-    for (int use : {TuDiData::生产, TuDiData::建筑, TuDiData::经营})
-        game.registry().AddReference({"plot entry", 返回土地进入界面(use)});
     RewardManager::Instance->注册奖励效果(5, [this] { 免费更名奖励(); });
 }
 

@@ -186,7 +186,7 @@ private:
     bool 是否公司土地(int 土地序号) const;
     拒绝原因 出售土地检查(int 土地序号) const;
     // The handler of the screen that manages what stands on a plot of the use type, or null.
-    static const char* 返回土地进入界面(int 土地类型);
+    static bool 进入土地界面(int 土地类型);
     // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
     static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
     void 免费更名奖励();
@@ -196,6 +196,9 @@ private:
         std::string 名称;
     };
     免费更名请求 免费更名请求_;
+    // Whether a rival holds any plot: the plot found last time is looked at first.
+    bool 有对手土地();
+    size_t 对手土地位置_ = 0;
 
     GameContext& game_;
     ui::Builder ui_;

@@ -35,6 +35,7 @@ int64_t 返回资源物品价格(int 资源类型)
 void TuDiManager::构建资源地竞拍界面()
 {
     资源地竞拍界面 = ui_.Screen("资源地竞拍界面", "资源地竞拍", QM_HANDLER(控制资源地竞拍界面显示));
+    资源地竞拍界面->stopsClock = true;
     资源地竞拍列表父物体 = ui_.List(资源地竞拍界面, "资源地竞拍列表父物体", 资源地竞拍信息条预制体);
     资源地竞拍列表父物体->rowAction = [this] { 资源地竞拍界面_参加竞拍(); };
 
@@ -98,6 +99,7 @@ void TuDiManager::资源地到期检测逻辑()
 
 void TuDiManager::控制资源地竞拍界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!资源地竞拍界面->Shown()) {
         if (PlayerData::Instance->获取公司等级() < kAuctionLevel) return 提示("资源地竞拍需企业等级达到5级！");
         切换界面显示(资源地竞拍界面);
@@ -149,6 +151,7 @@ void TuDiManager::资源地竞拍界面_参加竞拍逻辑(int 竞拍序号)
 
 void TuDiManager::刷新资源地竞拍详情界面UI显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const TuDiData& d = *TuDiData::Instance;
     const PlayerData& p = *PlayerData::Instance;
     const int id = 预操作资源地竞拍号;

@@ -138,6 +138,7 @@ void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号, int64_t 捐�
 
 void TuDiManager::控制城市更名界面显示()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     if (!城市更名界面->Shown()) {
         if (PlayerData::Instance->获取公司等级() < kRenameLevel)
             return GameUIManager::Instance->弹出提示("企业等级需达到10级！");

@@ -7,8 +7,11 @@
 #include "company/PlayerData.h"
 #include "core/RichText.h"
 #include "core/Context.h"
+#include "estate/FangChanManager.h"
+#include "estate/JingYingManager.h"
 #include "land/TuDiData.h"
 #include "core/ui/PanelToggle.h"
+#include "production/ShengChanManager.h"
 
 namespace qm {
 
@@ -20,14 +23,14 @@ void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 
 } // namespace
 
-// The screen that manages what stands on a plot of each use type.
-const char* TuDiManager::返回土地进入界面(int 土地类型)
+// Opens the screen that manages what stands on a plot of this use type; false for none.
+bool TuDiManager::进入土地界面(int 土地类型)
 {
     switch (土地类型) {
-    case TuDiData::生产: return "ShengChanManager.控制生产线界面显示";
-    case TuDiData::建筑: return "FangChanManager.控制房产界面显示";
-    case TuDiData::经营: return "JingYingManager.控制经营界面显示";
-    default: return nullptr;
+    case TuDiData::生产: ShengChanManager::Instance->控制生产线界面显示(); return true;
+    case TuDiData::建筑: FangChanManager::Instance->控制房产界面显示(); return true;
+    case TuDiData::经营: JingYingManager::Instance->控制经营界面显示(); return true;
+    default: return false;
     }
 }
 
@@ -139,10 +142,10 @@ void TuDiManager::地皮用途选择界面_选择用途(int 序号)
 
 void TuDiManager::地皮管理详情_进入()
 {
-    const char* screen = 返回土地进入界面(TuDiData::Instance->获取土地类型序号(预操作土地号));
-    if (!screen || !是否公司土地(预操作土地号)) return;
+    const int use = TuDiData::Instance->获取土地类型序号(预操作土地号);
+    if (use < TuDiData::生产 || use > TuDiData::经营 || !是否公司土地(预操作土地号)) return;
     地皮管理详情界面->Hide();
-    game_.registry().CallReferenced("plot entry", screen);
+    进入土地界面(use);
 }
 
 // Shared by the sale handler and its confirmed action (each adds its own asset check).

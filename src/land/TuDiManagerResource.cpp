@@ -135,6 +135,7 @@ void TuDiManager::刷新资源地科技界面UI显示()
 
 void TuDiManager::资源地科技界面_升级()
 {
+    if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司科技等级();
     if (GameUIManager::Instance->是否拒绝(科技升级检查(level))) return;
     TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",

@@ -10,6 +10,7 @@
 #include "core/Saturating.h"
 #include "land/TuDiData.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qm {
@@ -81,14 +82,28 @@ void TuDiManager::企业地皮占领逻辑()
     }
 }
 
+namespace {
+bool 对手土地(const 土地属性& t) { return t.归属序号 != TuDiData::无归属 && t.归属序号 != PlayerData::kPlayerEnterprise; }
+} // namespace
+
+bool TuDiManager::有对手土地()
+{
+    const auto& plots = TuDiData::Instance->土地列表;
+    if (对手土地位置_ < plots.size() && 对手土地(plots[对手土地位置_])) return true;
+    const auto found = std::find_if(plots.begin(), plots.end(), 对手土地);
+    对手土地位置_ = static_cast<size_t>(found - plots.begin());
+    return found != plots.end();
+}
+
+// The rivals' plots are listed only on the day one of them is dropped.
 void TuDiManager::AI企业放弃土地逻辑()
 {
+    if (!有对手土地()) return;
+    if (随机(0, 50) != 0) return;
     TuDiData& d = *TuDiData::Instance;
     std::vector<int> rivalPlots;
     for (const 土地属性& t : d.土地列表)
-        if (t.归属序号 != TuDiData::无归属 && t.归属序号 != PlayerData::kPlayerEnterprise) rivalPlots.push_back(t.序号);
-    if (rivalPlots.empty()) return;
-    if (随机(0, 50) != 0) return;
+        if (对手土地(t)) rivalPlots.push_back(t.序号);
 
     土地属性* t = d.查找土地(rivalPlots[static_cast<size_t>(随机(0, static_cast<int>(rivalPlots.size()) - 1))]);
     日志("城市通知：" + Blue(PlayerData::Instance->获取企业名称(t->归属序号)) + "抛售了【" +

@@ -87,12 +87,7 @@ void ShengChanManager::生产批次(const 生产配方记录& recipe, int 批次
     product->数量 = 饱和整数(int64_t{product->数量} + made);
 }
 
-void ShengChanManager::刷新企业界面()
-{
-    const Registry& registry = game_.registry();
-    if (auto* screen = registry.Find<ui::Panel>("GroupManager.企业界面"); screen && screen->Shown())
-        registry.Call("GroupManager.刷新企业界面UI显示");
-}
+void ShengChanManager::刷新企业界面() { game_.screen().请求刷新(ui::刷新目标::企业界面); }
 
 // ---- Monthly wages ----
 

@@ -18,6 +18,7 @@ ShengChanData& 数据() { return *ShengChanData::Instance; }
 void ShengChanManager::构建生产线中控界面()
 {
     生产线中控界面 = ui_.Screen("生产线中控界面", "生产线中控", QM_HANDLER(控制生产线中控界面显示));
+    生产线中控界面->stopsClock = true;
     生产线中控类型选择框 = ui_.Choice(生产线中控界面, "生产线中控类型选择框", 返回类型选项(""));
     生产线中控类型选择框->onChange.push_back([this] { 生成生产线中控列表(); });
     生产线中控列表父物体 = ui_.List(生产线中控界面, "生产线中控列表父物体", {"名称", "类型", "人员", "产量", "状态"});

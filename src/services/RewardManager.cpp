@@ -5,11 +5,12 @@
 
 namespace qm {
 
+// The registered effect becomes the request's own: a load, a new game or a return to the
+// start screen drops it with every other pending request.
 void RewardManager::SetID(int id)
 {
-    奖励ID = id;
-    请求效果_ = nullptr;
-    播放广告();
+    auto it = 奖励效果_.find(id);
+    SetID(id, it == 奖励效果_.end() ? std::function<void()>() : it->second);
 }
 
 void RewardManager::SetID(int id, std::function<void()> 效果)
@@ -29,15 +30,9 @@ void RewardManager::播放广告()
 
 void RewardManager::SendReward()
 {
-    if (请求效果_) {
-        auto effect = std::move(请求效果_);
-        请求效果_ = nullptr;
-        effect();
-        return;
-    }
-    auto it = 奖励效果_.find(奖励ID);
-    if (it == 奖励效果_.end()) return;
-    auto effect = it->second;
+    if (!请求效果_) return;
+    auto effect = std::move(请求效果_);
+    请求效果_ = nullptr;
     effect();
 }
 

@@ -18,6 +18,7 @@ public:
     // A request whose effect carries what its question captured (record ids, names): the
     // effect runs at most once, and only while it is still the latest request.
     void SetID(int id, std::function<void()> 效果);
+    // Drops the pending request: its reward, if it still comes, pays nothing.
     void 取消请求效果() { 请求效果_ = nullptr; }
     void 播放广告();
     void SendReward();

@@ -5,6 +5,7 @@
 #include "clock/TimeManager.h"
 #include "company/PlayerData.h"
 #include "core/Context.h"
+#include "save/CunDangManager.h"
 #include "services/ChapingAd.h"
 #include "core/SoundManager.h"
 
@@ -125,7 +126,10 @@ void SheZhiManager::保存音量()
 
 void SheZhiManager::设置界面_我要SL()
 {
-    TiShiManager::Instance->打开提示("您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
+    // Returning drops the running game as loading and quitting do, and warns as they do.
+    const bool unsaved = CunDangManager::Instance && CunDangManager::Instance->有未保存进度();
+    const std::string warning = unsaved ? "<color=red>当前游戏有未保存的进度。</color>" : "";
+    TiShiManager::Instance->打开提示(warning + "您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
 }
 
 // Nothing is saved or reset. A second question answered after the first acts no more.

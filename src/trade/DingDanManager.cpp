@@ -19,6 +19,7 @@ namespace qm {
 DingDanManager::DingDanManager(GameContext& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
     订单界面 = ui_.Screen("订单界面", "订单", QM_HANDLER(控制订单界面显示));
+    订单界面->stopsClock = true;
     订单列表父物体 = ui_.List(订单界面, "订单列表父物体", 订单信息条预制体);
     订单列表父物体->rowAction = [this] { 控制订单详情界面显示(); };
 

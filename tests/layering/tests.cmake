@@ -1,3 +1,4 @@
-# The layering of the source tree, checked on every test run.
+# The floors of the source tree, checked on every test run.
 add_test(NAME layering.includes
-         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
+         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -DREADME=${CMAKE_SOURCE_DIR}/README.md
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)

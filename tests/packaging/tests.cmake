@@ -5,3 +5,6 @@ if(TARGET quillmont)
                    ${CMAKE_CURRENT_BINARY_DIR}/packaging ${CMAKE_CURRENT_LIST_DIR}/day.txt)
   set_tests_properties(packaging.install PROPERTIES LABELS nosan)
 endif()
+add_test(NAME packaging.manual_lists
+         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -DMAN=${CMAKE_SOURCE_DIR}/packaging/man
+                 -P ${CMAKE_CURRENT_LIST_DIR}/manual_lists.cmake)

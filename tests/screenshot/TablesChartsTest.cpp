@@ -100,8 +100,9 @@ TEST_P(TablesChartsTest, PlotsFilterByOwnerAndUseAndTheTableGrowsWithTheWindow)
     Frames(3);
     const ui::ListContainer* list = TuDiManager::Instance->地皮管理列表父物体;
     const sdl::ScreenRect card = RectOf(TuDiManager::Instance->地皮管理界面);
-    // The table takes the card's height the window leaves, most of the window.
-    EXPECT_GT(card.max.y - card.min.y, 0.7f * GetParam().second);
+    // The table takes the card's height the window leaves: most of the desktop's work area.
+    const sdl::ScreenRect area = Drawn().workArea;
+    EXPECT_GT(card.max.y - card.min.y, 0.7f * (area.max.y - area.min.y));
 
     Click(Drawn().controls.at("只看本企业").Centre());
     const auto ownName = PlayerData::Instance->获取企业名称(PlayerData::kPlayerEnterprise);

@@ -10,3 +10,18 @@ if(TARGET quillmont_window)
   target_compile_definitions(quillmont_window_tests PRIVATE QM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
   gtest_discover_tests(quillmont_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS nosan)
 endif()
+
+# kill -ABRT / kill -SEGV of the running window leave a crash report folder.
+if(TARGET quillmont AND TARGET quillmont-save)
+  add_test(NAME window.crash_signals
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/crash_signals.sh $<TARGET_FILE:quillmont>
+                   $<TARGET_FILE:quillmont-headless> $<TARGET_FILE:quillmont-save> ${CMAKE_CURRENT_BINARY_DIR}/crash-signals)
+  set_tests_properties(window.crash_signals PROPERTIES LABELS nosan TIMEOUT 120)
+endif()
+
+# Without a sound device the window says so once and runs silent.
+if(TARGET quillmont)
+  add_test(NAME window.quiet_audio
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/quiet_audio.sh $<TARGET_FILE:quillmont> ${CMAKE_CURRENT_BINARY_DIR}/quiet-audio)
+  set_tests_properties(window.quiet_audio PROPERTIES LABELS nosan TIMEOUT 60)
+endif()

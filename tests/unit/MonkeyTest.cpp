@@ -8,6 +8,11 @@
 // the same dump back. QM_LONG_RUN_YEARS sets the game years per seed (default 1, for the normal
 // test run); scripts/long_run.sh runs the long version under the sanitizers.
 //
+// The run starts as a returning player's session does: on the start screen, with a data folder
+// holding saves of every kind. Now and then it moves between sessions through the visible buttons
+// only (the load screen and a slot's button, back to the start screen, a new game over the
+// loaded one, saving into another slot, the menu's save).
+//
 // A new list of the save record joins here in the same change that adds it: write
 // Check<list>(dump) next to the others with the rules its records keep (ids unique, records it
 // names exist, counts never negative, what its screens refuse), call it from CheckInvariants, and
@@ -29,6 +34,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -46,7 +53,10 @@ public:
 
     void Step()
     {
-        switch (Pick(13)) {
+        switch (Pick(14)) {
+        case 13:
+            if (Pick(8) == 0) SessionMove();   // now and then: each one ends or replaces the game
+            break;
         case 0: case 1: case 2: ClickButton(); break;
         case 3: case 4: ClickRow(); break;
         case 5: TypeText(); break;
@@ -62,16 +72,126 @@ public:
         NoticeGameChange();
     }
 
+    // Founds a company through the start screen's buttons, from wherever the game is.
+    bool FoundCompany()
+    {
+        if (!GoToStartScreen() || !Press("GameUIManager.控制角色创建界面显示")) return false;
+        auto* name = game_.registry().Find<ui::InputField>("GameUIManager.角色创建_企业名称输入框");
+        auto* fund = game_.registry().Find<ui::Dropdown>("GameUIManager.角色创建_企业资金选择框");
+        name->Edit("monkey");
+        fund->Choose(2);
+        if (!Press("GameUIManager.角色创建_完成") || !ConfirmNewest()) return false;
+        ++moves_["new game"];
+        stillRuns_ = 0;
+        return PlayerData::Instance->有公司() && GameUIManager::Instance->游戏主界面->Shown();
+    }
+
+    // The session moves made so far, by kind.
+    const std::map<std::string, int>& SessionMoves() const { return moves_; }
+
     // Game hours the clock has run so far.
     long HoursRun() const { return hoursRun_; }
     // Whether a step since the last call replaced the running game (a load or a new game).
     bool TakeGameChange() { return std::exchange(gameChanged_, false); }
+    // Whether a step since the last call founded a new company.
+    bool TakeNewGame() { return std::exchange(newGame_, false); }
     // Whether the clock has stood still through many attempts to let it run.
     bool Stuck() const { return stillRuns_ >= 50; }
     int Loads() const { return loads_; }
 
 private:
     size_t Pick(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+
+    // ---- Between sessions, as a returning player moves: every step a visible button ----
+
+    void SessionMove()
+    {
+        GameUIManager& ui = *GameUIManager::Instance;
+        const bool playing = ui.游戏主界面->Shown();
+        switch (Pick(5)) {
+        case 0:   // the load screen, from the start screen or the menu, and a slot through its button
+            if (!playing && !Press("CunDangManager.控制读档界面显示")) return;
+            if (playing && !(OpenMenu() && Press("CunDangManager.控制读档界面显示"))) return;
+            if (Press("CunDangManager.读取存档", 1 + static_cast<int>(Pick(4)))) {
+                ConfirmNewest();
+                ++moves_["load"];
+            }
+            return;
+        case 1:   // back to the start screen
+            if (playing && GoToStartScreen()) ++moves_["return to the start screen"];
+            return;
+        case 2:   // a new game over the one loaded or played
+            if (Pick(3) == 0) FoundCompany();
+            return;
+        case 3:   // into another slot than the current one
+            if (playing && OpenMenu() && Press("CunDangManager.控制存档界面显示")) {
+                const int current = CunDangManager::Instance->操作档号;
+                int slot = 1 + static_cast<int>(Pick(4));
+                if (slot == current) slot = slot % 4 + 1;
+                if (Press("CunDangManager.保存手动存档", slot)) ++moves_["save into another slot"];
+            }
+            return;
+        default:   // the menu's save: into the current slot, or the save screen to pick one
+            if (playing && OpenMenu() && Press("CunDangManager.游戏中存档")) ++moves_["menu save"];
+        }
+    }
+
+    // Presses the visible button of the topmost panel that calls `handler` (with `arg`).
+    bool Press(const std::string& handler, std::optional<int> arg = std::nullopt)
+    {
+        for (ui::Button* b : Visible<ui::Button>())
+            if (b->handler == handler && (!arg || (b->hasArg && b->arg == *arg))) {
+                b->Click();
+                return true;
+            }
+        ui::Panel* top = game_.screen().Topmost();
+        if (top && top->closable && top->closeHandler == handler) {
+            game_.registry().Call(handler);
+            return true;
+        }
+        return false;
+    }
+
+    bool ConfirmNewest()
+    {
+        auto& canvas = game_.screen().Canvas();
+        if (canvas.Dialogs().empty()) return false;
+        canvas.Confirm(canvas.Dialogs().back().id);
+        return true;
+    }
+
+    // Closes what covers the main game screen, then opens the menu.
+    bool OpenMenu()
+    {
+        for (int i = 0; i < 12 && game_.screen().Topmost() != GameUIManager::Instance->游戏主界面; ++i)
+            if (!CloseTopmost()) return false;
+        return Press("PlayerManager.控制管理界面显示");
+    }
+
+    bool CloseTopmost()
+    {
+        auto& canvas = game_.screen().Canvas();
+        while (!canvas.Notices().empty()) canvas.CloseNotice(canvas.Notices().back().id);
+        ui::Panel* top = game_.screen().Topmost();
+        return top && top->closable && Press(top->closeHandler);
+    }
+
+    // Through the settings' return, or the end of a bankrupt game.
+    bool GoToStartScreen()
+    {
+        GameUIManager& ui = *GameUIManager::Instance;
+        game_.screen().Canvas().ClearDialogs();   // each is answered no
+        if (!ui.游戏主界面->Shown()) {
+            for (int i = 0; i < 4 && game_.screen().Topmost() != ui.开始界面; ++i)
+                if (!CloseTopmost()) break;
+            return game_.screen().Topmost() == ui.开始界面;
+        }
+        if (Press("PlayerManager.破产界面_结束并删档"))
+            ConfirmNewest();
+        else if (OpenMenu() && Press("SheZhiManager.控制设置界面显示") && Press("SheZhiManager.设置界面_我要SL"))
+            ConfirmNewest();
+        return !ui.游戏主界面->Shown() && game_.screen().Topmost() == ui.开始界面;
+    }
 
     template <class W>
     std::vector<W*> Visible()
@@ -194,10 +314,7 @@ private:
 
     bool GetBackToTheGame()
     {
-        if (TimeManager::Instance->是否暂停状态) {
-            game_.registry().Call("TimeManager.控制时间流逝状态");
-            return true;
-        }
+        if (TimeManager::Instance->是否暂停状态 && Press("TimeManager.控制时间流逝状态")) return true;
         auto& canvas = game_.screen().Canvas();
         if (!canvas.Dialogs().empty()) {
             canvas.Cancel(canvas.Dialogs().back().id);
@@ -222,6 +339,7 @@ private:
             if (notice.title == "开局必看" && notice.id > lastStartNotice_) {
                 lastStartNotice_ = notice.id;
                 gameChanged_ = true;
+                newGame_ = true;
             }
     }
 
@@ -232,7 +350,9 @@ private:
     int stillRuns_ = 0;
     int loads_ = 0;
     bool gameChanged_ = false;
+    bool newGame_ = false;
     uint64_t lastStartNotice_ = 0;
+    std::map<std::string, int> moves_;
 };
 
 // ---- Reading the dump ----
@@ -839,10 +959,39 @@ int LongRunYears()
 
 class MonkeyTest : public GameTest, public ::testing::WithParamInterface<uint32_t> {
 protected:
-    void StartCompany()
+    // The data folder of a returning player, holding saves of every kind: the hidden slot 0 and
+    // the four slots from a sound save, a save of the older build, a damaged file, an empty file
+    // and a missing slot (which slot holds which turns with the seed). The game starts again
+    // on it, at the start screen.
+    void FillDataFolder(uint32_t seed)
     {
-        game().screen().Canvas().ClearDialogs();
-        NewGame("monkey", 2);
+        NewGame("returning", 1);
+        Run("hours 50");
+        CunDangManager::Instance->保存手动存档(1);
+        const std::filesystem::path config = dataDir() / "Config";
+        auto read = [](const std::filesystem::path& path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string sound = read(config / "save_1");
+        const std::vector<std::optional<std::string>> kinds = {
+            sound, read(std::filesystem::path(QM_TEST_FIXTURES) / "saves/early_game_v1.save"),
+            sound.substr(0, sound.size() * 2 / 3), std::string(), std::nullopt};
+        std::ofstream(config / "save_0", std::ios::binary) << sound;
+        for (int slot = 1; slot <= 4; ++slot) {
+            const auto& kind = kinds[(static_cast<size_t>(slot) - 1 + seed) % kinds.size()];
+            const std::filesystem::path file = config / ("save_" + std::to_string(slot));
+            if (kind)
+                std::ofstream(file, std::ios::binary) << *kind;
+            else
+                std::filesystem::remove(file);
+        }
+        Restart();
+    }
+
+    // A new company, given what the expensive screens need.
+    void Boost()
+    {
         player().增加公司资金(50000000, 其他收入);   // enough money to reach the expensive screens
         // Level 6 opens housing and business plots (auctions open from 5); venues cost up to 3亿,
         // projects need materials; a few lots and a site to play with from the start.
@@ -861,17 +1010,18 @@ protected:
         const std::string before = Run("dump");
         CunDangManager::Instance->保存手动存档(4);
         CunDangManager::Instance->读取存档(4);
+        auto& canvas = game().screen().Canvas();
+        if (!canvas.Dialogs().empty()) canvas.Confirm(canvas.Dialogs().back().id);
         EXPECT_EQ(Run("dump"), before);
-        game().screen().Canvas().TakeNewPopups();   // the monkey did not load this one
+        canvas.TakeNewPopups();   // the monkey did not load this one
     }
 };
 
 TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
 {
     const long hours = LongRunYears() * 24L * 365;
-    StartCompany();
-    Monkey monkey(game(), driver(), GetParam());
-    monkey.TakeGameChange();
+    FillDataFolder(GetParam());
+    Monkey monkey(game(), driver(), GetParam());   // on the start screen, with saves to load
     AcrossChecks across;
     int checks = 0, roundTrips = 0, restarts = 0;
     size_t mostLines = 0, mostStaff = 0, mostOrders = 0;
@@ -879,14 +1029,13 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
 
     while (monkey.HoursRun() < hours) {
         monkey.Step();
-        if (monkey.TakeGameChange()) across.Forget();
-        if (!player().有公司() || monkey.Stuck()) {
-            StartCompany();
-            monkey.TakeGameChange();
-            across.Forget();
+        if (monkey.Stuck()) {
+            ASSERT_TRUE(monkey.FoundCompany()) << "no visible way to a new game";
             ++restarts;
-            continue;
         }
+        if (monkey.TakeGameChange()) across.Forget();
+        if (monkey.TakeNewGame()) Boost();
+        if (!player().有公司()) continue;   // the first start screen
         const int64_t month = date().年 * 12 + date().月;
         if (month == checkedMonth) continue;
         checkedMonth = month;
@@ -908,11 +1057,13 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
             if (HasFailure()) return;
         }
     }
-    SaveAndLoad();
+    if (player().有公司()) SaveAndLoad();
+    std::string moves;
+    for (const auto& [move, count] : monkey.SessionMoves()) moves += ", " + std::to_string(count) + " " + move;
     std::cout << "seed " << GetParam() << ": " << monkey.HoursRun() / (24 * 365) << " game years, " << checks
               << " checks, " << roundTrips + 1 << " save/load round trips, " << monkey.Loads() << " loads by play, "
               << restarts << " restarts; at most " << mostLines << " lines, " << mostStaff << " staff, " << mostOrders
-              << " orders\n";
+              << " orders; session moves:" << moves.substr(1) << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));

@@ -1,5 +1,7 @@
 #include "core/ui/Screen.h"
 
+#include "core/ActionLog.h"
+
 #include <algorithm>
 
 namespace qm::ui {
@@ -24,6 +26,8 @@ bool SystemCanvas::Confirm(uint64_t dialogId)
 {
     auto it = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.id == dialogId; });
     if (it == dialogs_.end()) return false;
+    // The driver answers the newest question, the only one that takes input.
+    ActionLog::Scope journal([] { return std::string("confirm"); });
     auto action = std::move(it->action);
     dialogs_.erase(it);
     if (action) action();
@@ -34,6 +38,7 @@ bool SystemCanvas::Cancel(uint64_t dialogId)
 {
     auto it = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const Dialog& d) { return d.id == dialogId; });
     if (it == dialogs_.end()) return false;
+    ActionLog::Scope journal([] { return std::string("cancel"); });
     dialogs_.erase(it);
     return true;
 }
@@ -42,6 +47,7 @@ bool SystemCanvas::CloseNotice(uint64_t noticeId)
 {
     auto it = std::find_if(notices_.begin(), notices_.end(), [&](const Notice& n) { return n.id == noticeId; });
     if (it == notices_.end()) return false;
+    ActionLog::Scope journal([] { return std::string("close-notice"); });
     notices_.erase(it);
     return true;
 }
@@ -84,6 +90,13 @@ std::vector<Panel*> Screen::DrawOrder() const
         return a->ShownOrder() < b->ShownOrder();
     });
     return out;
+}
+
+void Screen::设置刷新(刷新目标 target, std::function<void()> refresh) { refreshes_[target] = std::move(refresh); }
+
+void Screen::请求刷新(刷新目标 target) const
+{
+    if (auto it = refreshes_.find(target); it != refreshes_.end() && it->second) it->second();
 }
 
 void Screen::HideCards()

@@ -5,11 +5,18 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qm::ui {
+
+// Panels a rule refreshes without calling the manager that shows them (as windows are marked
+// dirty): the owner says how its panel is refreshed, a rule asks for it by this key. The
+// refresh runs at once, since the rules fix when a screen shows the figures (the enterprise
+// screen shows an hour's batches before its sales).
+enum class 刷新目标 { 企业界面 };
 
 class SystemCanvas {
 public:
@@ -78,10 +85,14 @@ public:
     uint64_t NextShownOrder() { return ++showCounter_; }
     void Tick(float seconds) { canvas_.Tick(seconds); }
 
+    void 设置刷新(刷新目标 target, std::function<void()> refresh);
+    void 请求刷新(刷新目标 target) const;
+
 private:
     std::vector<std::unique_ptr<Panel>> panels_;
     SystemCanvas canvas_;
     uint64_t showCounter_ = 0;
+    std::map<刷新目标, std::function<void()>> refreshes_;
 };
 
 } // namespace qm::ui

@@ -1,10 +1,12 @@
 #include "core/ui/Widgets.h"
 
+#include "core/ActionLog.h"
 #include "core/Registry.h"
 #include "core/Utf8.h"
 #include "core/ui/Screen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qm::ui {
 
@@ -20,18 +22,25 @@ void RunAll(const std::vector<Listener>& listeners)
 
 void InputField::Edit(const std::string& value)
 {
+    ActionLog::Scope action([&] { return "set " + Name() + " " + value; });
     text = ToValidUtf8(value);   // typed names end up in saves and texts: keep them well formed
     RunAll(onChange);
 }
 
 void Dropdown::Choose(int v)
 {
+    ActionLog::Scope action([&] { return "set " + Name() + " " + std::to_string(v); });
     value = std::clamp(v, 0, std::max(0, static_cast<int>(options.size()) - 1));
     RunAll(onChange);
 }
 
 void Slider::Move(float v)
 {
+    ActionLog::Scope action([&] {
+        char exact[32];
+        std::snprintf(exact, sizeof exact, "%.9g", v);
+        return "set " + Name() + " " + exact;
+    });
     value = std::clamp(v, min, max);
     RunAll(onChange);
 }
@@ -54,6 +63,7 @@ const ListContainer::Row* ListContainer::FindRow(int id) const
 bool ListContainer::ClickRow(int id)
 {
     if (!FindRow(id)) return false;
+    ActionLog::Scope action([&] { return "row " + Name() + " " + std::to_string(id); });
     if (screen_ && screen_->onRowSelected) screen_->onRowSelected(id);
     if (rowAction) {
         auto action = rowAction;

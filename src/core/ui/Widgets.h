@@ -157,6 +157,7 @@ public:
     bool fullScreen = false;   // a whole screen (start screen, main game screen) rather than a card
     bool closable = false;     // shows a close control bound to `closeHandler`
     bool header = false;       // a whole screen's header strip: drawn above every card, always usable
+    bool stopsClock = false;   // the game clock stands still while it is shown
     std::string closeHandler;
 
     template <class W, class... Args>

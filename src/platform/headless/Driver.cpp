@@ -127,9 +127,15 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Require(seed.has_value(), "seed must be an unsigned 64-bit integer, got '" + rest + "'");
         game_->random().Seed(*seed);
     } else if (cmd == "frame") {
-        double s = ParseNumber(rest, "frame seconds");
+        // `frame S N`: N frames of S seconds each (a journal's run of equal frames).
+        auto [seconds, count] = SplitFirst(rest);
+        double s = ParseNumber(seconds, "frame seconds");
         Require(s >= 0 && s <= 3600, "frame seconds must be between 0 and 3600");
-        game_->Frame(static_cast<float>(s));
+        const int n = count.empty() ? 1 : ParseInt(Trim(count), "frame count");
+        Require(n >= 1, "frame count must be positive");
+        for (int i = 0; i < n; ++i) game_->Frame(static_cast<float>(s));
+    } else if (cmd == "clock") {
+        Clock(rest);
     } else if (cmd == "hours") {
         Hours(ParseInt(rest, "hours"));
     } else if (cmd == "call") {
@@ -244,6 +250,22 @@ void Driver::Hours(int count)
         Require(before.时 != after.时 || before.日 != after.日,
                 "the clock cannot advance (no game, paused, or a time-stopping screen is open)");
     }
+}
+
+// `clock SECONDS DOUBLE PAUSED`: the clock between two hours, as a journal starts it.
+void Driver::Clock(const std::string& state)
+{
+    std::istringstream in(state);
+    std::string timer, doubled, paused, extra;
+    in >> timer >> doubled >> paused;
+    Require(!(in >> extra) && (doubled == "0" || doubled == "1") && (paused == "0" || paused == "1"),
+            "clock takes SECONDS 0|1 0|1");
+    const double seconds = ParseNumber(timer, "clock seconds");
+    Require(seconds >= 0 && seconds < 1, "clock seconds must be at least 0 and below 1");
+    TimeManager& clock = *TimeManager::Instance;
+    clock.计时器 = static_cast<float>(seconds);
+    clock.是否两倍速状态 = doubled == "1";
+    clock.是否暂停状态 = paused == "1";
 }
 
 void Driver::Set(const std::string& name, const std::string& value)

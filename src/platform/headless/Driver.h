@@ -48,6 +48,7 @@ public:
 
 private:
     void Hours(int count);
+    void Clock(const std::string& state);
     void Set(const std::string& name, const std::string& value);
     void Call(const std::string& name, const std::string& arg);
     void Row(const std::string& name, const std::string& id);

@@ -33,9 +33,23 @@ void ScreenRenderer::PlaceCanvas()
     canvasBelowCard_ = false;
     canvasOrigin_ = ImVec2(0, origin_.y);
     canvasSize_ = ImVec2(viewport_.x, size_.y);
+    if (desktop_) {
+        canvasOrigin_ = workRect_.min;
+        canvasSize_ = ImVec2(workRect_.max.x - workRect_.min.x, workRect_.max.y - workRect_.min.y);
+    }
     if (!topmost_ || topmost_->fullScreen) return;
     auto card = drawn_.widgets.find(topmost_);
     if (card == drawn_.widgets.end()) return;
+    if (desktop_) {
+        // Beside the front card, on the side with more room, when the canvas fits there.
+        const float right = workRect_.max.x - card->second.max.x, left = card->second.min.x - workRect_.min.x;
+        const float needed = std::min(kCanvasWidth * scale_, canvasSize_.x) + 32 * scale_;
+        if (std::max(left, right) >= needed) {
+            canvasOrigin_.x = right >= left ? card->second.max.x : workRect_.min.x;
+            canvasSize_.x = std::max(left, right);
+        }
+        return;
+    }
     if (wide_) {
         canvasOrigin_ = screenOrigin_;
         canvasSize_ = screenSize_;

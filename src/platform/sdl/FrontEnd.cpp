@@ -5,6 +5,7 @@
 #include "platform/sdl/ModelText.h"
 #include "platform/sdl/Theme.h"
 #include "platform/sdl/Utf8.h"
+#include "platform/sdl/WindowPlacement.h"
 
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
@@ -97,22 +98,15 @@ double ThreadCpuMs()
 
 UiScale::UiScale(std::string file) : file_(std::move(file))
 {
-    if (file_.empty()) return;
-    std::FILE* f = std::fopen(file_.c_str(), "r");
-    if (!f) return;
-    float v = 1;
-    if (std::fscanf(f, "ui_scale=%f", &v) == 1 && std::isfinite(v)) value_ = std::clamp(v, kMin, kMax);
-    std::fclose(f);
+    if (const std::optional<float> v = SettingsFile(file_).Number("ui_scale")) value_ = std::clamp(*v, kMin, kMax);
 }
 
 void UiScale::Set(float value)
 {
     value_ = std::clamp(std::round(value * 10) / 10, kMin, kMax);
-    if (file_.empty()) return;
-    if (std::FILE* f = std::fopen(file_.c_str(), "w")) {
-        std::fprintf(f, "ui_scale=%.1f\n", value_);
-        std::fclose(f);
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", value_);
+    SettingsFile(file_).Set({{"ui_scale", text}});
 }
 
 bool ImeEnterFilter::Pass(const SDL_Event& e)
@@ -211,7 +205,6 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     window_ = SDL_CreateWindow(build::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(SDL_GetError(), true);
-    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     uiScale_ = UiScale(options.settingsFile);
 
     Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -227,7 +220,15 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SizeForDisplay(window_, renderer_, options);
+    settingsFile_ = options.settingsFile;
+    placementsFile_ = options.placementsFile;
+    if (options.sizeGiven || settingsFile_.empty())
+        SizeForDisplay(window_, renderer_, options);
+    else
+        PlaceWindow(options);
+    // After the renderer: an OpenGL renderer re-creates the window, dropping its size hints.
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+    NoteWindowPlace();
 
     std::string why;
     if (!fonts_.Open(options.fontPath, options.fontIndex, &why)) {
@@ -251,8 +252,47 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     return true;
 }
 
+void FrontEnd::PlaceWindow(const WindowOptions& options)
+{
+    const std::optional<WindowGeometry> saved = SavedGeometry(SettingsFile(options.settingsFile));
+    SDL_Rect usable{0, 0, options.width, options.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    WindowGeometry g = saved ? *saved : FirstStartGeometry(usable.x, usable.y, usable.w, usable.h);
+    g.width = std::max(g.width, kMinWidth);
+    g.height = std::max(g.height, kMinHeight);
+    // A place on a display that is gone is given up for the middle of the first display.
+    bool seen = false;
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        const SDL_Rect window{g.x, g.y, g.width, g.height};
+        if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_HasIntersection(&bounds, &window)) seen = true;
+    }
+    SDL_SetWindowSize(window_, g.width, g.height);
+    if (seen)
+        SDL_SetWindowPosition(window_, g.x, g.y);
+    else
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (g.maximised) SDL_MaximizeWindow(window_);
+}
+
+void FrontEnd::NoteWindowPlace()
+{
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window_, &normalX_, &normalY_);
+    SDL_GetWindowSize(window_, &normalWidth_, &normalHeight_);
+}
+
+void FrontEnd::SaveWindowPlace()
+{
+    if (settingsFile_.empty() || !window_ || normalWidth_ <= 0) return;
+    SettingsFile settings(settingsFile_);
+    const bool maximised = SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED;
+    SaveGeometry(settings, {normalX_, normalY_, normalWidth_, normalHeight_, maximised});
+}
+
 FrontEnd::~FrontEnd()
 {
+    SaveWindowPlace();
     screenRenderer_.reset();
     images_.reset();
     if (imguiReady_) {
@@ -269,6 +309,7 @@ void FrontEnd::Attach(Game& game, StandInAds* ads)
 {
     game_ = &game;
     screenRenderer_ = std::make_unique<ScreenRenderer>(game.screen(), game.registry(), *images_, ads);
+    screenRenderer_->RememberPlacementsIn(placementsFile_);
     for (const std::string& text : ScreenRenderer::OwnTexts()) fonts_.AddText(text);
     // Every string of the model once, hidden panels too; then only what changes or shows.
     ForEachModelString(game.screen(), [this](std::string_view text) { fonts_.AddText(text); });
@@ -279,6 +320,8 @@ void FrontEnd::HandleEvent(const SDL_Event& e)
 {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return RequestClose();
     if (e.type == SDL_WINDOWEVENT) lastDrawn_ = 0;   // exposed, resized, restored: draw it whole again
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        NoteWindowPlace();
     pointer_.Handle(e);
     if (!ime_.Pass(e)) return;
     pending_.push_back(e);
@@ -402,6 +445,8 @@ void FrontEnd::UpdateScale()
 void FrontEnd::CollectGlyphs()
 {
     if (!game_) return;
+    for (const std::string& text : screenRenderer_->TakeFreshTexts())
+        if (fonts_.AddText(text)) atlasDirty_ = true;
     changedText_.Collect(game_->screen(), [this](std::string_view text) {
         if (fonts_.AddText(text)) atlasDirty_ = true;
     });

@@ -29,7 +29,9 @@ struct WindowOptions {
     bool vsync = true;
     std::string fontPath;     // empty: ask fontconfig
     int fontIndex = 0;
-    std::string settingsFile; // where the UI scale is remembered; empty: not remembered
+    std::string settingsFile; // where the UI scale and the window's place are remembered; empty: not remembered
+    bool sizeGiven = false;   // the size was asked for: it wins over the remembered one
+    std::string placementsFile;   // where the cards' places are remembered; empty: not remembered
 };
 
 // The player's UI scale (Ctrl+= / Ctrl+- / Ctrl+0), kept in a one-line settings file.
@@ -106,6 +108,7 @@ public:
     bool Presented() const { return presented_; }
     bool Minimised() const;
     SDL_Window* Window() const { return window_; }
+    SDL_Renderer* SdlRenderer() const { return renderer_; }
     ScreenRenderer& Renderer() { return *screenRenderer_; }
     float BodyPixels() const { return bodyPixels_; }
     float FramebufferScale() const { return framebufferScale_; }
@@ -124,6 +127,9 @@ private:
     FrontEnd() = default;
     bool Init(const WindowOptions& options, std::string* error, bool* noDisplay);
     void RequestClose();
+    void PlaceWindow(const WindowOptions& options);   // the remembered place, or the first start's
+    void NoteWindowPlace();
+    void SaveWindowPlace();
     void UpdateScale();
     void CollectGlyphs();
     void RebuildAtlas();
@@ -151,6 +157,8 @@ private:
     uint64_t quitDialog_ = 0;
     FrameTimes times_;
     UiScale uiScale_;
+    std::string settingsFile_, placementsFile_;
+    int normalX_ = 0, normalY_ = 0, normalWidth_ = 0, normalHeight_ = 0;   // when not maximised
     // Events for ImGui, fed one key change per key and frame so quick taps all count.
     std::deque<SDL_Event> pending_;
 };

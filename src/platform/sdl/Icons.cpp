@@ -36,9 +36,12 @@ const HandlerIcon kButtonIcons[] = {
     {"PlayerManager.控制礼包兑换界面显示", 0xF02B},     // tag
     {"SheZhiManager.控制设置界面显示", 0xF013},         // cog
     {"ChengJiuManager.控制成就界面显示", 0xF091},       // trophy
+    {"BankManager.控制银行界面显示", 0xF19C},           // university (a bank's front)
+    {"GuShiManager.控制股市界面显示", 0xF080},          // bar chart
+    {"JiJinManager.控制基金界面显示", 0xF200},          // pie chart
+    {"TuDiManager.控制资源地界面显示", 0xF219},         // diamond
+    {"TuDiManager.控制资源地竞拍界面显示", 0xF0E3},     // gavel
 };
-
-constexpr uint32_t kPause = 0xF04C, kPlay = 0xF04B;
 
 bool Has(const std::string& text, std::string_view word) { return text.find(word) != std::string::npos; }
 
@@ -46,7 +49,7 @@ bool Has(const std::string& text, std::string_view word) { return text.find(word
 
 uint32_t IconForButton(const std::string& handler, const std::string& caption)
 {
-    if (handler == "TimeManager.控制时间流逝状态") return caption == "暂停" ? kPause : kPlay;
+    if (handler == "TimeManager.控制时间流逝状态") return caption == "暂停" ? icon::kPause : icon::kPlay;
     for (const HandlerIcon& h : kButtonIcons)
         if (handler == h.handler) return h.icon;
     return 0;
@@ -79,7 +82,7 @@ std::string Utf8(uint32_t c)
 
 std::vector<std::string> IconTexts()
 {
-    std::vector<std::string> out = {Utf8(kPause), Utf8(kPlay), Utf8(icon::kClose), Utf8(icon::kQuestion),
+    std::vector<std::string> out = {Utf8(icon::kPause), Utf8(icon::kPlay), Utf8(icon::kClose), Utf8(icon::kSearch), Utf8(icon::kQuestion),
                                     Utf8(icon::kNotice), Utf8(icon::kSuccess), Utf8(icon::kWarning)};
     for (const HandlerIcon& h : kButtonIcons) out.push_back(Utf8(h.icon));
     return out;

@@ -13,6 +13,10 @@ constexpr uint32_t kQuestion = 0xF059;
 constexpr uint32_t kNotice = 0xF05A;
 constexpr uint32_t kSuccess = 0xF058;
 constexpr uint32_t kWarning = 0xF06A;
+constexpr uint32_t kPause = 0xF04C;
+constexpr uint32_t kPlay = 0xF04B;
+constexpr uint32_t kForward = 0xF04E;
+constexpr uint32_t kSearch = 0xF002;
 } // namespace icon
 
 // The icon of a button calling `handler` ("Manager.handler"); 0 for none.

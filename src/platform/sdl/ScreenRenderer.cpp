@@ -50,7 +50,7 @@ void DrawnItems::Clear() { *this = DrawnItems{}; }
 std::vector<std::string> ScreenRenderer::OwnTexts()
 {
     std::vector<std::string> texts = {"确定", "取消", "关闭", "广告", "这是一段广告。", "观看完整广告可获得奖励",
-                                      "已获得奖励", "剩余", "秒", "×"};
+                                      "已获得奖励", "剩余", "秒", "×", "自动存档:", "今天", "全部", "搜索"};
     for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
     for (std::string& text : ChartTexts()) texts.push_back(std::move(text));
     for (std::string& text : TableTexts()) texts.push_back(std::move(text));
@@ -124,6 +124,15 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
     const bool adShowing = ads_ && ads_->Current();
     const bool modal = !screen_.Canvas().Dialogs().empty();
+    // At desktop sizes over the main screen, the cards are windows: the front one is the
+    // player's last click, not the model's last shown.
+    header_ = HeaderOf(order);
+    desktop_ = header_ && size.x >= kDesktopMinWidth && gameHeight >= kDesktopMinHeight;
+    if (desktop_) {
+        SyncCards(order);
+        if (!adShowing && !modal && screen_.Canvas().Notices().empty()) RaiseClickedCard();
+        if (!desk_.cards.empty()) topmost = desk_.cards.back();
+    }
     // No typing into a panel that lost the top or under a question.
     if (topmost != lastTopmost_ || (modal && !lastModal_)) ImGui::ClearActiveID();
     lastTopmost_ = topmost;
@@ -132,7 +141,6 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
 
     // The header strip across the top; below it the whole screen and the cards, side by side
     // (the log beside the cards) when the window is wide enough for both.
-    header_ = HeaderOf(order);
     if (header_ && headerHeight_ <= 0) headerHeight_ = 2 * FrameHeight() + 4 * ImGui::GetStyle().WindowPadding.y;
     const float top = header_ ? std::min(headerHeight_, gameHeight / 2) : 0;
     wide_ = header_ && size.x >= 1.15f * size.y && size.x >= 2 * kColumnWidth * scale;
@@ -147,15 +155,21 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
         screenSize_ = size_ = ImVec2(size.x, gameHeight);
     }
 
-    for (ui::Panel* panel : order) {
-        if (panel == topmost && order.size() > 1) DrawBlocker(!topmost->fullScreen);
-        const bool input = panel == topmost && !adShowing && !modal;
-        if (panel->fullScreen)
-            DrawFullScreen(*panel, input);
-        else
-            DrawCard(*panel, input);
+    if (desktop_) {
+        wide_ = false;
+        LayOutDesktop(size, gameHeight);
+        DrawDesktop(order, !adShowing && !modal);
+    } else {
+        for (ui::Panel* panel : order) {
+            if (panel == topmost && order.size() > 1) DrawBlocker(!topmost->fullScreen);
+            const bool input = panel == topmost && !adShowing && !modal;
+            if (panel->fullScreen)
+                DrawFullScreen(*panel, input);
+            else
+                DrawCard(*panel, input);
+        }
+        if (header_) DrawHeader(*header_, !adShowing && !modal);
     }
-    if (header_) DrawHeader(*header_, !adShowing && !modal);
     if (banner > 0) DrawBanner(ImVec2(0, gameHeight), ImVec2(size.x, banner));   // under a question's blocker
     DrawCanvas();
     if (adShowing) DrawFullScreenAd();
@@ -178,6 +192,7 @@ void ScreenRenderer::RunActions()
 {
     std::vector<std::function<void()>> actions;
     actions.swap(actions_);
+    actionsRun_ += actions.size();
     for (auto& action : actions) action();
     ClearFieldsOnNewSession();
 }
@@ -472,7 +487,20 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
     const float height = std::max(side, layout.size.y);
     DrawRichLayout(ImGui::GetWindowDrawList(), heading_, headingSize_,
                    ImVec2(start.x, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
-    ImGui::Dummy(ImVec2(titleWidth, height));
+    if (desktop_) {   // the title is where a card window is dragged
+        ImGui::PushID(&panel);
+        ImGui::InvisibleButton("title", ImVec2(titleWidth, height));
+        ImGui::PopID();
+        if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f)) {
+            CardPlacement& place = desk_.placed[&panel];
+            place.pos.x += ImGui::GetIO().MouseDelta.x;
+            place.pos.y += ImGui::GetIO().MouseDelta.y;
+            desk_.dragging = &panel;
+            desk_.movedByPlayer = true;
+        }
+    } else {
+        ImGui::Dummy(ImVec2(titleWidth, height));
+    }
     if (panel.closable) {
         ImGui::SetCursorScreenPos(ImVec2(start.x + width - side, start.y + (height - side) / 2));
         ImGui::PushID(&panel);
@@ -590,10 +618,20 @@ void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, c
     case ui::WidgetKind::Slider: return DrawSlider(static_cast<ui::Slider&>(w), width);
     case ui::WidgetKind::Image: return DrawImage(static_cast<ui::Image&>(w), width, 0);
     case ui::WidgetKind::List: {
-        const float available = parent.fullScreen ? ImGui::GetContentRegionAvail().y
-                                : listRoom_ > 0     ? listRoom_
-                                                    : size_.y * 0.55f;
-        return DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
+        float available = parent.fullScreen ? ImGui::GetContentRegionAvail().y
+                          : listRoom_ > 0     ? listRoom_
+                                              : size_.y * 0.55f;
+        const bool fills = fillCard_ && !listFilled_;   // the first list of a card window takes its height
+        if (fills) {
+            const auto tail = desk_.listTails.find(fillCard_);
+            available = ImGui::GetContentRegionAvail().y - (tail != desk_.listTails.end() ? tail->second : 0);
+        }
+        DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
+        if (fills) {
+            listFilled_ = true;
+            listEndY_ = ImGui::GetCursorPosY();
+        }
+        return;
     }
     case ui::WidgetKind::Panel: return DrawArea(static_cast<ui::Panel&>(w));
     case ui::WidgetKind::Button: {

@@ -6,6 +6,7 @@
 #include "core/Registry.h"
 #include "core/ui/Screen.h"
 #include "platform/sdl/Chart.h"
+#include "platform/sdl/DesktopLayout.h"
 #include "platform/sdl/DetailGrid.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/RichTextView.h"
@@ -13,6 +14,7 @@
 
 #include <imgui.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -46,6 +48,12 @@ struct DrawnItems {
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
     int rowsDrawn = 0;
+    // The desktop layout's parts, when it is shown.
+    ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
+    std::vector<std::pair<std::string, ScreenRect>> dashboardFigures;   // by the handler each opens
+    std::vector<std::pair<std::string, ScreenRect>> sidebarEntries;     // by handler
+    std::vector<std::pair<std::string, ScreenRect>> logKinds;           // the kind filter's buttons
+    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
     void Clear();
 };
 
@@ -72,6 +80,13 @@ public:
     bool Wide() const { return wide_; }
     // The field Tab moved to last (a text field, drop-down or slider), or null.
     const ui::Widget* TabFocus() const { return focused_; }
+    // The desktop layout: sidebar, cards as windows, dashboard, docked log, status bar.
+    bool Desktop() const { return desktop_; }
+    const DesktopState& Desk() const { return desk_; }
+    // Where card placements are remembered between runs (empty: not remembered).
+    void RememberPlacementsIn(const std::string& file) { desk_.remembered = CardPlacements(file); }
+    // Texts the renderer drew of its own since the last call (the dashboard's figures), for the atlas.
+    std::vector<std::string> TakeFreshTexts();
 
     const DrawnItems& Drawn() const { return drawn_; }
     // Texts the renderer shows of its own (button captions of the canvas and the ads).
@@ -140,6 +155,31 @@ private:
     void DrawFullScreenAd();
     void ApplyZOrder();
 
+    // The desktop layout (DesktopLayout.cpp, StatusBar.cpp, Sidebar.cpp, Dashboard.cpp, LogDock.cpp).
+    void LayOutDesktop(ImVec2 size, float gameHeight);
+    void SyncCards(const std::vector<ui::Panel*>& order);
+    void RaiseClickedCard();
+    void RaiseCard(ui::Panel* panel);
+    void DrawDesktop(const std::vector<ui::Panel*>& order, bool input);
+    void DrawDesktopCard(ui::Panel& panel, bool input);
+    CardPlacement PlaceCard(const ui::Panel& panel, bool resizable);
+    float DesktopCardWidth() const;
+    void RememberPlacements();
+    // Opens the screen `handler` toggles, or brings it to the front when it is open.
+    void OpenScreen(const std::string& handler, ui::Button* button = nullptr);
+    ui::Panel* PanelToggledBy(const std::string& handler) const;
+    // A fixed part of the desktop layout covering `rect`; closed with ImGui::End.
+    void BeginDock(const char* id, const ScreenRect& rect, bool input, ImU32 background, bool scrolls = false);
+    void DrawStatusBar(bool input);
+    float SidebarWidth();
+    void DrawSidebar(bool input);
+    void DrawSidebarEntry(ui::Button& button, float width);
+    void DrawDashboard(bool input);
+    float DashboardColumnWidth() const { return std::round(260 * scale_); }
+    void DrawLogDock(bool input);
+    void DrawLogFilters(const std::vector<LogLine>& lines);
+    void DrawPlainButtonText(const std::string& text, ImVec2 min, ImVec2 max, bool centred);
+
     const ui::Scrollbar* ScrollbarFor(const ui::Widget& target) const;
     float FrameHeight() const;
     bool HasIcon(uint32_t icon) const;   // the atlas has the icon's glyph
@@ -166,6 +206,13 @@ private:
     bool canvasBelowCard_ = false;
     ImVec2 viewport_{0, 0};
     bool wide_ = false;
+    bool desktop_ = false;
+    ScreenRect statusRect_{}, sidebarRect_{}, logRect_{}, workRect_{};
+    const ui::Panel* fillCard_ = nullptr;   // the resizable card being drawn: its first list fills it
+    bool listFilled_ = false;
+    float listEndY_ = 0;
+    bool collectFields_ = true;             // Tab moves between the fields of the front card only
+    uint64_t actionsRun_ = 0;               // the player's actions applied so far
     ui::Panel* header_ = nullptr;
     ui::Panel* topmost_ = nullptr;
     float scale_ = 1;
@@ -218,6 +265,9 @@ private:
     ui::InputField* editing_ = nullptr;
     ui::Widget* focusRequest_ = nullptr;
     ui::Widget* focused_ = nullptr;     // the field Tab moved to last
+
+    DesktopState desk_;
+    std::vector<std::string> freshTexts_;
 };
 
 } // namespace qm::sdl

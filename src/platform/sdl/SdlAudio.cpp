@@ -2,6 +2,8 @@
 
 #include "platform/sdl/Synth.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,15 +20,27 @@ Mix_Chunk* LoadChunk(const std::vector<int16_t>& samples)
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// ALSA reports a missing device line after line on stderr, through its own error handler,
+// while SDL probes for one; the game says it once in its log instead.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+bool OpenDevice()
+{
+    snd_lib_error_set_handler(QuietAlsa);
+    const bool open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open) {
+        SDL_Log("no sound device (%s): the game runs silent", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    snd_lib_error_set_handler(nullptr);
+    return open;
+}
+
 } // namespace
 
 SdlAudio::SdlAudio()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    if (!OpenDevice()) return;
     open_ = true;
     Mix_AllocateChannels(2);
     clips_[1] = LoadChunk(SynthesiseOpenEffect());

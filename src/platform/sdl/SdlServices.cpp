@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlServices.h"
 
 #include "BuildConfig.h"
+#include "core/ActionLog.h"
 
 #include <SDL.h>
 
@@ -19,13 +20,13 @@ void SdlAppInfo::DebugLog(const std::string& line) { SDL_Log("%s", line.c_str())
 void StandInLogin::Login(const std::vector<std::string>& scopes, AccountDone done)
 {
     qm::StandInLogin::Login(scopes, std::move(done));
-    AnswerLogin(kLocalPlayer);
+    if (AnswerLogin(kLocalPlayer)) ActionLog::Answer(std::string("login ") + kLocalPlayer);
 }
 
 void StandInLogin::StartCompliance(const std::string& unionId)
 {
     qm::StandInLogin::StartCompliance(unionId);
-    AnswerCompliance(500);   // the local player is an adult
+    if (AnswerCompliance(500)) ActionLog::Answer("compliance 500");   // the local player is an adult
 }
 
 } // namespace qm::sdl

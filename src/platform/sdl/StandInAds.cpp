@@ -1,5 +1,9 @@
 #include "platform/sdl/StandInAds.h"
 
+#include "core/ActionLog.h"
+
+#include <memory>
+
 namespace qm::sdl {
 
 StandInAds::Settings StandInAds::BuildSettings()
@@ -80,6 +84,14 @@ void StandInAds::Close()
     if (!CanClose()) return;
     const Showing closed = *current_;
     current_.reset();
+    // The journal answers a rewarded advertisement at its close, as the driver's `ad` does;
+    // an interstitial's close is no answer the driver gives.
+    std::unique_ptr<ActionLog::Scope> answer;
+    std::unique_ptr<ActionLog::Quiet> quiet;
+    if (closed.kind == Kind::Rewarded)
+        answer = std::make_unique<ActionLog::Scope>([&] { return std::string(closed.rewardEarned ? "ad reward" : "ad close"); });
+    else
+        quiet = std::make_unique<ActionLog::Quiet>();
     if (closed.fallback) {
         if (auto done = fallbackDone_) done(fallbackUnit_, closed.rewardEarned);
     } else if (auto onClose = Of(closed.kind == Kind::Interstitial ? Placement::Interstitial : Placement::Rewarded).onClose) {
@@ -90,6 +102,7 @@ void StandInAds::Close()
 void StandInAds::CloseBanner()
 {
     if (!bannerShown_) return;
+    ActionLog::Quiet quiet;   // the driver has no banner close
     if (auto onClose = Of(Placement::Banner).onClose) onClose();
 }
 

@@ -163,7 +163,7 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
 void ScreenRenderer::TabStop(ui::Widget& field)
 {
     if (ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs) return;
-    fields_.push_back(&field);
+    if (collectFields_) fields_.push_back(&field);
     if (focusRequest_ != &field) return;
     ImGui::SetKeyboardFocusHere();
     if (field.Kind() != ui::WidgetKind::InputField) ImGui::GetIO().NavVisible = true;

@@ -1,5 +1,5 @@
-// Every binding of the screens resolves: buttons, close controls, navigation entries,
-// clock-freezing screens and plot entries name a registered handler or panel, or a planned one.
+// Every binding of the screens resolves: buttons, close controls and navigation entries name a
+// registered handler, or a planned one.
 #include "TestGame.h"
 
 #include <stdexcept>

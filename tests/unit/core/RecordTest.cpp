@@ -1,3 +1,4 @@
+#include "core/IdIndex.h"
 #include "core/Record.h"
 
 #include <gtest/gtest.h>
@@ -69,3 +70,21 @@ TEST(RecordFields, FieldOffsetsMatchFieldAddresses)
 }
 
 } // namespace
+
+// A load moves decoded lists in, and a decoded list may land in storage an index still
+// remembers, holding as many records: after any load every index looks again.
+TEST(RecordIndex, ALoadOfAnyListRebuildsEveryIndex)
+{
+    std::vector<Sample> live(2);
+    live[0].序号 = 1;
+    live[1].序号 = 2;
+    qm::RecordIndex<Sample> index;
+    ASSERT_EQ(index.Find(live, 1), &live[0]);
+    live[0].序号 = 3;   // the loaded records, in the same storage
+    std::vector<Sample> decoded, staged;
+    qm::VectorRecordList<Sample> into(&decoded), from(&staged);
+    into.MoveFrom(from);   // a load
+    EXPECT_EQ(index.Find(live, 3), &live[0]);
+    EXPECT_EQ(index.Find(live, 1), nullptr);
+    EXPECT_EQ(index.Find(live, 2), &live[1]);
+}

@@ -52,11 +52,6 @@ protected:
 TEST_F(LandScreensTest, BuyTheCheapestPlotOfTheFirstCityChooseProductionAndEnterIt)
 {
     NewGame();
-    int entered = 0, enteredPlot = 0;
-    game().registry().AddHandler("ShengChanManager.控制生产线界面显示", [&] {
-        ++entered;
-        enteredPlot = manager().预操作土地号;
-    });
 
     Run("call GuanLiManager.控制管理界面显示");
     const std::string layout = Run("layout");
@@ -106,8 +101,8 @@ TEST_F(LandScreensTest, BuyTheCheapestPlotOfTheFirstCityChooseProductionAndEnter
     EXPECT_EQ(Shown("地皮管理详情界面"), "1\n");
     Run("call TuDiManager.地皮管理详情_进入");
     EXPECT_EQ(Shown("地皮管理详情界面"), "0\n");
-    EXPECT_EQ(entered, 1);
-    EXPECT_EQ(enteredPlot, plot);
+    EXPECT_EQ(Run("shown ShengChanManager.生产线界面"), "1\n");
+    EXPECT_EQ(manager().预操作土地号, plot);
 
     Run("call TuDiManager.控制地皮管理界面显示");
     EXPECT_EQ(Run("text TuDiManager.城市选择界面_内容显示"), figures + "1</color>\n");

@@ -114,7 +114,8 @@ TEST_F(SaveSlotsTest, UnreadableFilesChangeNothing)
     for (size_t cut = 1; cut < good.size(); cut += good.size() / 37 + 1) bad.push_back(good.substr(0, cut));
     for (const auto& bytes : bad) {
         WriteSlot(4, bytes);
-        Run("load 4\nconfirm");
+        // Refused before any question: nothing would be loaded.
+        EXPECT_EQ(Run("load 4\ndialogs"), "") << bytes.size();
         EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取失败！"}) << bytes.size();
         EXPECT_EQ(Run("dump"), before) << bytes.size();
         EXPECT_EQ(CunDangManager::Instance->操作档号, 1);
@@ -145,13 +146,27 @@ TEST_F(SaveSlotsTest, AutosaveFollowsTheSetting)
     EXPECT_NE(Run("log").find("系统通知：已自动存档！"), std::string::npos);
 }
 
-TEST_F(SaveSlotsTest, InGameSaveBeforeChoosingASlotWritesSlotZero)
+// Before a slot is chosen the menu's save asks for one; the autosave keeps the game in the
+// hidden slot 0, which still counts as unsaved.
+TEST_F(SaveSlotsTest, InGameSaveBeforeChoosingASlotOpensTheSaveScreen)
 {
     NewGame();
-    Run("call CunDangManager.游戏中存档");
+    EXPECT_EQ(Run("call CunDangManager.游戏中存档\nshown CunDangManager.存档界面\ntext CunDangManager.存档界面_当前档位显示"),
+              "1\n当前档位：<color=red>未选择</color>（保存前请先选择一个存档位）\n");
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(0)));
+    EXPECT_EQ(Popups(), std::vector<std::string>{});
+    Run("call CunDangManager.控制存档界面显示\nhours 24");   // the daily turn of 1 February
+    date() = {1990, 1, 31, 23};
+    Run("hours 1");
     EXPECT_TRUE(std::filesystem::exists(SlotPath(0)));
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？\n");
+
+    Run("call CunDangManager.游戏中存档\nsave 3\ncall CunDangManager.游戏中存档");
     EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存成功！"});
     EXPECT_NE(Run("log").find("系统通知：存档后请等待数秒再退出游戏，防止数据写入中断，导致存档损坏。"), std::string::npos);
+    EXPECT_EQ(Run("call CunDangManager.控制存档界面显示\ntext CunDangManager.存档界面_当前档位显示"),
+              "当前档位：<color=blue>存档3</color>\n");
+    EXPECT_EQ(Run("call GameUIManager.退出游戏\ndialogs\ncancel"), "您确定要退出游戏吗？\n");
 }
 
 TEST_F(SaveSlotsTest, AFailedWriteIsReportedNotCalledASuccess)

@@ -116,7 +116,9 @@ TEST_F(SettingsTest, ReturningToTheStartScreenShowsAnInterstitialAndLeavesTheClo
 {
     Open();
     Run("call SheZhiManager.设置界面_我要SL\ncall SheZhiManager.设置界面_我要SL");
-    EXPECT_EQ(Run("dialogs"), "您确定要进行S/L返回吗？这将观看一段过场广告！\n您确定要进行S/L返回吗？这将观看一段过场广告！\n");
+    // The new game was never saved: the question warns of it.
+    const std::string question = "<color=red>当前游戏有未保存的进度。</color>您确定要进行S/L返回吗？这将观看一段过场广告！\n";
+    EXPECT_EQ(Run("dialogs"), question + question);
     Run("confirm");
     EXPECT_EQ(Run("dialogs"), "");   // the other question of the left game is gone
     EXPECT_EQ(Run("ads"), "interstitial\n");

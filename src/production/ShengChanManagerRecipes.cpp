@@ -1,6 +1,7 @@
 // The fixed recipes of the hourly production: the inputs of one batch of each manufactured good.
-#include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
+
+#include "production/ShengChanData.h"
 
 #include <iterator>
 
