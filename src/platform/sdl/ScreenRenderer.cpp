@@ -195,6 +195,7 @@ void ScreenRenderer::RunActions()
     actionsRun_ += actions.size();
     for (auto& action : actions) action();
     ClearFieldsOnNewSession();
+    RefreshLiveLists();
 }
 
 ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const

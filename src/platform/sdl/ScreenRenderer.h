@@ -141,6 +141,8 @@ private:
     // After a load, a new game or a return to the start screen, text fields start empty, as
     // on a fresh screen.
     void ClearFieldsOnNewSession();
+    // Rebuilds the shown lists whose figures a turn changes, once after each turn.
+    void RefreshLiveLists();
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -251,7 +253,8 @@ private:
     };
     std::unordered_map<const void*, Appearance> appearances_;
     uint64_t frame_ = 0;
-    std::pair<uint64_t, uint64_t> sessionShown_{0, 0};   // when the main and start screens were last shown
+    std::pair<uint64_t, uint64_t> sessionShown_{0, 0};
+    int64_t lastTurnHour_ = INT64_MIN;   // the game hour the live lists were last built for   // when the main and start screens were last shown
     double lastClick_ = -1, previousClick_ = -1;
     bool lastClickDouble_ = false;
     bool lastModal_ = false;
