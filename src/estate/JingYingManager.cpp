@@ -251,7 +251,7 @@ void JingYingManager::控制新增经营界面显示()
         land.获取土地类型序号(土地序号) != TuDiData::经营)
         return 拒绝("此地皮已不属于您！");
     if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::经营) + 1) return 拒绝("此地皮已达到上限！");
-    return 可以;
+    return 资金检查(JingYingData::返回经营开设费用(类型));
 }
 
 void JingYingManager::新增经营_完成()
@@ -270,10 +270,7 @@ void JingYingManager::新增经营_完成()
 void JingYingManager::新增经营_完成逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
     const int64_t cost = JingYingData::返回经营开设费用(类型);
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < cost) return 提示("资金不足！");
-
-    p.扣除公司资金(cost, 生产支出);
+    PlayerData::Instance->扣除公司资金(cost, 生产支出);
     数据().新增经营(名称, 类型, 1, 土地序号);
     提示("新增完成！资金-" + 开设费用文本(类型));
     新增经营界面->Hide();

@@ -122,7 +122,7 @@ void TuDiManager::刷新资源地科技界面UI显示()
 {
     if (PlayerData::Instance->获取公司科技等级() != 科技等级) return 拒绝();
     if (科技等级 >= kMaxTechnology) return 拒绝("科技等级已达到上限！");
-    return 可以;
+    return 资金检查(kTechnologyCost);
 }
 
 void TuDiManager::资源地科技界面_升级()
@@ -138,8 +138,6 @@ void TuDiManager::资源地科技界面_升级()
 void TuDiManager::资源地科技界面_升级逻辑(int 科技等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < kTechnologyCost) return 提示("资金不足！");
-
     p.扣除公司资金(kTechnologyCost, 生产支出);
     p.设置公司科技等级(科技等级 + 1);
     GameUIManager::Instance->新增日志("资源地通知：科技已提升至" + 蓝色数字(科技等级 + 1) + "级！");

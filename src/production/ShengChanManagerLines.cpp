@@ -137,7 +137,7 @@ bool ShengChanManager::是否公司生产用地(int 土地号) const
 {
     if (!是否生产线类型(类型)) return 拒绝("请选择类型！");
     if (土地已满(土地号)) return 拒绝("此地皮已达到上限！");
-    return 可以;
+    return 资金检查(kLinePrice);
 }
 
 void ShengChanManager::控制生产线界面显示()
@@ -192,9 +192,7 @@ void ShengChanManager::新增生产线_完成()
 void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, const std::string& 名称)
 {
     if (!是否公司生产用地(土地号)) return;
-    PlayerData& player = *PlayerData::Instance;
-    if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
-    player.扣除公司资金(kLinePrice, 生产支出);
+    PlayerData::Instance->扣除公司资金(kLinePrice, 生产支出);
     const int type = 类型;
     const std::string& name = 名称;
     if (name.empty())
