@@ -150,13 +150,34 @@ TEST_F(DesktopLayoutTest, ThreeCardsSideBySideWithTheDashboard)
             for (size_t j = i + 1; j < std::size(cards); ++j)
                 EXPECT_FALSE(Overlap(card, RectOf(cards[j]))) << cards[i]->Name() << " covers " << cards[j]->Name();
         }
+        // The dashboard beside the cards: no figure under a card or cut at the side; those
+        // below the stretch come into view by scrolling, the last one too, and open their screen.
+        const sdl::ScreenRect band = D().dashboard;
+        EXPECT_TRUE(Inside(band, D().workArea));
         ASSERT_FALSE(D().dashboardFigures.empty());
         int inView = 0;
-        for (const auto& [handler, rect] : D().dashboardFigures)
-            inView += std::none_of(std::begin(cards), std::end(cards), [&](const ui::Panel* c) { return Overlap(rect, RectOf(c)); });
-        EXPECT_GT(inView, 3) << "the dashboard is hidden";
+        for (const auto& [handler, rect] : D().dashboardFigures) {
+            EXPECT_TRUE(rect.min.x >= band.min.x && rect.max.x <= band.max.x) << handler;
+            for (const ui::Panel* c : cards) EXPECT_FALSE(Overlap(rect, RectOf(c))) << handler << " under " << c->Name();
+            inView += Inside(rect, band) && Inside(rect, window);
+        }
+        EXPECT_GT(inView, 8) << "the dashboard is hidden";
         EXPECT_GT(CountDark(shot, D().statusBar).dark, 300);
         EXPECT_GT(CountDark(shot, D().logDock).dark, 300);
+        MoveTo(band.Centre());
+        for (int turn = 0; turn < 12; ++turn) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = -5;
+            Send(e);
+            Frames(1);
+        }
+        Frames(2);
+        const auto [lastHandler, last] = D().dashboardFigures.back();
+        EXPECT_TRUE(Inside(last, D().dashboard) && Inside(last, window)) << "the last figure is out of reach";
+        const size_t open = front().Renderer().Desk().cards.size();
+        Click(last.Centre());
+        EXPECT_EQ(front().Renderer().Desk().cards.size(), open + 1) << lastHandler << " did not open";
         game().screen().HideCards();
         Frames(2);
         Shot("desktop_dashboard_" + name);

@@ -185,6 +185,8 @@ private:
     void DrawSidebarEntry(ui::Button& button, float width);
     void DrawDashboard(bool input);
     float DashboardColumnWidth() const { return std::round(260 * scale_); }
+    float DashboardTileWidth() const { return DashboardColumnWidth() - ImGui::GetStyle().WindowPadding.x; }
+    ScreenRect DashboardBand() const;   // where the dashboard is in view beside the cards
     void DrawLogDock(bool input);
     void DrawLogFilters(const std::vector<LogLine>& lines);
     void DrawPlainButtonText(const std::string& text, ImVec2 min, ImVec2 max, bool centred);
