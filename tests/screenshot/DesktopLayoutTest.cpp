@@ -399,6 +399,15 @@ TEST_F(DesktopLayoutTest, TheLogDockFiltersByKindAndSearchesWithTheEarlierDays)
         ADD_FAILURE() << "no switch for " << k;
         return sdl::ScreenRect{};
     };
+    // Every notice kind has its switch, in the dock, clear of the day, the search box and each other.
+    for (const std::string& k : sdl::LogKinds({})) {
+        SCOPED_TRACE(k);
+        const sdl::ScreenRect r = kind(k);
+        EXPECT_TRUE(Inside(r, D().logDock));
+        EXPECT_FALSE(Overlap(r, D().logSearch) || Overlap(r, D().logDay));
+        for (const auto& [other, rect] : D().logKinds)
+            if (other != k) EXPECT_FALSE(Overlap(r, rect)) << other;
+    }
     Click(kind("仓库").Centre());
     const auto& desk = front().Renderer().Desk();
     EXPECT_NE(desk.logShown.find("小麦"), std::string::npos);

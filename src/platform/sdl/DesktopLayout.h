@@ -52,6 +52,8 @@ struct LogLine {
 std::vector<LogLine> SplitLog(const std::string& log);
 // The kinds in a fixed order first, then any other found in `lines`.
 std::vector<std::string> LogKinds(const std::vector<LogLine>& lines);
+// The log dock's own captions: the notice kinds and the drop-down of those that do not fit.
+std::vector<std::string> LogDockTexts();
 // The lines of the chosen kinds (all when `kinds` is empty) whose plain text holds `search`.
 std::string FilterLog(const std::vector<LogLine>& lines, const std::set<std::string>& kinds, const std::string& search);
 

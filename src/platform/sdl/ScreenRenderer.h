@@ -54,7 +54,7 @@ struct DrawnItems {
     std::vector<std::pair<std::string, ScreenRect>> dashboardFigures;   // by the handler each opens
     std::vector<std::pair<std::string, ScreenRect>> sidebarEntries;     // by handler
     std::vector<std::pair<std::string, ScreenRect>> logKinds;           // the kind filter's buttons
-    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
+    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{}, logMoreKinds{};   // the last: kinds that did not fit
     void Clear();
 };
 
