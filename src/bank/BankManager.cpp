@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kGone = "此贷款已不存在！";
 constexpr int64_t kInterestFloor = 1000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 BankData& 数据() { return *BankData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 std::optional<int64_t> 读取金额(const ui::InputField* field) { return 读取整数<int64_t>(field->text); }
 } // namespace
 
@@ -112,12 +110,14 @@ void BankManager::刷新存取款界面UI显示()
 
 拒绝原因 BankManager::存款检查(std::optional<int64_t> 数额)
 {
-    return 数额 && *数额 > 0 ? 可以 : 拒绝("请输入存款金额！");
+    if (!数额 || *数额 <= 0) return 拒绝("请输入存款金额！");
+    return 资金检查(*数额);
 }
 
 拒绝原因 BankManager::取款检查(std::optional<int64_t> 数额)
 {
-    return 数额 && *数额 > 0 ? 可以 : 拒绝("请输入取款金额！");
+    if (!数额 || *数额 <= 0) return 拒绝("请输入取款金额！");
+    return BankData::Instance->获取银行存款() < *数额 ? 拒绝("存款不足！") : 可以;
 }
 
 void BankManager::存取款界面_存款()
@@ -131,9 +131,7 @@ void BankManager::存取款界面_存款()
 
 void BankManager::存取款界面_存款逻辑(int64_t 数额)
 {
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < 数额) return 提示("资金不足！");
-    p.扣除公司资金(数额, 其他支出);
+    PlayerData::Instance->扣除公司资金(数额, 其他支出);
     数据().增加银行存款(数额);
     刷新存取款界面UI显示();
     提示("存款成功！");
@@ -150,7 +148,6 @@ void BankManager::存取款界面_取款()
 
 void BankManager::存取款界面_取款逻辑(int64_t 数额)
 {
-    if (数据().获取银行存款() < 数额) return 提示("存款不足！");
     数据().扣除银行存款(数额);
     PlayerData::Instance->增加公司资金(数额, 其他收入);
     刷新存取款界面UI显示();
@@ -209,15 +206,9 @@ void BankManager::贷款界面_一键还款逻辑()
 
 void BankManager::控制贷款详情界面显示()
 {
-    if (!贷款详情界面->Shown()) {
-        预操作贷款号 = GameUIManager::Instance->统一序号;
-        刷新贷款详情界面UI显示();
-        切换界面显示(贷款详情界面);
+    if (切换详情界面(贷款详情界面, 预操作贷款号, GameUIManager::Instance->统一序号, [this] { 刷新贷款详情界面UI显示(); },
+                     [this] { 生成贷款列表(); }))
         贷款详情界面_金额输入框->text.clear();
-    } else {
-        切换界面显示(贷款详情界面);
-        生成贷款列表();
-    }
 }
 
 void BankManager::关闭贷款详情界面()
@@ -239,7 +230,16 @@ void BankManager::刷新贷款详情界面UI显示()
 拒绝原因 BankManager::还款检查(int 贷款序号, std::optional<int64_t> 数额) const
 {
     if (!数额 || *数额 <= 0) return 拒绝("请输入金额！");
-    return 贷款存在检查(贷款序号);
+    if (拒绝原因 r = 贷款存在检查(贷款序号)) return r;
+    if (*数额 > 数据().获取贷款金额(贷款序号)) return 拒绝("超出贷款金额！");
+    return 资金检查(*数额);
+}
+
+// The loan is still there, and the funds cover what it owes.
+拒绝原因 BankManager::还清检查(int 贷款序号) const
+{
+    if (拒绝原因 r = 贷款存在检查(贷款序号)) return r;
+    return 资金检查(数据().获取贷款金额(贷款序号));
 }
 
 void BankManager::贷款详情界面_还款()
@@ -257,8 +257,6 @@ void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数�
     // Repaid or taken by the bank since the question was asked: nothing more is charged.
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
-    if (数额 > d.获取贷款金额(贷款序号)) return 提示("超出贷款金额！");
-    if (p.获取公司资金() < 数额) return 提示("资金不足！");
     p.扣除公司资金(数额, 其他支出);
     d.设置贷款金额(贷款序号, d.获取贷款金额(贷款序号) - 数额);
     提示("还款完成！");
@@ -272,7 +270,7 @@ void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数�
 void BankManager::贷款详情界面_一键还款()
 {
     const int loan = 预操作贷款号;
-    const 玩家操作 操作([=, this] { return 贷款存在检查(loan); });
+    const 玩家操作 操作([=, this] { return 还清检查(loan); });
     if (!操作) return;
     操作.询问("您确定要还款" + Blue("￥" + std::to_string(数据().获取贷款金额(loan))) + "吗？",
               [this, loan] { 贷款详情界面_一键还款逻辑(loan); });
@@ -284,7 +282,6 @@ void BankManager::贷款详情界面_一键还款逻辑(int 贷款序号)
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
     const int64_t owed = d.获取贷款金额(贷款序号);
-    if (p.获取公司资金() < owed) return 提示("资金不足！");
     p.扣除公司资金(owed, 其他支出);
     d.删除贷款(贷款序号);
     提示("还款完成！");

@@ -19,7 +19,6 @@ namespace {
 constexpr int kMaxLevel = 20;
 constexpr int64_t kRenameCost = 3000000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 } // namespace
 
 void GroupManager::构建企业等级界面()
@@ -66,7 +65,7 @@ void GroupManager::刷新企业等级界面UI显示()
 {
     if (PlayerData::Instance->获取公司等级() != 等级) return 拒绝();
     if (等级 >= kMaxLevel) return 拒绝("企业等级已达到最高！");
-    return 可以;
+    return 资金检查(PlayerData::获取企业升级费用(等级));
 }
 
 void GroupManager::企业等级界面_升级()
@@ -82,10 +81,7 @@ void GroupManager::企业等级界面_升级()
 void GroupManager::企业等级界面_升级逻辑(int 等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    const int64_t price = PlayerData::获取企业升级费用(等级);
-    if (p.获取公司资金() < price) return 提示("资金不足！");
-
-    p.扣除公司资金(price, 其他支出);
+    p.扣除公司资金(PlayerData::获取企业升级费用(等级), 其他支出);
     p.设置公司等级(等级 + 1);
     提示("企业升级完成！");
     GameUIManager::Instance->新增日志("企业通知：企业等级已提升至" + group::蓝色数字(等级 + 1) + "级！");
@@ -122,7 +118,10 @@ void GroupManager::企业更名(const std::string& 名称)
 void GroupManager::企业更名界面_更名()
 {
     const std::string name = 企业更名界面_名称输入框->text;
-    const 玩家操作 操作([=] { return 企业名称检查(name); });
+    const 玩家操作 操作([=] {
+        if (拒绝原因 r = 企业名称检查(name)) return r;
+        return 资金检查(kRenameCost);
+    });
     if (!操作) return;
     操作.询问("您确定要花费<color=blue>￥300万</color>更名为" + Blue(name + "集团") + "吗？",
               [this, name] { 企业更名界面_更名逻辑(name); });
@@ -131,9 +130,7 @@ void GroupManager::企业更名界面_更名()
 // The name the question showed, whatever the field holds now.
 void GroupManager::企业更名界面_更名逻辑(const std::string& 名称)
 {
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < kRenameCost) return 提示("资金不足！");
-    p.扣除公司资金(kRenameCost, 其他支出);
+    PlayerData::Instance->扣除公司资金(kRenameCost, 其他支出);
     企业更名(名称);
 }
 

@@ -107,7 +107,7 @@ void GroupManager::刷新企业税务界面UI显示()
 拒绝原因 GroupManager::缴纳税款检查()
 {
     if (PlayerData::Instance->获取公司待缴税额() <= 0) return 拒绝("当前无待缴税款！");
-    return 可以;
+    return 资金检查(PlayerData::Instance->获取公司待缴税额());
 }
 
 void GroupManager::企业税务界面_缴纳()
@@ -125,7 +125,6 @@ void GroupManager::企业税务界面_缴纳逻辑()
     GameUIManager& ui = *GameUIManager::Instance;
     const PlayerData& p = *PlayerData::Instance;
     const int64_t 待缴税额 = p.获取公司待缴税额();
-    if (p.获取公司资金() < 待缴税额) return ui.弹出提示("资金不足！");
     缴纳税款(待缴税额);
     刷新企业税务界面UI显示();
     ui.弹出提示("缴纳完成！");

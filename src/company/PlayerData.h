@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Refusal.h"
 #include "core/Decimal.h"
 #include "core/Record.h"
 #include "core/Singleton.h"
@@ -225,5 +226,11 @@ private:
     Decimal 企业财报字段(int 年份, Decimal 企业财报属性::*字段) const;
     static int 取出序号(int32_t& 基数);   // the counter's value, then one more
 };
+
+// "资金不足！" unless the company's funds cover the amount.
+inline 拒绝原因 资金检查(int64_t 金额)
+{
+    return PlayerData::Instance->获取公司资金() < 金额 ? 拒绝("资金不足！") : 可以;
+}
 
 } // namespace qm

@@ -26,9 +26,7 @@ constexpr const char* kIntroduction =
     "【中层住宅】\r\n建造消耗：水泥3万 砖*3万 钢*1.5万 资金*1000万\r\n建造时长：9个月\r\n可售房产：162套\r\n"
     "【高层住宅】\r\n建造消耗：水泥*6万 砖*6万 钢*3万 资金*2000万\r\n建造时长：18个月\r\n可售房产：324套";
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 FangChanData& 数据() { return *FangChanData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 
 // The reference price of a flat of the kind in the city's current figures (those of no city
 // are 0).
@@ -179,17 +177,15 @@ void FangChanManager::销毁房产列表() { 房产列表父物体->Clear(); }
 
 void FangChanManager::控制房产详情界面显示()
 {
-    if (!房产详情界面->Shown()) {
+    const auto 填充 = [this] {
         房产详情界面_竣工操作区->visible = false;
         房产详情界面_未竣工操作区->visible = false;
-        预操作房产号 = GameUIManager::Instance->统一序号;
         刷新房产详情界面UI显示();
-        切换界面显示(房产详情界面);
-    } else {
-        切换界面显示(房产详情界面);
+    };
+    切换详情界面(房产详情界面, 预操作房产号, GameUIManager::Instance->统一序号, 填充, [this] {
         生成房产列表();
         刷新房产界面UI显示();
-    }
+    });
 }
 
 std::string FangChanManager::返回房产详情内容(int 房产序号) const

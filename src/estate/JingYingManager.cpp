@@ -23,7 +23,6 @@ constexpr const char* kGone = "此经营产业已不存在！";
 constexpr const char* kIntroduction =
     "欢迎您查看经营介绍！开设经营产业需要一次性投入大量资金，经过一定的时间以达到盈利，追求稳定收入。目前为您提供了四种类型的经营产业供开设，每个月将有不同类型的经营产业得到扶持，扶持类型的经营产业收入将在扶持期间得到增长！";
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 JingYingData& 数据() { return *JingYingData::Instance; }
 
 bool 大型经营(int 类型) { return 类型 == JingYingData::商业中心 || 类型 == JingYingData::物流中心; }
@@ -160,15 +159,10 @@ void JingYingManager::销毁经营列表() { 经营列表父物体->Clear(); }
 void JingYingManager::控制经营详情界面显示()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    if (!经营详情界面->Shown()) {
-        预操作经营号 = GameUIManager::Instance->统一序号;
-        刷新经营详情界面UI显示();
-        切换界面显示(经营详情界面);
-    } else {
-        切换界面显示(经营详情界面);
+    切换详情界面(经营详情界面, 预操作经营号, GameUIManager::Instance->统一序号, [this] { 刷新经营详情界面UI显示(); }, [this] {
         生成经营列表();
         刷新经营界面UI显示();
-    }
+    });
 }
 
 void JingYingManager::刷新经营详情界面UI显示()
@@ -257,7 +251,7 @@ void JingYingManager::控制新增经营界面显示()
         land.获取土地类型序号(土地序号) != TuDiData::经营)
         return 拒绝("此地皮已不属于您！");
     if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::经营) + 1) return 拒绝("此地皮已达到上限！");
-    return 可以;
+    return 资金检查(JingYingData::返回经营开设费用(类型));
 }
 
 void JingYingManager::新增经营_完成()
@@ -276,10 +270,7 @@ void JingYingManager::新增经营_完成()
 void JingYingManager::新增经营_完成逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
     const int64_t cost = JingYingData::返回经营开设费用(类型);
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < cost) return 提示("资金不足！");
-
-    p.扣除公司资金(cost, 生产支出);
+    PlayerData::Instance->扣除公司资金(cost, 生产支出);
     数据().新增经营(名称, 类型, 1, 土地序号);
     提示("新增完成！资金-" + 开设费用文本(类型));
     新增经营界面->Hide();

@@ -22,9 +22,6 @@ constexpr int kAuctionLevel = 5;
 constexpr int kLotDays = 30;
 constexpr int kRivals = 15;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
-
 // The current price of the item a resource type yields.
 int64_t 返回资源物品价格(int 资源类型)
 {

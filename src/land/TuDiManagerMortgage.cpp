@@ -23,7 +23,6 @@ struct 贷款期限 {
 const 贷款期限 kTerms[] = {{0.1, 90}, {0.15, 180}, {0.2, 360}};
 bool 是否贷款期限(int 期限) { return 期限 >= 1 && 期限 <= 3; }
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 } // namespace
 
 int64_t TuDiManager::返回土地可贷金额(int64_t 价格)

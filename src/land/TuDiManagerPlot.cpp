@@ -19,8 +19,6 @@ namespace {
 constexpr int kCompany = PlayerData::kPlayerEnterprise;
 constexpr int kUseLevel = 6;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-
 } // namespace
 
 // Opens the screen that manages what stands on a plot of this use type; false for none.

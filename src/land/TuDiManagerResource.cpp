@@ -20,8 +20,6 @@ namespace {
 constexpr int64_t kTechnologyCost = 10000000;
 constexpr int kMaxTechnology = 5;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 } // namespace
 
 void TuDiManager::构建资源地界面()
@@ -71,14 +69,8 @@ void TuDiManager::销毁资源地列表() { 资源地列表父物体->Clear(); }
 
 void TuDiManager::控制资源地详情界面显示()
 {
-    if (!资源地详情界面->Shown()) {
-        预操作资源地号 = GameUIManager::Instance->统一序号;
-        刷新资源地详情界面UI显示();
-        切换界面显示(资源地详情界面);
-    } else {
-        切换界面显示(资源地详情界面);
-        生成资源地列表();
-    }
+    切换详情界面(资源地详情界面, 预操作资源地号, GameUIManager::Instance->统一序号, [this] { 刷新资源地详情界面UI显示(); },
+                 [this] { 生成资源地列表(); });
 }
 
 void TuDiManager::刷新资源地详情界面UI显示()
@@ -130,7 +122,7 @@ void TuDiManager::刷新资源地科技界面UI显示()
 {
     if (PlayerData::Instance->获取公司科技等级() != 科技等级) return 拒绝();
     if (科技等级 >= kMaxTechnology) return 拒绝("科技等级已达到上限！");
-    return 可以;
+    return 资金检查(kTechnologyCost);
 }
 
 void TuDiManager::资源地科技界面_升级()
@@ -146,8 +138,6 @@ void TuDiManager::资源地科技界面_升级()
 void TuDiManager::资源地科技界面_升级逻辑(int 科技等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < kTechnologyCost) return 提示("资金不足！");
-
     p.扣除公司资金(kTechnologyCost, 生产支出);
     p.设置公司科技等级(科技等级 + 1);
     GameUIManager::Instance->新增日志("资源地通知：科技已提升至" + 蓝色数字(科技等级 + 1) + "级！");

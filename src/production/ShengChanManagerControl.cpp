@@ -7,13 +7,7 @@
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
 
-
 namespace qm {
-
-namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
-} // namespace
 
 void ShengChanManager::构建生产线中控界面()
 {

@@ -21,13 +21,10 @@ namespace {
 constexpr int64_t kLinePrice = 300000;
 constexpr int64_t kLineSalePrice = 100000;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
-
 // Units an hour at efficiency e: batch size times the whole part of e.
 int 返回每小时产量(int 生产物品, float 效率)
 {
-    return 数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
+    return ShengChanManager::数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
 }
 
 bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类型序号::农场 && 类型序号 <= 生产类型序号::化工类; }
@@ -140,7 +137,7 @@ bool ShengChanManager::是否公司生产用地(int 土地号) const
 {
     if (!是否生产线类型(类型)) return 拒绝("请选择类型！");
     if (土地已满(土地号)) return 拒绝("此地皮已达到上限！");
-    return 可以;
+    return 资金检查(kLinePrice);
 }
 
 void ShengChanManager::控制生产线界面显示()
@@ -195,9 +192,7 @@ void ShengChanManager::新增生产线_完成()
 void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, const std::string& 名称)
 {
     if (!是否公司生产用地(土地号)) return;
-    PlayerData& player = *PlayerData::Instance;
-    if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
-    player.扣除公司资金(kLinePrice, 生产支出);
+    PlayerData::Instance->扣除公司资金(kLinePrice, 生产支出);
     const int type = 类型;
     const std::string& name = 名称;
     if (name.empty())
@@ -214,19 +209,15 @@ void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, c
 
 void ShengChanManager::控制生产线详情界面显示()
 {
-    if (!生产线详情界面->Shown()) {
-        预操作生产线序号 = GameUIManager::Instance->统一序号;
-        刷新生产线详情界面UI显示();
-        切换界面显示(生产线详情界面);
-        return;
-    }
-    切换界面显示(生产线详情界面);
-    if (生产线界面->Shown()) {
-        生成生产线列表();
-        刷新生产线界面UI显示();
-    } else if (生产线中控界面->Shown()) {
-        生成生产线中控列表();
-    }
+    切换详情界面(生产线详情界面, 预操作生产线序号, GameUIManager::Instance->统一序号, [this] { 刷新生产线详情界面UI显示(); },
+                 [this] {
+                     if (生产线界面->Shown()) {
+                         生成生产线列表();
+                         刷新生产线界面UI显示();
+                     } else if (生产线中控界面->Shown()) {
+                         生成生产线中控列表();
+                     }
+                 });
 }
 
 void ShengChanManager::刷新生产线详情界面UI显示()

@@ -15,8 +15,6 @@ namespace {
 constexpr int kPosts = 6;   // post 0 is the manager's, 1 to 5 the workers'
 constexpr int kPremiumHireReward = 4;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
 int 岗位类型(int 工位序号) { return 工位序号 == 0 ? 1 : 2; }
 } // namespace
 
@@ -212,9 +210,15 @@ void ShengChanManager::生产线人员管理界面_解雇()
 {
     const int line = 预操作生产线序号;
     const int post = 选中工位序号();
-    const 玩家操作 操作([=] { return 解雇岗位检查(line, post); });
-    if (!操作) return;
+    if (是否拒绝(解雇岗位检查(line, post))) return;
     const int person = 数据().获取生产线岗位人员(line, post);
+    // The person the question names still holds the post, and the funds cover the severance.
+    const 玩家操作 操作([=] {
+        if (拒绝原因 r = 解雇岗位检查(line, post)) return r;
+        if (数据().获取生产线岗位人员(line, post) != person) return 拒绝("此岗位没有人！");
+        return 资金检查(数据().获取人员工资(person));
+    });
+    if (!操作) return;
     操作.询问("您确定要解雇" + Blue(数据().获取人员姓名(person)) + "吗？您需向其支付" +
                   Blue("￥" + std::to_string(数据().获取人员工资(person))) + "！",
               [this, line, post, person] { 生产线人员管理界面_解雇逻辑(line, post, person); });
@@ -224,11 +228,7 @@ void ShengChanManager::生产线人员管理界面_解雇()
 void ShengChanManager::生产线人员管理界面_解雇逻辑(int 生产线序号, int 工位序号, int 人员序号)
 {
     ShengChanData& d = 数据();
-    if (d.获取生产线岗位人员(生产线序号, 工位序号) != 人员序号) return 提示("此岗位没有人！");
-    PlayerData& player = *PlayerData::Instance;
-    const int severance = d.获取人员工资(人员序号);
-    if (player.获取公司资金() < severance) return 提示("资金不足！");
-    player.扣除公司资金(severance, 人员支出);
+    PlayerData::Instance->扣除公司资金(d.获取人员工资(人员序号), 人员支出);
     d.设置生产线岗位人员(生产线序号, 工位序号, 0);
     d.删除人员(人员序号);
     提示("解雇完成！");
@@ -240,7 +240,10 @@ void ShengChanManager::生产线人员管理界面_解雇逻辑(int 生产线序
 void ShengChanManager::生产线人员管理界面_一键解雇()
 {
     const int line = 预操作生产线序号;
-    const 玩家操作 操作([=] { return 在岗人员检查(line); });
+    const 玩家操作 操作([=, this] {
+        if (拒绝原因 r = 在岗人员检查(line)) return r;
+        return 资金检查(获取生产线人员工资合计(line));
+    });
     if (!操作) return;
     const ShengChanData& d = 数据();
     const int count = d.获取生产线管理人员数量(line) + d.获取生产线工作人员数量(line);
@@ -252,10 +255,7 @@ void ShengChanManager::生产线人员管理界面_一键解雇()
 void ShengChanManager::生产线人员管理界面_一键解雇逻辑(int 生产线序号)
 {
     ShengChanData& d = 数据();
-    PlayerData& player = *PlayerData::Instance;
-    const int64_t severance = 获取生产线人员工资合计(生产线序号);
-    if (player.获取公司资金() < severance) return 提示("资金不足！");
-    player.扣除公司资金(severance, 人员支出);
+    PlayerData::Instance->扣除公司资金(获取生产线人员工资合计(生产线序号), 人员支出);
     for (int post = 0; post < kPosts; ++post) {
         const int person = d.获取生产线岗位人员(生产线序号, post);
         if (person != 0) d.删除人员(person);

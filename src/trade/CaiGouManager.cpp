@@ -7,9 +7,9 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/TradeCounts.h"
+#include "trade/StandingOrder.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
 
@@ -76,14 +76,7 @@ void CaiGouManager::采购物品(采购属性& 采购, int 数量)
     ShengChanData::Instance->增加物品(采购.采购序号, 数量);
 }
 
-void CaiGouManager::结束采购(int 序号)
-{
-    CaiGouData& data = *CaiGouData::Instance;
-    data.设置采购已采购数量(序号, 0);
-    data.设置采购出价(序号, 0);
-    data.设置采购数量(序号, 0);
-    data.设置采购状态(序号, false);
-}
+void CaiGouManager::结束采购(int 序号) { trade::采购挂单::结束(序号); }
 
 void CaiGouManager::实时刷新采购详情界面UI显示()
 {
@@ -114,16 +107,8 @@ void CaiGouManager::销毁采购列表() { 采购列表父物体->Clear(); }
 
 void CaiGouManager::控制采购详情界面显示()
 {
-    if (采购详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        采购详情界面->Hide();
-        生成采购列表();
-        return;
-    }
-    预操作采购号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新采购详情界面UI显示();
-    采购详情界面->Show();
+    切换详情界面(采购详情界面, 预操作采购号, GameUIManager::Instance->统一序号, [this] { 刷新采购详情界面UI显示(); },
+                 [this] { 生成采购列表(); });
 }
 
 void CaiGouManager::刷新采购详情界面UI显示()
@@ -139,19 +124,9 @@ void CaiGouManager::刷新采购详情界面UI显示()
         "\r\n采购状态:" + Blue(CaiGouData::返回采购状态名称(data.获取采购状态(id)));
 }
 
-拒绝原因 CaiGouManager::开始采购检查(int 采购序号)
-{
-    const CaiGouData& data = *CaiGouData::Instance;
-    if (!data.查找采购(采购序号)) return 拒绝();
-    if (data.获取采购状态(采购序号)) return 拒绝("已在采购中，请先停止采购！");
-    return 可以;
-}
+拒绝原因 CaiGouManager::开始采购检查(int 采购序号) { return trade::采购挂单::开始检查(采购序号); }
 
-拒绝原因 CaiGouManager::停止采购检查(int 采购序号)
-{
-    if (!CaiGouData::Instance->获取采购状态(采购序号)) return 拒绝("未进行采购，无需停止！");
-    return 可以;
-}
+拒绝原因 CaiGouManager::停止采购检查(int 采购序号) { return trade::采购挂单::停止检查(采购序号); }
 
 void CaiGouManager::采购详情界面_开始采购()
 {
@@ -168,16 +143,8 @@ void CaiGouManager::采购详情界面_开始采购()
 
 void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 采购数量, int 采购出价)
 {
-    GameUIManager& ui = *GameUIManager::Instance;
-    CaiGouData& data = *CaiGouData::Instance;
-    if (PlayerData::Instance->获取管制物品状态(data.获取采购序号(采购序号))) return ui.弹出提示("此物品正在管制中！");
-    // A second question may have opened the order meanwhile.
-
-    data.设置采购出价(采购序号, 采购出价);
-    data.设置采购已采购数量(采购序号, 0);
-    data.设置采购数量(采购序号, 采购数量);
-    data.设置采购状态(采购序号, true);
-    ui.弹出提示("开始采购！");
+    trade::采购挂单::开始(采购序号, 采购数量, 采购出价);
+    GameUIManager::Instance->弹出提示("开始采购！");
     刷新采购详情界面UI显示();
 }
 

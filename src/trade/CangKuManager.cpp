@@ -9,8 +9,8 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/TradeCounts.h"
+#include "trade/StandingOrder.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
 
@@ -76,14 +76,7 @@ void CangKuManager::出售物品(物品属性& 物品, 物品属性& 库存, int
     PlayerData::Instance->增加公司资金(static_cast<int64_t>(物品.出售出价) * 数量, 生产收入);
 }
 
-void CangKuManager::结束出售(int 物品序号)
-{
-    ShengChanData& data = *ShengChanData::Instance;
-    data.设置出售已出售数量(物品序号, 0);
-    data.设置出售出价(物品序号, 0);
-    data.设置出售数量(物品序号, 0);
-    data.设置出售状态(物品序号, false);
-}
+void CangKuManager::结束出售(int 物品序号) { trade::出售挂单::结束(物品序号); }
 
 void CangKuManager::实时刷新仓库详情界面UI显示()
 {
@@ -110,16 +103,8 @@ void CangKuManager::销毁仓库列表() { 仓库列表父物体->Clear(); }
 
 void CangKuManager::控制仓库详情界面显示()
 {
-    if (仓库详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        仓库详情界面->Hide();
-        生成仓库列表();
-        return;
-    }
-    预操作仓库号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新仓库详情界面UI显示();
-    仓库详情界面->Show();
+    切换详情界面(仓库详情界面, 预操作仓库号, GameUIManager::Instance->统一序号, [this] { 刷新仓库详情界面UI显示(); },
+                 [this] { 生成仓库列表(); });
 }
 
 void CangKuManager::刷新仓库详情界面UI显示()
@@ -133,19 +118,9 @@ void CangKuManager::刷新仓库详情界面UI显示()
         trade::蓝色数字(data.获取出售出价(id)) + "\r\n出售状态:" + Blue(ShengChanData::返回出售状态名称(data.获取出售状态(id)));
 }
 
-拒绝原因 CangKuManager::开始出售检查(int 物品序号)
-{
-    const ShengChanData& data = *ShengChanData::Instance;
-    if (!首条记录(data.物品列表, 物品序号)) return 拒绝();
-    if (data.获取出售状态(物品序号)) return 拒绝("已在出售中，请先停止出售！");
-    return 可以;
-}
+拒绝原因 CangKuManager::开始出售检查(int 物品序号) { return trade::出售挂单::开始检查(物品序号); }
 
-拒绝原因 CangKuManager::停止出售检查(int 物品序号)
-{
-    if (!ShengChanData::Instance->获取出售状态(物品序号)) return 拒绝("未进行出售，无需停止！");
-    return 可以;
-}
+拒绝原因 CangKuManager::停止出售检查(int 物品序号) { return trade::出售挂单::停止检查(物品序号); }
 
 void CangKuManager::仓库详情界面_开始出售()
 {
@@ -162,16 +137,8 @@ void CangKuManager::仓库详情界面_开始出售()
 
 void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 出售数量, int 出售出价)
 {
-    GameUIManager& ui = *GameUIManager::Instance;
-    if (PlayerData::Instance->获取管制物品状态(物品序号)) return ui.弹出提示("此物品正在管制中！");
-    // A second question may have opened the sale meanwhile.
-
-    ShengChanData& data = *ShengChanData::Instance;
-    data.设置出售出价(物品序号, 出售出价);
-    data.设置出售已出售数量(物品序号, 0);
-    data.设置出售数量(物品序号, 出售数量);
-    data.设置出售状态(物品序号, true);
-    ui.弹出提示("开始出售！");
+    trade::出售挂单::开始(物品序号, 出售数量, 出售出价);
+    GameUIManager::Instance->弹出提示("开始出售！");
     刷新仓库详情界面UI显示();
 }
 

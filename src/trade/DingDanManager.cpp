@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/DingDanData.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeText.h"
@@ -87,16 +86,8 @@ void DingDanManager::销毁订单列表() { 订单列表父物体->Clear(); }
 
 void DingDanManager::控制订单详情界面显示()
 {
-    if (订单详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        订单详情界面->Hide();
-        生成订单列表();
-        return;
-    }
-    预操作订单号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新订单详情界面UI显示();
-    订单详情界面->Show();
+    切换详情界面(订单详情界面, 预操作订单号, GameUIManager::Instance->统一序号, [this] { 刷新订单详情界面UI显示(); },
+                 [this] { 生成订单列表(); });
 }
 
 void DingDanManager::刷新订单详情界面UI显示()

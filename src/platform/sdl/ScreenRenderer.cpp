@@ -106,6 +106,7 @@ ui::Panel* ScreenRenderer::HeaderOf(const std::vector<ui::Panel*>& order) const
 void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
 {
     drawn_.Clear();
+    TrackClicks();
     layers_.clear();
     fields_.clear();
     editing_ = nullptr;
@@ -118,7 +119,8 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
     const float gameHeight = size.y - banner;
 
-    const std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::erase_if(order, [this](const ui::Panel* p) { return WaitsForNotice(*p); });
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
     const bool adShowing = ads_ && ads_->Current();
     const bool modal = !screen_.Canvas().Dialogs().empty();
@@ -192,6 +194,8 @@ void ScreenRenderer::RunActions()
     actions.swap(actions_);
     actionsRun_ += actions.size();
     for (auto& action : actions) action();
+    ClearFieldsOnNewSession();
+    RefreshLiveLists();
 }
 
 ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const
@@ -232,6 +236,27 @@ void ScreenRenderer::DeferClose(ui::Panel* card)
     Defer([this, card] {
         if (!registry_.Call(card->closeHandler)) card->Hide();
     });
+}
+
+void ScreenRenderer::TrackClicks()
+{
+    ++frame_;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!io.MouseClicked[0]) return;
+    previousClick_ = lastClick_;
+    lastClick_ = ImGui::GetTime();
+    lastClickDouble_ = io.MouseDoubleClicked[0];
+    if (appearances_.size() > 4096)
+        std::erase_if(appearances_, [this](const auto& kv) { return kv.second.lastFrame + 1 < frame_; });
+}
+
+bool ScreenRenderer::TakesClick(const void* key, bool clicked)
+{
+    Appearance& a = appearances_[key];
+    if (a.lastFrame + 1 != frame_) a.since = ImGui::GetTime();
+    a.lastFrame = frame_;
+    if (ImGui::IsItemActivated()) a.pressRefused = lastClickDouble_ && previousClick_ < a.since;
+    return clicked && !a.pressRefused;
 }
 
 void ScreenRenderer::DeferClick(ui::Button* button)
@@ -278,7 +303,8 @@ bool ScreenRenderer::Run(Command command)
     case Command::PreviousField: {
         if (fields_.empty()) return false;
         const int n = static_cast<int>(fields_.size());
-        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        ui::Widget* current = editing_ ? static_cast<ui::Widget*>(editing_) : focused_;
+        const auto at = std::find(fields_.begin(), fields_.end(), current);
         const bool next = command == Command::NextField;
         const int from = at == fields_.end() ? (next ? -1 : n) : static_cast<int>(at - fields_.begin());
         focusRequest_ = fields_[((next ? from + 1 : from - 1) % n + n) % n];
@@ -443,13 +469,13 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     CardRoom& room = cardRooms_[&panel];
     const float contentStart = ImGui::GetCursorPosY();
     const ImGuiStyle& style = ImGui::GetStyle();
-    listRoom_ = (maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists);
+    listRoom_ = std::floor((maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists));
     listsDrawn_ = 0;
     listHeights_ = 0;
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     DrawCardExtras(panel);
-    room = {ImGui::GetCursorPosY() - contentStart - listHeights_, listsDrawn_};
+    room = {std::round(ImGui::GetCursorPosY() - contentStart - listHeights_), listsDrawn_};
     listRoom_ = 0;
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
@@ -652,6 +678,7 @@ void ScreenRenderer::DrawArea(ui::Panel& area)
     }
     ImGui::EndGroup();
     Mark(area);
+    DrawAreaExtras(area);
     ImGui::PopID();
 }
 

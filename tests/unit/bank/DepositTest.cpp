@@ -61,9 +61,8 @@ TEST_F(DepositTest, TheWholeFundsGoInAndTheWholeDepositComesOut)
     EXPECT_NE(Text("BankManager.存取款界面_内容显示").find("￥250.0万"), std::string::npos);
 
     Ask("存款", "1");
-    Run("confirm");
     Ask("取款", "2500001");
-    Run("confirm");
+    EXPECT_EQ(Question(), "");   // both refused at the button
     EXPECT_EQ(Popups(), (std::vector<std::string>{"资金不足！", "存款不足！"}));
     Ask("取款", "2500000");
     EXPECT_EQ(Question(), "您确定要取出<color=blue>￥2500000</color>吗？");

@@ -287,11 +287,13 @@ TEST_F(LoanTest, PartRepaymentUpToTheAmountOwed)
         Run(std::string("set BankManager.贷款详情界面_金额输入框 ") + text + "\ncall BankManager.贷款详情界面_还款");
         EXPECT_EQ(Popups(), std::vector<std::string>{"请输入金额！"}) << text;
     }
-    Run("set BankManager.贷款详情界面_金额输入框 500001\ncall BankManager.贷款详情界面_还款\nconfirm");
+    // Refused at the button: more than owed, more than the funds.
+    Run("set BankManager.贷款详情界面_金额输入框 500001\ncall BankManager.贷款详情界面_还款");
     EXPECT_EQ(Popups(), std::vector<std::string>{"超出贷款金额！"});
     SetFunds(100);
-    Run("set BankManager.贷款详情界面_金额输入框 200\ncall BankManager.贷款详情界面_还款\nconfirm");
+    Run("set BankManager.贷款详情界面_金额输入框 200\ncall BankManager.贷款详情界面_还款");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    EXPECT_EQ(Question(), "");
     SetFunds(1000000);
     Run("set BankManager.贷款详情界面_金额输入框 200000\ncall BankManager.贷款详情界面_还款");
     EXPECT_EQ(Question(), "您确定要还款<color=blue>￥200000</color>吗？");

@@ -34,13 +34,14 @@ TEST_F(LevelRenameTest, UpgradeCostsItsPriceAsOtherExpenseAndNeedsTheWholePrice)
               "企业等级\\r\\n<color=blue>1</color>\\r\\n企业等级地皮上限\\r\\n<color=blue>0</color>/<color=blue>6</color>\n");
     SetFunds(999999);
     Run("call GroupManager.企业等级界面_升级");
-    EXPECT_EQ(dialogs().back().question, "您确定要花费<color=blue>￥1000000</color>提升企业等级吗？");
-    Run("confirm");
+    EXPECT_TRUE(dialogs().empty());   // refused at the button
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(player().获取公司等级(), 1);
 
     SetFunds(1000000);
-    Run("call GroupManager.企业等级界面_升级\nconfirm");
+    Run("call GroupManager.企业等级界面_升级");
+    EXPECT_EQ(dialogs().back().question, "您确定要花费<color=blue>￥1000000</color>提升企业等级吗？");
+    Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"企业升级完成！"});
     EXPECT_EQ(player().获取公司等级(), 2);
     EXPECT_EQ(player().获取公司资金(), 0);
@@ -91,13 +92,13 @@ TEST_F(LevelRenameTest, PaidRenameRenamesCompanyAndItsEnterpriseToTheNameTheQues
     Run("call GroupManager.控制企业界面显示\ncall GroupManager.控制企业更名界面显示");
     SetFunds(2999999);
     Rename("新名", "企业更名界面_更名");
-    EXPECT_EQ(dialogs().back().question, "您确定要花费<color=blue>￥300万</color>更名为<color=blue>新名集团</color>吗？");
-    Run("confirm");
+    EXPECT_TRUE(dialogs().empty());   // refused at the button
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(player().获取公司名称(), "abc集团");
 
     SetFunds(3000000);
     Rename("新名", "企业更名界面_更名");
+    EXPECT_EQ(dialogs().back().question, "您确定要花费<color=blue>￥300万</color>更名为<color=blue>新名集团</color>吗？");
     // Typed after the question: not what was asked.
     Run("set GroupManager.企业更名界面_名称输入框 " + Banned());
     Run("confirm");

@@ -76,7 +76,8 @@ TEST_F(TaxPanelTest, NothingDueOrTooLittleMoneyIsRefused)
 
     Due(80000, 3);
     SetFunds(79999);
-    Run("call GroupManager.企业税务界面_缴纳\nconfirm");
+    Run("call GroupManager.企业税务界面_缴纳");   // refused at the button
+    EXPECT_EQ(Dialogs(), 0u);
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(player().获取公司资金(), 79999);
     EXPECT_EQ(player().获取公司待缴税额(), 80000);

@@ -72,8 +72,8 @@ TEST_F(BusinessTest, OpeningTakesTheCostAsProductionExpenseAndNamesAnUnnamedVenu
     EXPECT_EQ(v.所在地序号, kPlot);
 
     SetFunds(99999999);
-    AskNewVenue(4, "酒店");
-    Run("confirm");
+    AskNewVenue(4, "酒店");   // refused at the button
+    EXPECT_EQ(Question(), "");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(venues().经营列表.size(), 1u);
 }

@@ -121,8 +121,9 @@ TEST_F(ResourceSiteTest, TechnologyUpgradeChargesTenMillionAsProductionExpense)
     EXPECT_EQ(player().获取公司科技等级(), 2);
     EXPECT_NE(Log().find("资源地通知：科技已提升至<color=blue>2</color>级！"), std::string::npos);
 
-    Run("call TuDiManager.资源地科技界面_升级\nconfirm");
+    Run("call TuDiManager.资源地科技界面_升级");   // refused at the button
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
     EXPECT_EQ(player().获取公司科技等级(), 2);
 }
 

@@ -116,12 +116,17 @@ TEST_F(LineScreensTest, TheLineGoesOnTheAskedPlotOnlyWhileItIsStillAProductionPl
     EXPECT_EQ(player().获取公司资金(), funds);
 }
 
-TEST_F(LineScreensTest, OneYuanShortPassesTheQuestionThenFails)
+TEST_F(LineScreensTest, OneYuanShortIsRefusedAtTheButtonAndAgainAtTheAnswer)
 {
     OpenNewLine(8);
     SetFunds(299999);
     Build(生产类型序号::农场);
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    SetFunds(300000);
+    Build(生产类型序号::农场);
     ASSERT_EQ(dialogs().size(), 1u);
+    SetFunds(299999);
     Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(player().获取公司资金(), 299999);
