@@ -21,6 +21,7 @@ bool 已开户() { return PlayerData::Instance->获取公司股市开户状态()
 GuShiManager::GuShiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GuShiManager")
 {
     股市界面 = ui_.Screen("股市界面", "股市", QM_HANDLER(控制股市界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 110, "股市", "控制股市界面显示", ui::Icon::BarChart);
     // The account box stands over the list until an account is opened.
     股市开户界面 = ui_.Area(股市界面, "股市开户界面", "股票账户");
     ui_.Label(股市开户界面, "", "开户后即可买卖股票，开户费用" + Blue("￥100万") + "。");

@@ -48,6 +48,7 @@ std::string 返回预估收益详情显示(const 基金属性* f)
 JiJinManager::JiJinManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "JiJinManager")
 {
     基金界面 = ui_.Screen("基金界面", "基金", QM_HANDLER(控制基金界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 120, "基金", "控制基金界面显示", ui::Icon::PieChart);
     // The account box stands over the list until an account is opened.
     基金开户界面 = ui_.Area(基金界面, "基金开户界面", "基金账户");
     ui_.Label(基金开户界面, "", "开户后即可买卖基金，开户费用" + Blue("￥100万") + "。");

@@ -20,6 +20,7 @@ namespace qm {
 CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
 {
     采购界面 = ui_.Screen("采购界面", "采购", QM_HANDLER(控制采购界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 50, "采购", "控制采购界面显示", ui::Icon::Cart);
     采购列表父物体 = ui_.List(采购界面, "采购列表父物体", 采购信息条预制体);
     采购列表父物体->rowAction = [this] { 控制采购详情界面显示(); };
     ui_.ButtonTo(采购界面, "管制物品", QM_HANDLER(控制资源管制界面显示));
@@ -35,6 +36,7 @@ CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.scre
     ui_.ButtonTo(buttons, "停止采购", QM_HANDLER(采购详情界面_停止采购));
 
     资源管制界面 = ui_.Screen("资源管制界面", "管制物品", QM_HANDLER(控制资源管制界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 80, "管制", "控制资源管制界面显示", ui::Icon::Lock);
     ui_.Label(资源管制界面, "", "以下资源本月正在管制中，暂停采购和卖出，每月10日更新。");
     资源管制列表父物体 = ui_.List(资源管制界面, "资源管制列表父物体", 资源管制信息条预制体);
 

@@ -21,6 +21,7 @@ namespace qm {
 CangKuManager::CangKuManager(GameContext& game) : ui_(game.registry(), game.screen(), "CangKuManager")
 {
     仓库界面 = ui_.Screen("仓库界面", "仓库", QM_HANDLER(控制仓库界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 40, "仓库", "控制仓库界面显示", ui::Icon::Archive);
     仓库列表父物体 = ui_.List(仓库界面, "仓库列表父物体", 仓库信息条预制体);
     仓库列表父物体->rowAction = [this] { 控制仓库详情界面显示(); };
 
