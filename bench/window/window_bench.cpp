@@ -5,6 +5,7 @@
 // offscreen driver with the accelerated renderer (Mesa's software OpenGL without a GPU), or on
 // the display with --display.
 #include "clock/GameUIManager.h"
+#include "clock/TimeData.h"
 #include "company/PlayerData.h"
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
@@ -168,7 +169,7 @@ int main(int argc, char** argv)
     OpenListOf200(app->game());
     for (int i = 0; i < 60; ++i) app->Step();
     auto measure = [&](const char* what) {
-        std::vector<double> game, build, draw, wall, process;
+        std::vector<double> game, build, draw, wall, process, drawnWall, drawnProcess;
         for (int i = 0; i < 600; ++i) {
             const Clock::time_point t0 = Clock::now();
             app->game().Frame(1.0f / 60);
@@ -178,12 +179,18 @@ int main(int argc, char** argv)
             app->frontEnd().DrawFrame();
             wall.push_back(Ms(Clock::now() - t1));
             process.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+            if (app->frontEnd().Presented()) {
+                drawnWall.push_back(wall.back());
+                drawnProcess.push_back(process.back());
+            }
             build.push_back(app->frontEnd().LastFrameTimes().buildMs);
             draw.push_back(app->frontEnd().LastFrameTimes().drawMs);
         }
         const Summary g = Summarise(game), b = Summarise(build), d = Summarise(draw);
         const Summary w = Summarise(wall), p = Summarise(process);
-        std::printf("[%d rows drawn, %d x %d] ", app->frontEnd().Renderer().Drawn().rowsDrawn,
+        const auto& date = qm::TimeData::Instance->当前日期();
+        std::printf("[%d/%d/%d %d:00, %d rows drawn, %d x %d] ", date.年, date.月, date.日, date.时,
+                    app->frontEnd().Renderer().Drawn().rowsDrawn,
                     static_cast<int>(ImGui::GetIO().DisplaySize.x), static_cast<int>(ImGui::GetIO().DisplaySize.y));
         std::printf("%s, CPU: game %.3f ms + UI %.3f ms = %.3f ms median, %.3f ms p95\n", what, g.median, b.median,
                     g.median + b.median, g.p95 + b.p95);
@@ -191,6 +198,12 @@ int main(int argc, char** argv)
                     display ? "display" : gl ? "accelerated on the offscreen driver" : "SDL software", d.median);
         std::printf("  drawing a frame: %.3f ms median, %.3f ms p95 wall; %.3f ms median, %.3f ms p95 CPU of every thread\n",
                     w.median, w.p95, p.median, p.p95);
+        if (!drawnWall.empty()) {
+            const Summary dw = Summarise(drawnWall), dp = Summarise(drawnProcess);
+            std::printf("  %zu of 600 frames showed something new and were drawn: %.3f ms median, %.3f ms p95 wall; "
+                        "%.3f ms median CPU of every thread\n",
+                        drawnWall.size(), dw.median, dw.p95, dp.median);
+        }
     };
     std::printf("first frame drawn: %.1f ms after main(), %.0f ms after exec (target < 300 ms)\n", firstFrame,
                 firstFrameFromExec);

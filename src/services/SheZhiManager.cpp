@@ -46,6 +46,8 @@ SheZhiManager::SheZhiManager(GameContext& game)
     ui_.ButtonTo(设置界面, "S/L返回开始界面", QM_HANDLER(设置界面_我要SL));
 
     ui_.Handler(QM_HANDLER(音量调整逻辑));
+    自动存档选择框->onChange.push_back([this] { 应用选项(); });
+    资金简写选择框->onChange.push_back([this] { 应用选项(); });
     设置界面_音乐音量滑动条->onChange.push_back([this] { 音量调整逻辑(); });
     设置界面_音效音量滑动条->onChange.push_back([this] { 音量调整逻辑(); });
     读取音量();
@@ -79,6 +81,15 @@ void SheZhiManager::保存设置()
         if (资金简写选择框->value != 显示的资金简写状态_) p.设置资金简写状态(资金简写选择框->value);
     }
     保存音量();
+}
+
+// A choice takes effect as it is made, not only when the card closes.
+void SheZhiManager::应用选项()
+{
+    if (!PlayerData::Instance->有公司()) return;
+    保存设置();
+    显示的自动存档状态_ = 自动存档选择框->value;
+    显示的资金简写状态_ = 资金简写选择框->value;
 }
 
 void SheZhiManager::音量调整逻辑()

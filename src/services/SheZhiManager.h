@@ -34,6 +34,7 @@ public:
 
 private:
     void 保存设置();   // the drop-downs into the company record, the volumes into the data folder
+    void 应用选项();
     void 读取音量();
     void 保存音量();
     std::string 音量文件() const;

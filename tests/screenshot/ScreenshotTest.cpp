@@ -46,7 +46,7 @@ TEST_F(ScreenshotTest, MainScreenOfANewGameWithItsNotice)
     ExpectText(shot, Find<ui::Text>("PlayerManager.游戏主界面_日期显示"));
     ExpectText(shot, Find<ui::Text>("PlayerManager.游戏主界面_企业名称显示"));
 
-    // The start notice is on top of the save screen, whole and with its text.
+    // The start notice first, whole and with its text; the save screen waits for it.
     const auto& notices = game().screen().Canvas().Notices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, "开局必看");
@@ -55,7 +55,12 @@ TEST_F(ScreenshotTest, MainScreenOfANewGameWithItsNotice)
     EXPECT_GE(notice.min.x, 0);
     EXPECT_LE(notice.max.x, shot.width);
     EXPECT_GT(CountDark(shot, Drawn().confirmButtons.at(notices[0].id)).dark, 40);
-    EXPECT_TRUE(Drawn().widgets.count(Find<ui::Panel>("CunDangManager.存档界面")));
+    const ui::Panel* saveScreen = Find<ui::Panel>("CunDangManager.存档界面");
+    EXPECT_TRUE(saveScreen->Shown());
+    EXPECT_FALSE(Drawn().widgets.count(saveScreen));
+    Click(Drawn().confirmButtons.at(notices[0].id).Centre());
+    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(Drawn().widgets.count(saveScreen));
 }
 
 TEST_F(ScreenshotTest, ListPanelDrawsOnlyVisibleRows)

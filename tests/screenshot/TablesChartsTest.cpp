@@ -184,6 +184,26 @@ TEST_P(TablesChartsTest, StockDetailIsATwoColumnGrid)
     Shot("detail_grid_" + Size());
 }
 
+class LiveListTest : public WindowTest {};
+
+TEST_F(LiveListTest, AnOpenWarehouseShowsTheStockAfterEachTurnQuietly)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CangKuManager.控制仓库界面显示");
+    PlayerData::Instance->设置自动存档状态(0);
+    Frames(3);
+    Run("sounds\npopups");
+    auto& item = ShengChanData::Instance->物品列表.front();
+    const ui::ListContainer* list = CangKuManager::Instance->仓库列表父物体;
+    EXPECT_EQ(list->FindRow(item.序号)->cells[1], std::to_string(item.数量));
+    item.数量 += 50;   // as a turn's production would
+    const int hour = TimeData::Instance->获取时();
+    while (TimeData::Instance->获取时() == hour) Frames(1, 0.25f);
+    Frames(1);
+    EXPECT_EQ(list->FindRow(item.序号)->cells[1], std::to_string(item.数量));
+    EXPECT_EQ(Run("sounds\npopups"), "\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,
                          ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1366, 768},
                                            std::pair<int, int>{1920, 1080}));

@@ -58,7 +58,7 @@ public:
     {
         switch (Pick(14)) {
         case 13:
-            if (Pick(8) == 0) SessionMove();   // now and then: each one ends or replaces the game
+            if (Pick(40) == 0) SessionMove();   // now and then: each one ends or replaces the game
             break;
         case 0: case 1: case 2: ClickButton(); break;
         case 3: case 4: ClickRow(); break;

@@ -19,6 +19,9 @@ constexpr float kCanvasWidth = 480;
 constexpr float kPopupShowSeconds = 0.18f;
 constexpr float kPopupFadeSeconds = 0.3f;
 
+// A key for a notice's or dialog's button that outlives moves of the canvas's lists.
+const void* CanvasKey(uint64_t id, int button) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(id) * 4 + button); }
+
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
 } // namespace
@@ -170,7 +173,7 @@ void ScreenRenderer::DrawNotice(const ui::SystemCanvas::Notice& notice, int stac
     DrawRich(&notice.title, title, ImGui::GetContentRegionAvail().x, true, false);
     DrawCanvasBody(notice.id, notice.body);
     const uint64_t id = notice.id;
-    if (ImGui::Button("关闭##notice", ImVec2(-FLT_MIN, FrameHeight())))
+    if (TakesClick(CanvasKey(notice.id, 1), ImGui::Button("关闭##notice", ImVec2(-FLT_MIN, FrameHeight()))))
         Defer([this, id] { screen_.Canvas().CloseNotice(id); });
     drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     EndCanvasWindow(id);
@@ -183,7 +186,7 @@ void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stac
     DrawCanvasBody(dialog.id, WithIcon(icon::kQuestion, dialog.question));
     const uint64_t id = dialog.id;
     const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
-    if (ImGui::Button("取消##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
+    if (TakesClick(CanvasKey(dialog.id, 2), ImGui::Button("取消##dialog", ImVec2(std::max(half, 1.0f), FrameHeight()))))
         Defer([this, id] { screen_.Canvas().Cancel(id); });
     drawn_.cancelButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
     ImGui::SameLine();
@@ -191,7 +194,7 @@ void ScreenRenderer::DrawDialog(const ui::SystemCanvas::Dialog& dialog, int stac
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(0x3C, 0x7F, 0xD6, 0xFF));
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0x24, 0x5C, 0xA8, 0xFF));
     ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32_WHITE);
-    if (ImGui::Button("确定##dialog", ImVec2(std::max(half, 1.0f), FrameHeight())))
+    if (TakesClick(CanvasKey(dialog.id, 3), ImGui::Button("确定##dialog", ImVec2(std::max(half, 1.0f), FrameHeight()))))
         Defer([this, id] { screen_.Canvas().Confirm(id); });
     ImGui::PopStyleColor(4);
     drawn_.confirmButtons[id] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};

@@ -9,10 +9,13 @@
 
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
+#include <string_view>
 
 namespace qm::sdl {
 
@@ -63,6 +66,25 @@ bool HasDisplay()
     if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return requested && name == requested;
+}
+
+// What a frame draws: every vertex, index and command of its draw lists, and the display.
+uint64_t DrawDataHash(const ImDrawData& data)
+{
+    auto bytes = [](const void* p, size_t n) { return std::hash<std::string_view>{}({static_cast<const char*>(p), n}); };
+    uint64_t h = bytes(&data.DisplaySize, sizeof data.DisplaySize) ^ bytes(&data.FramebufferScale, sizeof data.FramebufferScale);
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; };
+    for (int i = 0; i < data.CmdListsCount; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        mix(bytes(list.VtxBuffer.Data, static_cast<size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert)));
+        mix(bytes(list.IdxBuffer.Data, static_cast<size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx)));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            mix(bytes(&cmd.ClipRect, sizeof cmd.ClipRect));
+            mix(reinterpret_cast<uintptr_t>(cmd.TextureId));
+            mix((uint64_t{cmd.VtxOffset} << 32) ^ cmd.IdxOffset ^ (uint64_t{cmd.ElemCount} << 16));
+        }
+    }
+    return h == 0 ? 1 : h;
 }
 
 double ThreadCpuMs()
@@ -220,6 +242,7 @@ bool FrontEnd::Init(const WindowOptions& options, std::string* error, bool* noDi
     imguiReady_ = true;
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;   // Enter and the arrows work in a focused drop-down
     io.LogFilename = nullptr;
     io.ImeSetInputScreenPosFn = PlaceImeCandidates;
     ImGui_ImplSDL2_InitForSDLRenderer(window_);
@@ -288,12 +311,15 @@ void FrontEnd::Attach(Game& game, StandInAds* ads)
     screenRenderer_ = std::make_unique<ScreenRenderer>(game.screen(), game.registry(), *images_, ads);
     screenRenderer_->RememberPlacementsIn(placementsFile_);
     for (const std::string& text : ScreenRenderer::OwnTexts()) fonts_.AddText(text);
+    // Every string of the model once, hidden panels too; then only what changes or shows.
+    ForEachModelString(game.screen(), [this](std::string_view text) { fonts_.AddText(text); });
     atlasDirty_ = true;
 }
 
 void FrontEnd::HandleEvent(const SDL_Event& e)
 {
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return RequestClose();
+    if (e.type == SDL_WINDOWEVENT) lastDrawn_ = 0;   // exposed, resized, restored: draw it whole again
     if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         NoteWindowPlace();
     pointer_.Handle(e);
@@ -340,8 +366,15 @@ bool FrontEnd::Shortcut(const SDL_KeyboardEvent& key)
         }
     }
     if (!screenRenderer_ || key.repeat) return false;
-    // An open drop-down list takes the keys first (Escape closes it).
-    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) return false;
+    // An open drop-down list takes Escape (it closes) and the keys that move in it; the
+    // game's other shortcuts keep working.
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId)) {
+        if (sym == SDLK_ESCAPE) {
+            closePopups_ = true;
+            return true;
+        }
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_TAB) return false;
+    }
     const bool typing = TextFieldActive();
     const bool shift = key.keysym.mod & KMOD_SHIFT;
     switch (sym) {
@@ -414,7 +447,7 @@ void FrontEnd::CollectGlyphs()
     if (!game_) return;
     for (const std::string& text : screenRenderer_->TakeFreshTexts())
         if (fonts_.AddText(text)) atlasDirty_ = true;
-    ForEachModelString(game_->screen(), [this](std::string_view text) {
+    changedText_.Collect(game_->screen(), [this](std::string_view text) {
         if (fonts_.AddText(text)) atlasDirty_ = true;
     });
 }
@@ -425,6 +458,7 @@ void FrontEnd::RebuildAtlas()
     ImGui_ImplSDLRenderer_DestroyFontsTexture();
     fonts_.Build(*io.Fonts, bodyPixels_, headingPixels_);
     ImGui_ImplSDLRenderer_CreateFontsTexture();
+    lastDrawn_ = 0;
     io.FontDefault = fonts_.Body();
     io.FontGlobalScale = 1.0f / framebufferScale_;
     atlasDirty_ = false;
@@ -454,6 +488,8 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     io.DisplayFramebufferScale = ImVec2(framebufferScale_, framebufferScale_);
     pointer_.Apply(io.MousePos.x, io.MousePos.y, io.MouseDown[0]);
     ImGui::NewFrame();
+    if (closePopups_) ImGui::ClosePopupToLevel(0, true);
+    closePopups_ = false;
     if (screenRenderer_)
         screenRenderer_->Draw(io.DisplaySize, bodyPixels_ / (Theme::kBodyPixels * framebufferScale_), fonts_.Body(),
                               fonts_.Heading());
@@ -462,6 +498,16 @@ void FrontEnd::DrawFrame(Screenshot* capture)
     if (screenRenderer_) screenRenderer_->RunActions();
     const double built = ThreadCpuMs();
 
+    // A frame that would draw exactly what the window shows is not drawn again: without a
+    // GPU, rasterising a whole window costs far more than building it.
+    const uint64_t drawn = DrawDataHash(*ImGui::GetDrawData());
+    presented_ = capture || drawn != lastDrawn_;
+    if (!presented_) {
+        ime_.EndFrame();
+        times_ = {built - started, ThreadCpuMs() - built};
+        return;
+    }
+    lastDrawn_ = drawn;
     const ImU32 bg = Theme::ScreenBackground();
     SDL_SetRenderDrawColor(renderer_, bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF, 0xFF);
     SDL_RenderClear(renderer_);
@@ -493,7 +539,7 @@ std::vector<uint32_t> FrontEnd::MissingGlyphs() const
                 missing.push_back(c);
         });
     };
-    if (game_) ForEachModelString(game_->screen(), check);
+    if (game_) ForEachModelString(game_->screen(), check, true);
     for (const std::string& text : ScreenRenderer::OwnTexts()) check(text);
     return missing;
 }

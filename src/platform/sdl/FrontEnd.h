@@ -3,6 +3,7 @@
 // screen renderer of one game. Scales with the window size and the display's DPI.
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/ImageCache.h"
+#include "platform/sdl/ModelText.h"
 #include "platform/sdl/ScreenRenderer.h"
 
 #include <SDL.h>
@@ -103,13 +104,15 @@ public:
 
     bool CloseRequested() const { return closeRequested_; }
     bool Vsync() const { return vsync_; }
+    // Whether the last frame went to the window (a frame drawing what it already shows does not).
+    bool Presented() const { return presented_; }
     bool Minimised() const;
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* SdlRenderer() const { return renderer_; }
     ScreenRenderer& Renderer() { return *screenRenderer_; }
     float BodyPixels() const { return bodyPixels_; }
     float FramebufferScale() const { return framebufferScale_; }
-    // Characters of the screen model that the atlas has no glyph for.
+    // Characters of the shown widgets that the atlas has no glyph for.
     std::vector<uint32_t> MissingGlyphs() const;
     bool HasGlyph(uint32_t codepoint) const;
     bool TextFieldActive() const;
@@ -142,11 +145,15 @@ private:
     std::unique_ptr<ImageCache> images_;
     std::unique_ptr<ScreenRenderer> screenRenderer_;
     Game* game_ = nullptr;
+    ChangedModelText changedText_;
     ImeEnterFilter ime_;
     Pointer pointer_;
     float bodyPixels_ = 0, headingPixels_ = 0, framebufferScale_ = 1;
     bool atlasDirty_ = true;
+    uint64_t lastDrawn_ = 0;   // what the window shows (0: nothing known)
+    bool presented_ = false;
     bool closeRequested_ = false;
+    bool closePopups_ = false;   // Escape asked to close an open drop-down list
     uint64_t quitDialog_ = 0;
     FrameTimes times_;
     UiScale uiScale_;

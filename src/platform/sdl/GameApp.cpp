@@ -130,9 +130,12 @@ bool GameApp::Frame(std::optional<float> fixedSeconds)
         game_->registry().Call("CunDangManager.读取存档", std::exchange(loadSlot_, 0));
     }
 
+    // Every event waiting, also those queued behind the marker SDL_WaitEventTimeout leaves
+    // (SDL_PollEvent stops at it, holding them back a frame).
     SDL_Event e;
     bool input = false;
-    while (SDL_PollEvent(&e)) {
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         front_->HandleEvent(e);
         input = true;
     }
@@ -148,7 +151,7 @@ bool GameApp::Frame(std::optional<float> fixedSeconds)
     // Sleep until the next frame is due or an event arrives.
     const double interval = minimised ? kIdleSeconds : FrameInterval(input);
     const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-    const bool paced = !front_->Vsync() || minimised || interval > kFrameSeconds;
+    const bool paced = !front_->Vsync() || !front_->Presented() || minimised || interval > kFrameSeconds;
     if (paced && spent < interval) SDL_WaitEventTimeout(nullptr, static_cast<int>((interval - spent) * 1000));
     return !app_.QuitRequested() && !front_->CloseRequested();
 }

@@ -93,7 +93,7 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
     const float headerHeight = bodySize_ + 2 * style.CellPadding.y;
     const size_t shownRows = view.Order(list, ownName).size();
     const float contentHeight = headerHeight + rowHeight * static_cast<float>(shownRows) + 2;
-    const float height = std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight));
+    const float height = std::round(std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight)));
 
     // Columns fit their contents (titles with room for the sort arrow, and the first rows' cells).
     const float pad = 2 * style.CellPadding.x;

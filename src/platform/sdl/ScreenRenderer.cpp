@@ -106,6 +106,7 @@ ui::Panel* ScreenRenderer::HeaderOf(const std::vector<ui::Panel*>& order) const
 void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* heading)
 {
     drawn_.Clear();
+    TrackClicks();
     layers_.clear();
     fields_.clear();
     editing_ = nullptr;
@@ -118,7 +119,8 @@ void ScreenRenderer::Draw(ImVec2 size, float scale, ImFont* body, ImFont* headin
     const float banner = ads_ && ads_->BannerShown() ? std::min(kBannerHeight * scale, size.y / 4) : 0;
     const float gameHeight = size.y - banner;
 
-    const std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::vector<ui::Panel*> order = screen_.DrawOrder();
+    std::erase_if(order, [this](const ui::Panel* p) { return WaitsForNotice(*p); });
     ui::Panel* topmost = order.empty() ? nullptr : order.back();
     const bool adShowing = ads_ && ads_->Current();
     const bool modal = !screen_.Canvas().Dialogs().empty();
@@ -192,6 +194,8 @@ void ScreenRenderer::RunActions()
     actions.swap(actions_);
     actionsRun_ += actions.size();
     for (auto& action : actions) action();
+    ClearFieldsOnNewSession();
+    RefreshLiveLists();
 }
 
 ui::Button* ScreenRenderer::HeaderButton(const std::string& handlerSuffix) const
@@ -226,6 +230,35 @@ ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
     return found;
 }
 
+void ScreenRenderer::DeferClose(ui::Panel* card)
+{
+    // The card's close control: its close handler (its toggle), or hiding it when it has none.
+    Defer([this, card] {
+        if (!registry_.Call(card->closeHandler)) card->Hide();
+    });
+}
+
+void ScreenRenderer::TrackClicks()
+{
+    ++frame_;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!io.MouseClicked[0]) return;
+    previousClick_ = lastClick_;
+    lastClick_ = ImGui::GetTime();
+    lastClickDouble_ = io.MouseDoubleClicked[0];
+    if (appearances_.size() > 4096)
+        std::erase_if(appearances_, [this](const auto& kv) { return kv.second.lastFrame + 1 < frame_; });
+}
+
+bool ScreenRenderer::TakesClick(const void* key, bool clicked)
+{
+    Appearance& a = appearances_[key];
+    if (a.lastFrame + 1 != frame_) a.since = ImGui::GetTime();
+    a.lastFrame = frame_;
+    if (ImGui::IsItemActivated()) a.pressRefused = lastClickDouble_ && previousClick_ < a.since;
+    return clicked && !a.pressRefused;
+}
+
 void ScreenRenderer::DeferClick(ui::Button* button)
 {
     if (button) Defer([button] { button->Click(); });
@@ -253,10 +286,7 @@ bool ScreenRenderer::Run(Command command)
         if (question) return answer(false);
         if (notice) return closeNotice();
         if (topmost_ && !topmost_->fullScreen && topmost_->closable) {
-            ui::Panel* p = topmost_;
-            Defer([this, p] {
-                if (!registry_.Call(p->closeHandler)) p->Hide();
-            });
+            DeferClose(topmost_);
             return true;
         }
         return false;
@@ -273,7 +303,8 @@ bool ScreenRenderer::Run(Command command)
     case Command::PreviousField: {
         if (fields_.empty()) return false;
         const int n = static_cast<int>(fields_.size());
-        const auto at = std::find(fields_.begin(), fields_.end(), editing_);
+        ui::Widget* current = editing_ ? static_cast<ui::Widget*>(editing_) : focused_;
+        const auto at = std::find(fields_.begin(), fields_.end(), current);
         const bool next = command == Command::NextField;
         const int from = at == fields_.end() ? (next ? -1 : n) : static_cast<int>(at - fields_.begin());
         focusRequest_ = fields_[((next ? from + 1 : from - 1) % n + n) % n];
@@ -438,13 +469,13 @@ void ScreenRenderer::DrawCard(ui::Panel& panel, bool input)
     CardRoom& room = cardRooms_[&panel];
     const float contentStart = ImGui::GetCursorPosY();
     const ImGuiStyle& style = ImGui::GetStyle();
-    listRoom_ = (maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists);
+    listRoom_ = std::floor((maxHeight - 2 * (style.WindowPadding.y + style.ItemSpacing.y) - room.other) / std::max(1, room.lists));
     listsDrawn_ = 0;
     listHeights_ = 0;
     DrawCardHeader(panel);
     DrawStack(panel, false, false);
     DrawCardExtras(panel);
-    room = {ImGui::GetCursorPosY() - contentStart - listHeights_, listsDrawn_};
+    room = {std::round(ImGui::GetCursorPosY() - contentStart - listHeights_), listsDrawn_};
     listRoom_ = 0;
     drawn_.widgets[&panel] = {ImGui::GetWindowPos(), ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                                              ImGui::GetWindowPos().y + ImGui::GetWindowHeight())};
@@ -457,11 +488,30 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
     const std::string title = StripRichText(panel.title);
-    const float titleWidth = std::max(1.0f, width - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
+    // A card sharing the window of the card it was opened from goes back to it (its close action).
+    const bool back = desktop_ && desk_.chainedTo.count(&panel) > 0;
+    const float lead = back ? side + ImGui::GetStyle().ItemSpacing.x : 0;
+    const float titleWidth = std::max(1.0f, width - lead - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
     const RichLayout& layout = texts_.Get(&panel.title, panel.title, heading_, headingSize_, titleWidth);
     const float height = std::max(side, layout.size.y);
     DrawRichLayout(ImGui::GetWindowDrawList(), heading_, headingSize_,
-                   ImVec2(start.x, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
+                   ImVec2(start.x + lead, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
+    if (back) {
+        ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + (height - side) / 2));
+        ImGui::PushID(&panel);
+        if (ImGui::InvisibleButton("back", ImVec2(side, side))) DeferClose(&panel);
+        ImGui::PopID();
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        drawn_.backControls[&panel] = {min, max};
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        if (ImGui::IsItemHovered())
+            dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
+        const std::string glyph = HasIcon(icon::kBack) ? Utf8(icon::kBack) : std::string("<");
+        const ImVec2 size = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, glyph.c_str());
+        dl->AddText(body_, bodySize_, ImVec2(min.x + (side - size.x) / 2, min.y + (side - size.y) / 2), Theme::Text(),
+                    glyph.c_str());
+        ImGui::SetCursorScreenPos(ImVec2(start.x + lead, start.y));
+    }
     if (desktop_) {   // the title is where a card window is dragged
         ImGui::PushID(&panel);
         ImGui::InvisibleButton("title", ImVec2(titleWidth, height));
@@ -470,7 +520,6 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
             CardPlacement& place = desk_.placed[&panel];
             place.pos.x += ImGui::GetIO().MouseDelta.x;
             place.pos.y += ImGui::GetIO().MouseDelta.y;
-            desk_.dragging = &panel;
             desk_.movedByPlayer = true;
         }
     } else {
@@ -479,12 +528,7 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
     if (panel.closable) {
         ImGui::SetCursorScreenPos(ImVec2(start.x + width - side, start.y + (height - side) / 2));
         ImGui::PushID(&panel);
-        if (ImGui::InvisibleButton("close", ImVec2(side, side))) {
-            ui::Panel* p = &panel;
-            Defer([this, p] {
-                if (!registry_.Call(p->closeHandler)) p->Hide();
-            });
-        }
+        if (ImGui::InvisibleButton("close", ImVec2(side, side))) DeferClose(&panel);
         const bool hovered = ImGui::IsItemHovered();
         const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
         drawn_.closeControls[&panel] = {min, max};
@@ -601,10 +645,11 @@ void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, c
             const auto tail = desk_.listTails.find(fillCard_);
             available = ImGui::GetContentRegionAvail().y - (tail != desk_.listTails.end() ? tail->second : 0);
         }
+        const float top = ImGui::GetCursorScreenPos().y;
         DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
-        if (fills) {
+        if (fills) {   // what the list draws above its table (its filters) counts as its own
             listFilled_ = true;
-            listEndY_ = ImGui::GetCursorPosY();
+            listEndY_ = ImGui::GetCursorPosY() - (ImGui::GetItemRectMin().y - top);
         }
         return;
     }
@@ -633,6 +678,7 @@ void ScreenRenderer::DrawArea(ui::Panel& area)
     }
     ImGui::EndGroup();
     Mark(area);
+    DrawAreaExtras(area);
     ImGui::PopID();
 }
 

@@ -37,6 +37,7 @@ struct ScreenRect {
 struct DrawnItems {
     std::unordered_map<const ui::Widget*, ScreenRect> widgets;
     std::unordered_map<const ui::Panel*, ScreenRect> closeControls;
+    std::unordered_map<const ui::Panel*, ScreenRect> backControls;   // a chained card's way back
     std::unordered_map<uint64_t, ScreenRect> canvasWindows;   // notices and dialogs by id
     std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
@@ -78,6 +79,8 @@ public:
     // Something moves by itself: pop-ups, an advertisement's countdown, a scroll settling.
     bool Animating() const;
     bool Wide() const { return wide_; }
+    // The field Tab moved to last (a text field, drop-down or slider), or null.
+    const ui::Widget* TabFocus() const { return focused_; }
     // The desktop layout: sidebar, cards as windows, dashboard, docked log, status bar.
     bool Desktop() const { return desktop_; }
     const DesktopState& Desk() const { return desk_; }
@@ -93,7 +96,11 @@ public:
 private:
     using Children = std::vector<std::unique_ptr<ui::Widget>>;
 
-    void Defer(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    void Defer(std::function<void()> action)
+    {
+        actions_.push_back(std::move(action));
+        desk_.actedIn = drawingCard_;   // a card the action opens may share this one's window
+    }
     void Mark(const ui::Widget& w);
     // A window covering `size` at `pos` that draws to its edges; closed with EndLayer.
     void BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool opaque);
@@ -122,6 +129,8 @@ private:
     void DrawInput(ui::InputField& input, float width);
     void DrawDropdown(ui::Dropdown& dropdown, float width);
     void DrawSlider(ui::Slider& slider, float width);
+    // Joins the fields Tab moves between, and takes the keyboard when Tab asked for it.
+    void TabStop(ui::Widget& field);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
     void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
@@ -130,6 +139,15 @@ private:
 
     // What the window adds of its own to a card (the enterprise screen's finance history).
     void DrawCardExtras(const ui::Panel& panel);
+    // The save screen's mark on the current slot, after the slot's area.
+    void DrawAreaExtras(const ui::Panel& area);
+    // Cards that wait for the notice in front of them (the save screen on founding a company).
+    bool WaitsForNotice(const ui::Panel& panel) const;
+    // After a load, a new game or a return to the start screen, text fields start empty, as
+    // on a fresh screen.
+    void ClearFieldsOnNewSession();
+    // Rebuilds the shown lists whose figures a turn changes, once after each turn.
+    void RefreshLiveLists();
 
     // System canvas and advertisements.
     void DrawCanvas();
@@ -147,6 +165,8 @@ private:
     // The desktop layout (DesktopLayout.cpp, StatusBar.cpp, Sidebar.cpp, Dashboard.cpp, LogDock.cpp).
     void LayOutDesktop(ImVec2 size, float gameHeight);
     void SyncCards(const std::vector<ui::Panel*>& order);
+    static bool SameManager(const ui::Panel& a, const ui::Panel& b);
+    bool Covered(const ui::Panel* card) const;   // a card chained to it is open in its window
     void RaiseClickedCard();
     void RaiseCard(ui::Panel* panel);
     void DrawDesktop(const std::vector<ui::Panel*>& order, bool input);
@@ -178,6 +198,11 @@ private:
     ui::Button* HeaderButton(const std::string& handlerSuffix) const;
     ui::Button* SubmitButtonFor(const ui::InputField& field) const;
     void DeferClick(ui::Button* button);
+    void DeferClose(ui::Panel* card);
+    // Whether the last item's click counts: not the second press of a double-click whose
+    // first press came before the item appeared (a card or question that opened under it).
+    bool TakesClick(const void* key, bool clicked);
+    void TrackClicks();
 
     ui::Screen& screen_;
     Registry& registry_;
@@ -194,6 +219,7 @@ private:
     bool desktop_ = false;
     ScreenRect statusRect_{}, sidebarRect_{}, logRect_{}, workRect_{};
     const ui::Panel* fillCard_ = nullptr;   // the resizable card being drawn: its first list fills it
+    ui::Panel* drawingCard_ = nullptr;      // the card window being drawn
     bool listFilled_ = false;
     float listEndY_ = 0;
     bool collectFields_ = true;             // Tab moves between the fields of the front card only
@@ -229,6 +255,17 @@ private:
     int listsDrawn_ = 0;
     float listHeights_ = 0;
     const ui::Panel* lastTopmost_ = nullptr;
+    struct Appearance {
+        uint64_t lastFrame = 0;
+        double since = 0;           // when it appeared
+        bool pressRefused = false;  // its current press is such a second press
+    };
+    std::unordered_map<const void*, Appearance> appearances_;
+    uint64_t frame_ = 0;
+    std::pair<uint64_t, uint64_t> sessionShown_{0, 0};
+    int64_t lastTurnHour_ = INT64_MIN;   // the game hour the live lists were last built for   // when the main and start screens were last shown
+    double lastClick_ = -1, previousClick_ = -1;
+    bool lastClickDouble_ = false;
     bool lastModal_ = false;
     float headerHeight_ = 0;    // measured in the previous frame
     float canvasHeight_ = 0;    // the newest notice's or dialog's, measured in the previous frame
@@ -236,9 +273,10 @@ private:
     float bodyShortfall_ = 0;   // how much of the body's text its box cut off, while drawing one
     // Text fields of the input-taking panel in drawing order, the one being edited, and
     // the one that asked for the keyboard.
-    std::vector<ui::InputField*> fields_;
+    std::vector<ui::Widget*> fields_;   // text fields, drop-downs and sliders
     ui::InputField* editing_ = nullptr;
-    ui::InputField* focusRequest_ = nullptr;
+    ui::Widget* focusRequest_ = nullptr;
+    ui::Widget* focused_ = nullptr;     // the field Tab moved to last
 
     DesktopState desk_;
     std::vector<std::string> freshTexts_;

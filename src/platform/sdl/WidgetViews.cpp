@@ -49,7 +49,7 @@ void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
 {
     ImGui::PushID(&button);
     const std::string label = ButtonLabel(button) + "##button";
-    if (ImGui::Button(label.c_str(), size)) {
+    if (TakesClick(&button, ImGui::Button(label.c_str(), size))) {
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
     }
@@ -146,28 +146,36 @@ void ScreenRenderer::DrawInput(ui::InputField& input, float width)
     ImGui::SetNextItemWidth(width);
     std::string value = input.text;
     const std::string hint = StripRichText(input.placeholder);
-    const bool takesInput = !(ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs);
-    if (takesInput && collectFields_) fields_.push_back(&input);   // the fields Tab moves between
-    if (takesInput && focusRequest_ == &input) {
-        ImGui::SetKeyboardFocusHere();
-        focusRequest_ = nullptr;
-    }
+    TabStop(input);
     if (ImGui::InputTextWithHint("##input", hint.c_str(), &value)) {
         ui::InputField* field = &input;
         Defer([field, value] { field->Edit(value); });
     }
     if (ImGui::IsItemActive()) {
         editing_ = &input;
+        focused_ = &input;
         Theme::Outline(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     }
     Mark(input);
     ImGui::PopID();
 }
 
+void ScreenRenderer::TabStop(ui::Widget& field)
+{
+    if (ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_NoInputs) return;
+    if (collectFields_) fields_.push_back(&field);
+    if (focusRequest_ != &field) return;
+    ImGui::SetKeyboardFocusHere();
+    if (field.Kind() != ui::WidgetKind::InputField) ImGui::GetIO().NavVisible = true;
+    focused_ = &field;
+    focusRequest_ = nullptr;
+}
+
 void ScreenRenderer::DrawDropdown(ui::Dropdown& dropdown, float width)
 {
     ImGui::PushID(&dropdown);
     ImGui::SetNextItemWidth(width);
+    TabStop(dropdown);
     const int count = static_cast<int>(dropdown.options.size());
     const std::string preview = dropdown.value >= 0 && dropdown.value < count ? StripRichText(dropdown.options[dropdown.value]) : "";
     if (ImGui::BeginCombo("##dropdown", preview.c_str(), ImGuiComboFlags_HeightLarge)) {
@@ -190,6 +198,7 @@ void ScreenRenderer::DrawSlider(ui::Slider& slider, float width)
 {
     ImGui::PushID(&slider);
     ImGui::SetNextItemWidth(width);
+    TabStop(slider);
     float value = slider.value;
     if (slider.max > slider.min) {
         if (ImGui::SliderFloat("##slider", &value, slider.min, slider.max, "%.2f")) {

@@ -57,19 +57,21 @@ protected:
     int Abbreviation() { return player().获取资金简写状态(); }
 };
 
-TEST_F(SettingsTest, DropDownsShowTheCompanyAndTakeEffectWhenThePanelCloses)
+TEST_F(SettingsTest, DropDownsShowTheCompanyAndTakeEffectAtOnce)
 {
     Open();
     EXPECT_EQ(Run("text SheZhiManager.自动存档选择框\ntext SheZhiManager.资金简写选择框"), "2\n1\n");
-    Run("set SheZhiManager.资金简写选择框 0\nset SheZhiManager.自动存档选择框 1");
-    EXPECT_EQ(Abbreviation(), 1);   // not while the panel is open
-    EXPECT_EQ(AutoSave(), 2);
+    Run("set SheZhiManager.资金简写选择框 0\nset SheZhiManager.自动存档选择框 1\nframe 0");
+    EXPECT_EQ(Abbreviation(), 0);   // while the panel is still open
+    EXPECT_EQ(AutoSave(), 1);
+    EXPECT_EQ(Run("text PlayerManager.游戏主界面_企业资金显示"), "企业资金:<color=blue>￥2000000</color>\n");
+    // Changed back before the panel closes: back it is.
+    Run("set SheZhiManager.资金简写选择框 1");
+    EXPECT_EQ(Abbreviation(), 1);
     Open();
-    EXPECT_EQ(Abbreviation(), 0);
+    EXPECT_EQ(Abbreviation(), 1);
     EXPECT_EQ(AutoSave(), 1);
     EXPECT_EQ(Run("sounds"), "1 2\n");
-    Run("frame 0");
-    EXPECT_EQ(Run("text PlayerManager.游戏主界面_企业资金显示"), "企业资金:<color=blue>￥2000000</color>\n");
 }
 
 // A value the drop-downs have no option for stays as the save holds it unless changed.
