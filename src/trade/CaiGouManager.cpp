@@ -132,15 +132,8 @@ void CaiGouManager::刷新采购详情界面UI显示()
 
 void CaiGouManager::采购详情界面_开始采购()
 {
-    const int id = 预操作采购号;
-    const 玩家操作 操作([=] { return 开始采购检查(id); });
-    if (!操作) return;
-    const auto 输入 = trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
-                                          "请输入采购数量！", "请输入采购单价！");
-    if (!输入) return;
-    操作.询问("您确定要开始采购吗？", [this, id, 输入] {
-        采购详情界面_开始采购逻辑(id, 输入->数量, 输入->单价);
-    });
+    trade::采购挂单::询问开始(预操作采购号, 采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
+                              [this](int id, int 数量, int 单价) { 采购详情界面_开始采购逻辑(id, 数量, 单价); });
 }
 
 void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 采购数量, int 采购出价)
@@ -152,10 +145,7 @@ void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 
 
 void CaiGouManager::采购详情界面_停止采购()
 {
-    const int id = 预操作采购号;
-    const 玩家操作 操作([=] { return 停止采购检查(id); });
-    if (!操作) return;
-    操作.询问("您确定要停止采购吗？", [this, id] { 采购详情界面_停止采购逻辑(id); });
+    trade::采购挂单::询问停止(预操作采购号, [this](int id) { 采购详情界面_停止采购逻辑(id); });
 }
 
 void CaiGouManager::采购详情界面_停止采购逻辑(int 采购序号)
