@@ -72,7 +72,7 @@ std::string ScreenRenderer::WithIcon(uint32_t icon, const std::string& text) con
 
 std::string ScreenRenderer::ButtonLabel(const ui::Button& button) const
 {
-    return WithIcon(IconForButton(button.handler, button.caption), StripRichText(button.caption));
+    return WithIcon(IconForButton(button), StripRichText(button.caption));
 }
 
 void ScreenRenderer::Mark(const ui::Widget& w)
