@@ -204,6 +204,21 @@ TEST_F(LiveListTest, AnOpenWarehouseShowsTheStockAfterEachTurnQuietly)
     EXPECT_EQ(Run("sounds\npopups"), "\n");
 }
 
+TEST_F(LiveListTest, HeaderFiguresAndTheCloseIconExplainThemselvesOnHover)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CangKuManager.控制仓库界面显示");
+    Frames(3);
+    MoveTo(RectOf(Find<ui::Text>("PlayerManager.游戏主界面_企业资金显示")).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "企业资金：￥2,000,000");
+    MoveTo(Drawn().closeControls.at(CangKuManager::Instance->仓库界面).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "关闭（Esc）");
+    Shot("tooltip_close");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,
                          ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1366, 768},
                                            std::pair<int, int>{1920, 1080}));

@@ -47,6 +47,7 @@ struct DrawnItems {
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
+    std::string tooltipText;           // the window's own tooltip shown, if any
     int rowsDrawn = 0;
     // The desktop layout's parts, when it is shown.
     ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
@@ -56,6 +57,9 @@ struct DrawnItems {
     ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
     void Clear();
 };
+
+// Texts of the window's own tooltips.
+std::vector<std::string> TooltipTexts();
 
 // Column widths for a table `avail` wide from the widths of the columns' contents.
 std::vector<float> FitColumns(std::vector<float> content, float avail);
@@ -143,6 +147,9 @@ private:
     void ClearFieldsOnNewSession();
     // Rebuilds the shown lists whose figures a turn changes, once after each turn.
     void RefreshLiveLists();
+    // The last item's tooltip when the pointer rests on it: header figures in full, icons.
+    void TooltipOf(const ui::Widget& w);
+    void CloseTooltip();
 
     // System canvas and advertisements.
     void DrawCanvas();
