@@ -96,9 +96,9 @@ y1=$(awk -v s="$(value century_s "$work/year-1.txt")" 'BEGIN { print s / 3 }')
 y16=$(awk -v s="$(value century_s "$work/year-16.txt")" 'BEGIN { print s / 3 }')
 row "one game year, headless (s)" "$(fmt "$y1" 3)" "$(fmt "$y16" 3)" "$(ratio "$y16" "$y1")" "mean of 3 years, saves in ${memory_folder:-the temporary folder}"
 span=$(value first_span_years "$work/long.txt")
-f=$(value first_span_s "$work/long.txt") l=$(value last_span_s "$work/long.txt")
+f=$(value first_span_cpu_s "$work/long.txt") l=$(value last_span_cpu_s "$work/long.txt")
 row "$(value years "$work/long.txt") game years at 1x (s)" "$(fmt "$(value century_s "$work/long.txt")" 1)" "-" "-" \
-    "first $span years $(fmt "$f" 2) s, last $span $(fmt "$l" 2) s: $(awk -v f="$f" -v l="$l" 'BEGIN { printf "%+.0f", (l / f - 1) * 100 }') %"
+    "CPU: first $span years $(fmt "$f" 2) s, last $span $(fmt "$l" 2) s: $(awk -v f="$f" -v l="$l" 'BEGIN { printf "%+.0f", (l / f - 1) * 100 }') %"
 row "100 game years at 1x (s)" "$(fmt "$(value century_s "$work/century.txt")" 1)" "-" "-" "saves synced to disk"
 row "peak resident memory (MB)" "$(awk -v k="$(value peak_rss_kb "$work/century.txt")" 'BEGIN { printf "%.1f", k / 1024 }')" "$(awk -v k="$(value peak_rss_kb "$work/year-16.txt")" 'BEGIN { printf "%.1f", k / 1024 }')" "-" "1x: the century; 16x: the 3 years"
 echo "(median of 5 repetitions; Mono: mean of $rounds rounds after a warm-up; floor ratios: ours / floor)"

@@ -3,10 +3,10 @@
 //                                            count and exits
 //   quillmont_bench --century [YEARS [SCALE]]  plays YEARS (100) game years of the busy
 //                                            state at SCALE (1) through the headless driver
-//                                            and prints the time taken, the time of the
-//                                            first and the last hundred years (or of the
-//                                            first and last year, when fewer) and the peak
-//                                            resident memory
+//                                            and prints the time taken, the CPU time of
+//                                            the first and the last hundred years (or of
+//                                            the first and last year, when fewer) and the
+//                                            peak resident memory
 //   quillmont_bench --turns SCALE DAY SCREEN COUNT  plays COUNT turns (see PlayTurns), for
 //                                            counting instructions under a profiler
 #include "BusyGame.h"
@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -114,11 +115,12 @@ int Century(int years, int scale)
     const int span = years >= 200 ? 100 : 1;   // years timed at the start and at the end
     double first = 0, last = 0;
     const auto start = std::chrono::steady_clock::now();
+    // The spans in CPU time: on a shared machine the wall clock also counts other programs.
     for (int y = 0; y < years; ++y) {
-        const auto yearStart = std::chrono::steady_clock::now();
+        const std::clock_t yearStart = std::clock();
         game.driver().Execute("hours 8760", out);
         out.str("");
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - yearStart).count();
+        const double s = static_cast<double>(std::clock() - yearStart) / CLOCKS_PER_SEC;
         if (y < span) first += s;
         if (y >= years - span) last += s;
     }
@@ -129,8 +131,8 @@ int Century(int years, int scale)
               << "scale=" << scale << "\n"
               << "century_s=" << seconds << "\n"
               << "first_span_years=" << span << "\n"
-              << "first_span_s=" << first << "\n"
-              << "last_span_s=" << last << "\n"
+              << "first_span_cpu_s=" << first << "\n"
+              << "last_span_cpu_s=" << last << "\n"
               << "peak_rss_kb=" << usage.ru_maxrss << "\n";
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 #include "save/CunDangManager.h"
+#include "save/FinanceHistory.h"
 #include "save/SaveCodec.h"
 #include "save/SaveMembers.h"
 #include "trade/CaiGouData.h"
@@ -51,6 +52,12 @@ void Spend(公司属性& c, int64_t amount)
     c.月生产支出 += d;
     c.年生产支出 += d;
 }
+
+// A file the autosave writes: where, and its bytes.
+struct SavedFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
 
 // The records of the busy state resolved once: what the turn finds by id, the floor holds.
 class Floor {
@@ -95,9 +102,9 @@ public:
 
     // The daily part of a plain day: the hour, the loans' interest and days (those with none
     // left give up their plot and what stands on it), the projects' building days and the day's flat sales, the order
-    // book's days; on day 1 the wages and the save written crash-safe, on day 5 every plot
-    // repriced.
-    void Day(int day, IFiles& files, const std::string& path, const std::vector<uint8_t>& bytes)
+    // book's days; on day 1 the wages and the save and its finance history written
+    // crash-safe, on day 5 every plot repriced.
+    void Day(int day, IFiles& files, std::span<const SavedFile> saves)
     {
         Hour();
         公司属性& c = PlayerData::Instance->公司();
@@ -149,7 +156,7 @@ public:
             c.资金 = 饱和相减(c.资金, wages);
             c.月人员支出 += Decimal(wages);
             c.年人员支出 += Decimal(wages);
-            benchmark::DoNotOptimize(files.WriteFileAtomic(path, bytes));
+            for (const SavedFile& f : saves) benchmark::DoNotOptimize(files.WriteFileAtomic(f.path, f.bytes));
         }
         if (day == 5)
             for (auto& [t, city] : plots_) {
@@ -367,10 +374,13 @@ void BM_DayTurnFloor(benchmark::State& state)
     const DayState start;
     Floor floor;
     const std::string path = CunDangManager::Instance->存档路径(kSlot);
+    const std::string history = FinanceHistory::Encode(FinanceHistory::Instance->Months());
     CunDangManager::Instance->写入存档(kSlot);   // the Config folder exists, as for the game's own write
-    const std::vector<uint8_t> bytes = EncodeSaveRecord(绑定存档成员());
+    // The slot file and the finance history beside it, as the autosave writes them.
+    const SavedFile saves[] = {{path, EncodeSaveRecord(绑定存档成员())},
+                               {FinanceHistory::PathFor(path), {history.begin(), history.end()}}};
     for (auto _ : state) {
-        floor.Day(day == 0 ? 15 : day, game.files(), path, bytes);
+        floor.Day(day == 0 ? 15 : day, game.files(), saves);
         state.PauseTiming();
         start.Restore(game);
         state.ResumeTiming();

@@ -19,9 +19,7 @@ namespace {
 constexpr const char* kGone = "此贷款已不存在！";
 constexpr int64_t kInterestFloor = 1000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 BankData& 数据() { return *BankData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 std::optional<int64_t> 读取金额(const ui::InputField* field) { return 读取整数<int64_t>(field->text); }
 } // namespace
 
@@ -123,14 +121,14 @@ void BankManager::刷新存取款界面UI显示()
 void BankManager::存取款界面_存款()
 {
     const std::optional<int64_t> amount = 读取金额(存取款界面_数额输入框);
-    if (GameUIManager::Instance->是否拒绝(存款检查(amount))) return;
-    TiShiManager::Instance->打开提示("您确定要存入" + Blue("￥" + std::to_string(*amount)) + "吗？",
-                                     [this, a = *amount] { 存取款界面_存款逻辑(a); });
+    const 玩家操作 操作([=] { return 存款检查(amount); });
+    if (!操作) return;
+    操作.询问("您确定要存入" + Blue("￥" + std::to_string(*amount)) + "吗？",
+              [this, a = *amount] { 存取款界面_存款逻辑(a); });
 }
 
 void BankManager::存取款界面_存款逻辑(int64_t 数额)
 {
-    if (GameUIManager::Instance->是否拒绝(存款检查(数额))) return;
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < 数额) return 提示("资金不足！");
     p.扣除公司资金(数额, 其他支出);
@@ -142,14 +140,14 @@ void BankManager::存取款界面_存款逻辑(int64_t 数额)
 void BankManager::存取款界面_取款()
 {
     const std::optional<int64_t> amount = 读取金额(存取款界面_数额输入框);
-    if (GameUIManager::Instance->是否拒绝(取款检查(amount))) return;
-    TiShiManager::Instance->打开提示("您确定要取出" + Blue("￥" + std::to_string(*amount)) + "吗？",
-                                     [this, a = *amount] { 存取款界面_取款逻辑(a); });
+    const 玩家操作 操作([=] { return 取款检查(amount); });
+    if (!操作) return;
+    操作.询问("您确定要取出" + Blue("￥" + std::to_string(*amount)) + "吗？",
+              [this, a = *amount] { 存取款界面_取款逻辑(a); });
 }
 
 void BankManager::存取款界面_取款逻辑(int64_t 数额)
 {
-    if (GameUIManager::Instance->是否拒绝(取款检查(数额))) return;
     if (数据().获取银行存款() < 数额) return 提示("存款不足！");
     数据().扣除银行存款(数额);
     PlayerData::Instance->增加公司资金(数额, 其他收入);
@@ -177,21 +175,28 @@ void BankManager::生成贷款列表()
 
 void BankManager::销毁贷款列表() { 贷款列表父物体->Clear(); }
 
+// There are loans, and the funds cover them all.
+拒绝原因 BankManager::一键还款检查()
+{
+    const int64_t total = BankData::Instance->获取贷款总金额();
+    if (total <= 0) return 拒绝("您没有任何贷款！");
+    if (PlayerData::Instance->获取公司资金() < total) return 拒绝("资金不足！");
+    return 可以;
+}
+
 void BankManager::贷款界面_一键还款()
 {
-    const int64_t total = 数据().获取贷款总金额();
-    if (total <= 0) return 提示("您没有任何贷款！");
-    TiShiManager::Instance->打开提示("您确定要还款" + Blue("￥" + std::to_string(total)) + "吗？",
-                                     [this] { 贷款界面_一键还款逻辑(); });
+    const 玩家操作 操作(一键还款检查);
+    if (!操作) return;
+    操作.询问("您确定要还款" + Blue("￥" + std::to_string(数据().获取贷款总金额())) + "吗？",
+              [this] { 贷款界面_一键还款逻辑(); });
 }
 
 // The total is taken at the answer: interest may have run, or loans been repaid, since.
 void BankManager::贷款界面_一键还款逻辑()
 {
     const int64_t total = 数据().获取贷款总金额();
-    if (total <= 0) return 提示("您没有任何贷款！");
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < total) return 提示("资金不足！");
     p.扣除公司资金(total, 其他支出);
     数据().贷款列表.clear();
     提示("还款完成！");
@@ -202,15 +207,9 @@ void BankManager::贷款界面_一键还款逻辑()
 
 void BankManager::控制贷款详情界面显示()
 {
-    if (!贷款详情界面->Shown()) {
-        预操作贷款号 = GameUIManager::Instance->统一序号;
-        刷新贷款详情界面UI显示();
-        切换界面显示(贷款详情界面);
+    if (切换详情界面(贷款详情界面, 预操作贷款号, GameUIManager::Instance->统一序号, [this] { 刷新贷款详情界面UI显示(); },
+                     [this] { 生成贷款列表(); }))
         贷款详情界面_金额输入框->text.clear();
-    } else {
-        切换界面显示(贷款详情界面);
-        生成贷款列表();
-    }
 }
 
 void BankManager::关闭贷款详情界面()
@@ -239,15 +238,15 @@ void BankManager::贷款详情界面_还款()
 {
     const int loan = 预操作贷款号;
     const std::optional<int64_t> amount = 读取金额(贷款详情界面_金额输入框);
-    if (GameUIManager::Instance->是否拒绝(还款检查(loan, amount))) return;
-    TiShiManager::Instance->打开提示("您确定要还款" + Blue("￥" + std::to_string(*amount)) + "吗？",
-                                     [this, loan, a = *amount] { 贷款详情界面_还款逻辑(loan, a); });
+    const 玩家操作 操作([=, this] { return 还款检查(loan, amount); });
+    if (!操作) return;
+    操作.询问("您确定要还款" + Blue("￥" + std::to_string(*amount)) + "吗？",
+              [this, loan, a = *amount] { 贷款详情界面_还款逻辑(loan, a); });
 }
 
 void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数额)
 {
     // Repaid or taken by the bank since the question was asked: nothing more is charged.
-    if (GameUIManager::Instance->是否拒绝(还款检查(贷款序号, 数额))) return;
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
     if (数额 > d.获取贷款金额(贷款序号)) return 提示("超出贷款金额！");
@@ -265,15 +264,15 @@ void BankManager::贷款详情界面_还款逻辑(int 贷款序号, int64_t 数�
 void BankManager::贷款详情界面_一键还款()
 {
     const int loan = 预操作贷款号;
-    if (GameUIManager::Instance->是否拒绝(贷款存在检查(loan))) return;
-    TiShiManager::Instance->打开提示("您确定要还款" + Blue("￥" + std::to_string(数据().获取贷款金额(loan))) + "吗？",
-                                     [this, loan] { 贷款详情界面_一键还款逻辑(loan); });
+    const 玩家操作 操作([=, this] { return 贷款存在检查(loan); });
+    if (!操作) return;
+    操作.询问("您确定要还款" + Blue("￥" + std::to_string(数据().获取贷款金额(loan))) + "吗？",
+              [this, loan] { 贷款详情界面_一键还款逻辑(loan); });
 }
 
 // The amount owed is taken at the answer (interest may have run since the question).
 void BankManager::贷款详情界面_一键还款逻辑(int 贷款序号)
 {
-    if (GameUIManager::Instance->是否拒绝(贷款存在检查(贷款序号))) return;
     BankData& d = 数据();
     PlayerData& p = *PlayerData::Instance;
     const int64_t owed = d.获取贷款金额(贷款序号);

@@ -192,9 +192,8 @@ void GameUIManager::退出游戏()
     SoundManager::Instance->播放音效(1);
     // Progress no save holds is named in the question (once: the question is the warning).
     const bool unsaved = CunDangManager::Instance && CunDangManager::Instance->有未保存进度();
-    TiShiManager::Instance->打开提示(unsaved ? "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？"
-                                            : "您确定要退出游戏吗？",
-                                     [this] { 退出游戏逻辑(); });
+    玩家操作().询问(unsaved ? "<color=red>当前游戏有未保存的进度。</color>您确定要退出游戏吗？" : "您确定要退出游戏吗？",
+                    [this] { 退出游戏逻辑(); });
 }
 
 void GameUIManager::退出游戏逻辑()

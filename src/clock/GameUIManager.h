@@ -89,4 +89,7 @@ private:
     ui::Builder ui_;
 };
 
+// The pop-up channel, as the screens' handlers write it.
+inline void 提示(const std::string& txt) { GameUIManager::Instance->弹出提示(txt); }
+
 } // namespace qm

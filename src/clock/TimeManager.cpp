@@ -60,8 +60,8 @@ void TimeManager::切换时间速度()
 {
     if (!PlayerData::Instance->有公司()) return;   // the permission belongs to a company
     if (!PlayerData::Instance->获取时间流逝速度权限()) {
-        TiShiManager::Instance->打开提示("您当前未获取倍速权限，您确定要观看广告获取倍速权限吗？",
-                                         [this] { 获取时间流逝速度权限逻辑(); });
+        const 玩家操作 操作([] { return PlayerData::Instance->获取时间流逝速度权限() ? 拒绝() : 可以; });
+        操作.询问("您当前未获取倍速权限，您确定要观看广告获取倍速权限吗？", [this] { 获取时间流逝速度权限逻辑(); });
         return;
     }
     SoundManager::Instance->播放音效(1);
@@ -70,7 +70,7 @@ void TimeManager::切换时间速度()
 
 void TimeManager::获取时间流逝速度权限逻辑()
 {
-    if (!PlayerData::Instance->获取时间流逝速度权限()) RewardManager::Instance->SetID(2);
+    RewardManager::Instance->SetID(2);
 }
 
 void TimeManager::刷新日期显示()

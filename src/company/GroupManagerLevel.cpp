@@ -19,7 +19,6 @@ namespace {
 constexpr int kMaxLevel = 20;
 constexpr int64_t kRenameCost = 3000000;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 } // namespace
 
 void GroupManager::构建企业等级界面()
@@ -73,15 +72,15 @@ void GroupManager::企业等级界面_升级()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司等级();
-    if (GameUIManager::Instance->是否拒绝(企业升级检查(level))) return;
-    TiShiManager::Instance->打开提示("您确定要花费" + group::蓝色金额(PlayerData::获取企业升级费用(level)) + "提升企业等级吗？",
-                                     [this, level] { 企业等级界面_升级逻辑(level); });
+    const 玩家操作 操作([=] { return 企业升级检查(level); });
+    if (!操作) return;
+    操作.询问("您确定要花费" + group::蓝色金额(PlayerData::获取企业升级费用(level)) + "提升企业等级吗？",
+              [this, level] { 企业等级界面_升级逻辑(level); });
 }
 
 void GroupManager::企业等级界面_升级逻辑(int 等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (GameUIManager::Instance->是否拒绝(企业升级检查(等级))) return;
     const int64_t price = PlayerData::获取企业升级费用(等级);
     if (p.获取公司资金() < price) return 提示("资金不足！");
 
@@ -122,15 +121,15 @@ void GroupManager::企业更名(const std::string& 名称)
 void GroupManager::企业更名界面_更名()
 {
     const std::string name = 企业更名界面_名称输入框->text;
-    if (GameUIManager::Instance->是否拒绝(企业名称检查(name))) return;
-    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥300万</color>更名为" + Blue(name + "集团") + "吗？",
-                                     [this, name] { 企业更名界面_更名逻辑(name); });
+    const 玩家操作 操作([=] { return 企业名称检查(name); });
+    if (!操作) return;
+    操作.询问("您确定要花费<color=blue>￥300万</color>更名为" + Blue(name + "集团") + "吗？",
+              [this, name] { 企业更名界面_更名逻辑(name); });
 }
 
 // The name the question showed, whatever the field holds now.
 void GroupManager::企业更名界面_更名逻辑(const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(企业名称检查(名称))) return;
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < kRenameCost) return 提示("资金不足！");
     p.扣除公司资金(kRenameCost, 其他支出);
@@ -140,14 +139,14 @@ void GroupManager::企业更名界面_更名逻辑(const std::string& 名称)
 void GroupManager::企业更名界面_免费更名()
 {
     const std::string name = 企业更名界面_名称输入框->text;
-    if (GameUIManager::Instance->是否拒绝(企业名称检查(name))) return;
-    TiShiManager::Instance->打开提示("您确定要观看广告免费更名为" + Blue(name + "集团") + "吗？",
-                                     [this, name] { 企业更名界面_免费更名逻辑(name); });
+    const 玩家操作 操作([=] { return 企业名称检查(name); });
+    if (!操作) return;
+    操作.询问("您确定要观看广告免费更名为" + Blue(name + "集团") + "吗？",
+              [this, name] { 企业更名界面_免费更名逻辑(name); });
 }
 
 void GroupManager::企业更名界面_免费更名逻辑(const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(企业名称检查(名称))) return;
     RewardManager::Instance->SetID(kFreeRenameReward, [this, 名称] { 免费更名奖励效果(名称); });
 }
 

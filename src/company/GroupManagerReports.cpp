@@ -5,7 +5,6 @@
 #include "company/GroupText.h"
 #include "company/PlayerData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,15 +36,8 @@ void GroupManager::销毁企业财报列表() { 企业财报列表父物体->Cle
 void GroupManager::控制企业财报详情界面显示()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    if (企业财报详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        企业财报详情界面->Hide();
-        return;
-    }
-    预操作企业财报号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新企业财报详情界面UI显示();
-    企业财报详情界面->Show();
+    切换详情界面(企业财报详情界面, 预操作企业财报号, GameUIManager::Instance->统一序号,
+                 [this] { 刷新企业财报详情界面UI显示(); }, nullptr);
 }
 
 void GroupManager::刷新企业财报详情界面UI显示()

@@ -113,16 +113,16 @@ void GroupManager::刷新企业税务界面UI显示()
 void GroupManager::企业税务界面_缴纳()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    if (GameUIManager::Instance->是否拒绝(缴纳税款检查())) return;
+    const 玩家操作 操作([=] { return 缴纳税款检查(); });
+    if (!操作) return;
     const int64_t 待缴税额 = PlayerData::Instance->获取公司待缴税额();
-    TiShiManager::Instance->打开提示("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
+    操作.询问("您确定要缴纳" + 蓝色金额(待缴税额) + "吗？", [this] { 企业税务界面_缴纳逻辑(); });
 }
 
 // The tax due is the rules' figure at the answer: a second question pays nothing twice.
 void GroupManager::企业税务界面_缴纳逻辑()
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (ui.是否拒绝(缴纳税款检查())) return;
     const PlayerData& p = *PlayerData::Instance;
     const int64_t 待缴税额 = p.获取公司待缴税额();
     if (p.获取公司资金() < 待缴税额) return ui.弹出提示("资金不足！");
@@ -136,8 +136,8 @@ void GroupManager::企业税务界面_切换自动缴纳()
     if (!PlayerData::Instance->有公司()) return;   // no game yet
     PlayerData& p = *PlayerData::Instance;
     if (!p.获取公司自动缴纳权限()) {
-        TiShiManager::Instance->打开提示("您当前未获取自动缴纳权限，您确定要观看广告获取自动缴纳权限吗？",
-                                         [this] { 获取自动缴纳权限逻辑(); });
+        const 玩家操作 操作([] { return PlayerData::Instance->获取公司自动缴纳权限() ? 拒绝() : 可以; });
+        操作.询问("您当前未获取自动缴纳权限，您确定要观看广告获取自动缴纳权限吗？", [this] { 获取自动缴纳权限逻辑(); });
         return;
     }
     const bool 开启 = !p.获取公司自动缴纳状态();
@@ -149,7 +149,7 @@ void GroupManager::企业税务界面_切换自动缴纳()
 // A second question, or a second advertisement, grants the permission once.
 void GroupManager::获取自动缴纳权限逻辑()
 {
-    if (!PlayerData::Instance->获取公司自动缴纳权限()) RewardManager::Instance->SetID(kAutoPayReward);
+    RewardManager::Instance->SetID(kAutoPayReward);
 }
 
 void GroupManager::自动缴纳奖励效果()

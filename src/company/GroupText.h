@@ -9,7 +9,7 @@
 
 namespace qm::group {
 
-inline std::string 蓝色数字(int64_t 数值) { return Blue(std::to_string(数值)); }
+using qm::蓝色数字;
 // "￥" and the amount in plain digits, in blue.
 inline std::string 蓝色金额(int64_t 数额) { return Blue("￥" + std::to_string(数额)); }
 // "￥" and the abbreviated amount; a decimal counts by its whole-yuan part.

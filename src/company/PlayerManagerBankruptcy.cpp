@@ -74,14 +74,16 @@ void PlayerManager::控制濒临破产界面显示() { 切换界面显示(濒临
 
 void PlayerManager::破产界面_结束并删档()
 {
-    TiShiManager::Instance->打开提示("您确定要结束并删除存档吗？", [this] { 破产界面_结束并删档逻辑(); });
+    // Only a bankrupt game on its bankruptcy screen ends here.
+    const 玩家操作 操作([this] { return 破产界面->Shown() && !PlayerData::Instance->获取公司状态() ? 可以 : 拒绝(); });
+    if (!操作) return;
+    操作.询问("您确定要结束并删除存档吗？", [this] { 破产界面_结束并删档逻辑(); });
 }
 
 // Only a bankrupt game on its bankruptcy screen ends here: a second question answered after
 // the first has ended it does nothing.
 void PlayerManager::破产界面_结束并删档逻辑()
 {
-    if (!破产界面->Shown() || PlayerData::Instance->获取公司状态()) return;
     GameUIManager& ui = *GameUIManager::Instance;
     ui.关闭全部界面();
     ui.开始界面->Show();

@@ -75,25 +75,27 @@ void PlayerManager::游戏礼包推送逻辑()
 
 void PlayerManager::游戏礼包推送_领取()
 {
-    TiShiManager::Instance->打开提示("您确定要观看广告领取创业礼包吗？", [this] { 游戏礼包推送_领取逻辑(); });
+    const 玩家操作 操作([this] { return 礼包推送界面->Shown() ? 可以 : 拒绝(); });
+    if (!操作) return;
+    操作.询问("您确定要观看广告领取创业礼包吗？", [this] { 游戏礼包推送_领取逻辑(); });
 }
 
 // Only the open offer is claimed or given up: a second answer finds it closed.
 void PlayerManager::游戏礼包推送_领取逻辑()
 {
-    if (!礼包推送界面->Shown()) return;
     礼包推送界面->Hide();
     RewardManager::Instance->SetID(kStartUpGiftReward, [this] { 创业礼包奖励(); });
 }
 
 void PlayerManager::游戏礼包推送_放弃()
 {
-    TiShiManager::Instance->打开提示("您确定要放弃创业礼包吗？", [this] { 游戏礼包推送_放弃逻辑(); });
+    const 玩家操作 操作([this] { return 礼包推送界面->Shown() ? 可以 : 拒绝(); });
+    if (!操作) return;
+    操作.询问("您确定要放弃创业礼包吗？", [this] { 游戏礼包推送_放弃逻辑(); });
 }
 
 void PlayerManager::游戏礼包推送_放弃逻辑()
 {
-    if (!礼包推送界面->Shown()) return;
     礼包推送界面->Hide();
     GameUIManager::Instance->弹出提示("您放弃了创业礼包！");
 }
@@ -116,15 +118,18 @@ std::string PlayerManager::每月礼包检查() const
 
 void PlayerManager::游戏主界面_领取广告奖励()
 {
-    if (const std::string refusal = 每月礼包检查(); !refusal.empty()) return GameUIManager::Instance->弹出提示(refusal);
-    TiShiManager::Instance->打开提示("您确定要观看广告领取每月资金礼包吗？", [this] { 游戏主界面_领取广告奖励逻辑(); });
+    const 玩家操作 操作([this] {
+        const std::string refusal = 每月礼包检查();
+        return refusal.empty() ? 可以 : 拒绝(refusal);
+    });
+    if (!操作) return;
+    操作.询问("您确定要观看广告领取每月资金礼包吗？", [this] { 游戏主界面_领取广告奖励逻辑(); });
 }
 
 // The count is checked again here and when the advertisement pays: stacked questions grant
 // one gift a month.
 void PlayerManager::游戏主界面_领取广告奖励逻辑()
 {
-    if (const std::string refusal = 每月礼包检查(); !refusal.empty()) return GameUIManager::Instance->弹出提示(refusal);
     RewardManager::Instance->SetID(kMonthlyGiftReward, [this] { 每月资金礼包奖励(); });
 }
 

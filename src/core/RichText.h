@@ -10,6 +10,8 @@ namespace qm {
 inline std::string Blue(const std::string& s) { return "<color=blue>" + s + "</color>"; }
 inline std::string Red(const std::string& s) { return "<color=red>" + s + "</color>"; }
 inline std::string Green(const std::string& s) { return "<color=green>" + s + "</color>"; }
+// A figure in plain decimal digits, in blue.
+inline std::string 蓝色数字(int64_t 数值) { return Blue(std::to_string(数值)); }
 
 struct RichSpan {
     std::string text;

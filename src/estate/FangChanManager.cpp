@@ -26,9 +26,7 @@ constexpr const char* kIntroduction =
     "【中层住宅】\r\n建造消耗：水泥3万 砖*3万 钢*1.5万 资金*1000万\r\n建造时长：9个月\r\n可售房产：162套\r\n"
     "【高层住宅】\r\n建造消耗：水泥*6万 砖*6万 钢*3万 资金*2000万\r\n建造时长：18个月\r\n可售房产：324套";
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 FangChanData& 数据() { return *FangChanData::Instance; }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 
 // The reference price of a flat of the kind in the city's current figures (those of no city
 // are 0).
@@ -179,17 +177,15 @@ void FangChanManager::销毁房产列表() { 房产列表父物体->Clear(); }
 
 void FangChanManager::控制房产详情界面显示()
 {
-    if (!房产详情界面->Shown()) {
+    const auto 填充 = [this] {
         房产详情界面_竣工操作区->visible = false;
         房产详情界面_未竣工操作区->visible = false;
-        预操作房产号 = GameUIManager::Instance->统一序号;
         刷新房产详情界面UI显示();
-        切换界面显示(房产详情界面);
-    } else {
-        切换界面显示(房产详情界面);
+    };
+    切换详情界面(房产详情界面, 预操作房产号, GameUIManager::Instance->统一序号, 填充, [this] {
         生成房产列表();
         刷新房产界面UI显示();
-    }
+    });
 }
 
 std::string FangChanManager::返回房产详情内容(int 房产序号) const
@@ -226,14 +222,14 @@ void FangChanManager::房产详情界面_定价()
 {
     const int project = 预操作房产号;
     const std::optional<int> price = 读取整数<int32_t>(房产详情界面_价格输入框->text);
-    if (GameUIManager::Instance->是否拒绝(房产定价检查(project, price))) return;
-    TiShiManager::Instance->打开提示("您确定要定价以每套" + Blue("￥" + std::to_string(*price)) + "的价格出售吗？",
-                                     [this, project, p = *price] { 房产详情界面_定价逻辑(project, p); });
+    const 玩家操作 操作([=, this] { return 房产定价检查(project, price); });
+    if (!操作) return;
+    操作.询问("您确定要定价以每套" + Blue("￥" + std::to_string(*price)) + "的价格出售吗？",
+              [this, project, p = *price] { 房产详情界面_定价逻辑(project, p); });
 }
 
 void FangChanManager::房产详情界面_定价逻辑(int 房产序号, int 价格)
 {
-    if (GameUIManager::Instance->是否拒绝(房产定价检查(房产序号, 价格))) return;
     数据().设置房产出售价格(房产序号, 价格);
     提示("定价完成！");
     刷新房产详情界面UI显示();
@@ -259,15 +255,15 @@ void FangChanManager::房产详情界面_开始暂停()
 void FangChanManager::房产详情界面_立即竣工()
 {
     const int project = 预操作房产号;
-    if (GameUIManager::Instance->是否拒绝(房产存在检查(project))) return;
+    const 玩家操作 操作([=, this] { return 房产存在检查(project); });
+    if (!操作) return;
     if (数据().获取房产竣工状态(project)) return;
-    TiShiManager::Instance->打开提示("您确定要观看广告立即竣工吗？", [this, project] { 房产详情界面_立即竣工逻辑(project); });
+    操作.询问("您确定要观看广告立即竣工吗？", [this, project] { 房产详情界面_立即竣工逻辑(project); });
 }
 
 void FangChanManager::房产详情界面_立即竣工逻辑(int 房产序号)
 {
     // Gone with its plot, or completed meanwhile: no advertisement for nothing.
-    if (GameUIManager::Instance->是否拒绝(房产存在检查(房产序号))) return;
     if (数据().获取房产竣工状态(房产序号)) return;
     RewardManager::Instance->SetID(kInstantCompletionReward, [this, 房产序号] { 立即竣工奖励效果(房产序号); });
 }
@@ -306,14 +302,14 @@ void FangChanManager::房产更名界面_更名()
 {
     const std::string name = 房产更名界面_更名输入框->text;
     const int project = 预操作房产号;
-    if (GameUIManager::Instance->是否拒绝(房产更名检查(project, name))) return;
-    TiShiManager::Instance->打开提示("您确定要将建筑名称更改为" + Blue(name) + "吗？",
-                                     [this, project, name] { 房产更名界面_更名逻辑(project, name); });
+    const 玩家操作 操作([=, this] { return 房产更名检查(project, name); });
+    if (!操作) return;
+    操作.询问("您确定要将建筑名称更改为" + Blue(name) + "吗？",
+              [this, project, name] { 房产更名界面_更名逻辑(project, name); });
 }
 
 void FangChanManager::房产更名界面_更名逻辑(int 房产序号, const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(房产更名检查(房产序号, 名称))) return;
     数据().设置房产名称(房产序号, 名称);
     提示("更名完成！");
     if (房产更名界面->Shown()) 控制房产更名界面显示();
@@ -337,6 +333,12 @@ void FangChanManager::控制新增房产界面显示()
         land.获取土地类型序号(土地序号) != TuDiData::建筑)
         return 拒绝("此地皮已不属于您！");
     if (land.获取土地等级(土地序号) < land.获取土地已使用数量(土地序号, TuDiData::建筑) + 1) return 拒绝("此地皮已达到上限！");
+    const FangChanData::房产规格& kind = *FangChanData::返回房产规格(类型);
+    const ShengChanData& stock = *ShengChanData::Instance;
+    if (stock.获取物品数量(FangChanData::水泥序号) < kind.水泥) return 拒绝("水泥不足！");
+    if (stock.获取物品数量(FangChanData::砖序号) < kind.砖) return 拒绝("砖不足！");
+    if (stock.获取物品数量(FangChanData::钢序号) < kind.钢) return 拒绝("钢不足！");
+    if (PlayerData::Instance->获取公司资金() < kind.资金) return 拒绝("资金不足！");
     return 可以;
 }
 
@@ -344,24 +346,19 @@ void FangChanManager::新增房产界面_新增()
 {
     const int plot = 当前土地号();
     const int kind = 新增房产界面_类型选择框->value;
-    if (GameUIManager::Instance->是否拒绝(新增房产检查(plot, kind))) return;
+    const 玩家操作 操作([=, this] { return 新增房产检查(plot, kind); });
+    if (!操作) return;
     const std::string typed = 新增房产界面_名称输入框->text;
     const std::string name = typed.empty() ? FangChanData::返回房产类型名称(kind) : typed;
-    TiShiManager::Instance->打开提示("您确定要建造" + Blue(FangChanData::返回房产类型名称(kind)) + "吗？",
-                                     [this, plot, kind, name] { 新增房产界面_新增逻辑(plot, kind, name); });
+    操作.询问("您确定要建造" + Blue(FangChanData::返回房产类型名称(kind)) + "吗？",
+              [this, plot, kind, name] { 新增房产界面_新增逻辑(plot, kind, name); });
 }
 
 void FangChanManager::新增房产界面_新增逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(新增房产检查(土地序号, 类型))) return;
     const FangChanData::房产规格& kind = *FangChanData::返回房产规格(类型);
     ShengChanData& stock = *ShengChanData::Instance;
     PlayerData& p = *PlayerData::Instance;
-    if (stock.获取物品数量(FangChanData::水泥序号) < kind.水泥) return 提示("水泥不足！");
-    if (stock.获取物品数量(FangChanData::砖序号) < kind.砖) return 提示("砖不足！");
-    if (stock.获取物品数量(FangChanData::钢序号) < kind.钢) return 提示("钢不足！");
-    if (p.获取公司资金() < kind.资金) return 提示("资金不足！");
-
     p.扣除公司资金(kind.资金, 生产支出);
     stock.扣除物品(FangChanData::水泥序号, kind.水泥);
     stock.扣除物品(FangChanData::砖序号, kind.砖);

@@ -23,7 +23,6 @@ constexpr const char* kGone = "此经营产业已不存在！";
 constexpr const char* kIntroduction =
     "欢迎您查看经营介绍！开设经营产业需要一次性投入大量资金，经过一定的时间以达到盈利，追求稳定收入。目前为您提供了四种类型的经营产业供开设，每个月将有不同类型的经营产业得到扶持，扶持类型的经营产业收入将在扶持期间得到增长！";
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 JingYingData& 数据() { return *JingYingData::Instance; }
 
 bool 大型经营(int 类型) { return 类型 == JingYingData::商业中心 || 类型 == JingYingData::物流中心; }
@@ -160,15 +159,10 @@ void JingYingManager::销毁经营列表() { 经营列表父物体->Clear(); }
 void JingYingManager::控制经营详情界面显示()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    if (!经营详情界面->Shown()) {
-        预操作经营号 = GameUIManager::Instance->统一序号;
-        刷新经营详情界面UI显示();
-        切换界面显示(经营详情界面);
-    } else {
-        切换界面显示(经营详情界面);
+    切换详情界面(经营详情界面, 预操作经营号, GameUIManager::Instance->统一序号, [this] { 刷新经营详情界面UI显示(); }, [this] {
         生成经营列表();
         刷新经营界面UI显示();
-    }
+    });
 }
 
 void JingYingManager::刷新经营详情界面UI显示()
@@ -189,16 +183,16 @@ void JingYingManager::刷新经营详情界面UI显示()
 void JingYingManager::经营详情界面_出售()
 {
     const int venue = 预操作经营号;
-    if (GameUIManager::Instance->是否拒绝(经营出售检查(venue))) return;
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + 出售价格文本(数据().获取经营类型(venue))) +
-                                         "的价格出售此经营产业吗？",
-                                     [this, venue] { 经营详情界面_出售逻辑(venue); });
+    const 玩家操作 操作([=, this] { return 经营出售检查(venue); });
+    if (!操作) return;
+    操作.询问("您确定要以" + Blue("￥" + 出售价格文本(数据().获取经营类型(venue))) +
+                  "的价格出售此经营产业吗？",
+              [this, venue] { 经营详情界面_出售逻辑(venue); });
 }
 
 void JingYingManager::经营详情界面_出售逻辑(int 经营序号)
 {
     // Sold by a second question, or taken with its plot, since this one was asked.
-    if (GameUIManager::Instance->是否拒绝(经营出售检查(经营序号))) return;
     const int kind = 数据().获取经营类型(经营序号);
     PlayerData::Instance->增加公司资金(JingYingData::返回经营出售价格(kind), 其他收入);
     提示("出售完成！资金+" + 出售价格文本(kind));
@@ -228,14 +222,14 @@ void JingYingManager::经营更名界面_更名()
 {
     const std::string name = 经营更名界面_更名输入框->text;
     const int venue = 预操作经营号;
-    if (GameUIManager::Instance->是否拒绝(经营更名检查(venue, name))) return;
-    TiShiManager::Instance->打开提示("您确定要将经营产业名称更改为" + Blue(name) + "吗？",
-                                     [this, venue, name] { 经营更名界面_更名逻辑(venue, name); });
+    const 玩家操作 操作([=, this] { return 经营更名检查(venue, name); });
+    if (!操作) return;
+    操作.询问("您确定要将经营产业名称更改为" + Blue(name) + "吗？",
+              [this, venue, name] { 经营更名界面_更名逻辑(venue, name); });
 }
 
 void JingYingManager::经营更名界面_更名逻辑(int 经营序号, const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(经营更名检查(经营序号, 名称))) return;
     数据().设置经营名称(经营序号, 名称);
     提示("更名完成！");
     if (经营更名界面->Shown()) 控制经营更名界面显示();
@@ -264,17 +258,17 @@ void JingYingManager::新增经营_完成()
 {
     const int plot = 当前土地号();
     const int kind = 新增经营界面_类型选择框->value;
-    if (GameUIManager::Instance->是否拒绝(新增经营检查(plot, kind))) return;
+    const 玩家操作 操作([=, this] { return 新增经营检查(plot, kind); });
+    if (!操作) return;
     const std::string typed = 新增经营界面_名称输入框->text;
     const std::string name = typed.empty() ? kDefaultName : typed;
-    TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥" + 开设费用文本(kind)) + "新增经营" +
-                                         Blue(新增经营界面_类型选择框->options.at(kind)) + "吗？",
-                                     [this, plot, kind, name] { 新增经营_完成逻辑(plot, kind, name); });
+    操作.询问("您确定要花费" + Blue("￥" + 开设费用文本(kind)) + "新增经营" +
+                  Blue(新增经营界面_类型选择框->options.at(kind)) + "吗？",
+              [this, plot, kind, name] { 新增经营_完成逻辑(plot, kind, name); });
 }
 
 void JingYingManager::新增经营_完成逻辑(int 土地序号, int 类型, const std::string& 名称)
 {
-    if (GameUIManager::Instance->是否拒绝(新增经营检查(土地序号, 类型))) return;
     const int64_t cost = JingYingData::返回经营开设费用(类型);
     PlayerData& p = *PlayerData::Instance;
     if (p.获取公司资金() < cost) return 提示("资金不足！");

@@ -21,17 +21,17 @@ void GameUIManager::角色创建_完成()
 {
     const std::string name = 角色创建_企业名称输入框->text;
     const int option = 角色创建_企业资金选择框->value;
-    if (是否拒绝(角色创建检查(name, option))) return;
+    const 玩家操作 操作([=] { return 角色创建检查(name, option); });
+    if (!操作) return;
 
     std::string question = "您确定要创办<color=blue>" + name + "集团</color>吗？";
     if (option == 2) question += "您选择了资金补助，您将观看5s的过场广告。";
-    TiShiManager::Instance->打开提示(question, [this, name, option] { 角色创建_完成逻辑(name, option); });
+    操作.询问(question, [this, name, option] { 角色创建_完成逻辑(name, option); });
 }
 
 // Founds the company the question named, with the fund it named.
 void GameUIManager::角色创建_完成逻辑(const std::string& 企业名称, int 资金选项)
 {
-    if (是否拒绝(角色创建检查(企业名称, 资金选项))) return;
     ActionLog::NewGame(企业名称, 资金选项);
     const std::string& name = 企业名称;
     const int option = 资金选项;

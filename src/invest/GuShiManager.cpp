@@ -1,5 +1,7 @@
 #include "invest/GuShiManager.h"
 
+#include "invest/Holdings.h"
+
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
@@ -12,7 +14,6 @@
 namespace qm {
 
 namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
 GuShiData& 数据() { return *GuShiData::Instance; }
 bool 已开户() { return PlayerData::Instance->获取公司股市开户状态(); }
 } // namespace
@@ -107,14 +108,19 @@ void GuShiManager::销毁股市列表() { 股市列表父物体->Clear(); }
 void GuShiManager::股市开户_开户()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 股市开户_开户逻辑(); });
+    const 玩家操作 操作([] {
+        const PlayerData& p = *PlayerData::Instance;
+        if (p.获取公司股市开户状态()) return 拒绝("无需重复开户！");
+        if (p.获取公司资金() < invest::kAccountFee) return 拒绝("资金不足！");
+        return 可以;
+    });
+    if (!操作) return;
+    操作.询问("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 股市开户_开户逻辑(); });
 }
 
 void GuShiManager::股市开户_开户逻辑()
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司股市开户状态()) return 提示("无需重复开户！");
-    if (p.获取公司资金() < invest::kAccountFee) return 提示("资金不足！");
     p.扣除公司资金(invest::kAccountFee, 投资支出);
     p.设置公司股市开户状态(true);
     股市开户界面->visible = false;
@@ -161,48 +167,26 @@ void GuShiManager::刷新股市详情界面UI显示()
 // A question names the stock and the quantity typed when it opened; the confirmed trade
 // acts on those, at the price of the moment, after checking again what may have changed.
 
-拒绝原因 GuShiManager::购买检查(int 股市序号, int 数量) const
-{
-    if (!数据().查找股市(股市序号) || !invest::可交易价格(数据().获取股市价格(股市序号))) return 拒绝();
-    if (!已开户()) return 拒绝("请先开户！");
-    if (数量 < invest::kMinimumLot) return 拒绝("最低买入100股！");
-    if (!invest::未超持仓上限(数据().获取股市持仓数(股市序号), 数量)) return 拒绝("最多持有20亿股！");
-    return 可以;
-}
+拒绝原因 GuShiManager::购买检查(int 股市序号, int 数量) const { return invest::股市持仓::购买检查(股市序号, 数量); }
 
-拒绝原因 GuShiManager::抛售检查(int 股市序号, int 数量) const
-{
-    if (!数据().查找股市(股市序号) || !invest::可交易价格(数据().获取股市价格(股市序号))) return 拒绝();
-    if (!已开户()) return 拒绝("请先开户！");
-    if (数量 <= 0) return 拒绝("请输入股数！");
-    return 可以;
-}
+拒绝原因 GuShiManager::抛售检查(int 股市序号, int 数量) const { return invest::股市持仓::抛售检查(股市序号, 数量); }
 
 void GuShiManager::股市详情_购买()
 {
     const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
     if (!q) return;
     const int id = 预操作股市号;
-    if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
     const int quantity = *q;
-    const double price = 数据().获取股市价格(id);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(price * quantity)) + "的价格买入" +
-                                         Blue(std::to_string(quantity)) + "股吗？\r\n(请以实际交易时的股价为准)",
-                                     [this, id, quantity] { 股市详情_购买逻辑(id, quantity); });
+    const 玩家操作 操作([=, this] { return 购买检查(id, quantity); });
+    if (!操作) return;
+    操作.询问(invest::股市持仓::购买问题(id, quantity), [this, id, quantity] { 股市详情_购买逻辑(id, quantity); });
 }
 
 void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(购买检查(股市序号, 数量))) return;
-    const 股市属性* s = 数据().查找股市(股市序号);
-    const double price = s->价格;
-    const int64_t cost = invest::返回成交金额(price, 数量);
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < cost) return 提示("资金不足！");
-    p.扣除公司资金(cost, 投资支出);
-    数据().计算股市持仓均价(股市序号, price, 数量);
+    const std::string done = invest::股市持仓::购买(股市序号, 数量);
     刷新股市详情界面UI显示();
-    提示("买入完成！");
+    提示(done);
 }
 
 void GuShiManager::股市详情_抛售()
@@ -210,26 +194,17 @@ void GuShiManager::股市详情_抛售()
     const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
     if (!q) return;
     const int id = 预操作股市号;
-    if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
     const int quantity = *q;
-    const invest::卖出金额 sale = invest::返回卖出金额(数据().获取股市价格(id), quantity);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出" +
-                                         Blue(std::to_string(quantity)) + "股吗？\r\n(请以实际交易时的股价为准)",
-                                     [this, id, quantity] { 股市详情_抛售逻辑(id, quantity); });
+    const 玩家操作 操作([=, this] { return 抛售检查(id, quantity); });
+    if (!操作) return;
+    操作.询问(invest::股市持仓::抛售问题(id, quantity), [this, id, quantity] { 股市详情_抛售逻辑(id, quantity); });
 }
 
 void GuShiManager::股市详情_抛售逻辑(int 股市序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(抛售检查(股市序号, 数量))) return;
-    const 股市属性* s = 数据().查找股市(股市序号);
-    if (s->冷却天数 > 0) return 提示("还有" + std::to_string(s->冷却天数) + "天可抛售！");
-    const double price = s->价格;
-    const invest::卖出金额 sale = invest::返回卖出金额(price, 数量);
-    if (s->持仓数 < 数量) return 提示("持仓数不足！");
-    PlayerData::Instance->增加公司资金(sale.净额, 投资收入);
-    数据().计算股市持仓均价(股市序号, price, -数量);
+    const std::string done = invest::股市持仓::抛售(股市序号, 数量);
     刷新股市详情界面UI显示();
-    提示("抛售完成！资金+" + std::to_string(sale.净额));
+    提示(done);
 }
 
 } // namespace qm

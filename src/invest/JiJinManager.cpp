@@ -1,5 +1,7 @@
 #include "invest/JiJinManager.h"
 
+#include "invest/Holdings.h"
+
 #include "clock/GameUIManager.h"
 #include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
@@ -12,7 +14,6 @@
 namespace qm {
 
 namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
 JiJinData& 数据() { return *JiJinData::Instance; }
 bool 已开户() { return PlayerData::Instance->获取公司基金开户状态(); }
 
@@ -117,14 +118,19 @@ void JiJinManager::销毁基金列表() { 基金列表父物体->Clear(); }
 void JiJinManager::基金开户_开户()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    TiShiManager::Instance->打开提示("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
+    const 玩家操作 操作([] {
+        const PlayerData& p = *PlayerData::Instance;
+        if (p.获取公司基金开户状态()) return 拒绝("无需重复开户！");
+        if (p.获取公司资金() < invest::kAccountFee) return 拒绝("资金不足！");
+        return 可以;
+    });
+    if (!操作) return;
+    操作.询问("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
 }
 
 void JiJinManager::基金开户_开户逻辑()
 {
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司基金开户状态()) return 提示("无需重复开户！");
-    if (p.获取公司资金() < invest::kAccountFee) return 提示("资金不足！");
     p.扣除公司资金(invest::kAccountFee, 投资支出);
     p.设置公司基金开户状态(true);
     基金开户界面->visible = false;
@@ -135,14 +141,8 @@ void JiJinManager::基金开户_开户逻辑()
 
 void JiJinManager::控制基金详情界面显示()
 {
-    if (!基金详情界面->Shown()) {
-        预操作基金号 = GameUIManager::Instance->统一序号;
-        刷新基金详情界面UI显示();
-        切换界面显示(基金详情界面);
-    } else {
-        切换界面显示(基金详情界面);
-        生成基金列表();
-    }
+    切换详情界面(基金详情界面, 预操作基金号, GameUIManager::Instance->统一序号, [this] { 刷新基金详情界面UI显示(); },
+                 [this] { 生成基金列表(); });
 }
 
 void JiJinManager::刷新基金详情界面UI显示()
@@ -162,49 +162,26 @@ void JiJinManager::刷新基金详情界面UI显示()
 // A question names the fund and the quantity typed when it opened; the confirmed trade
 // acts on those, at the value of the moment, after checking again what may have changed.
 
-拒绝原因 JiJinManager::购买检查(int 基金序号, int 数量) const
-{
-    if (!数据().查找基金(基金序号) || !invest::可交易价格(数据().获取基金净值(基金序号))) return 拒绝();
-    if (!已开户()) return 拒绝("请先开户！");
-    if (数量 < invest::kMinimumLot) return 拒绝("最低买入100！");
-    if (!invest::未超持仓上限(数据().获取基金持仓数(基金序号), 数量)) return 拒绝("最多持有20亿！");
-    return 可以;
-}
+拒绝原因 JiJinManager::购买检查(int 基金序号, int 数量) const { return invest::基金持仓::购买检查(基金序号, 数量); }
 
-拒绝原因 JiJinManager::抛售检查(int 基金序号, int 数量) const
-{
-    if (!数据().查找基金(基金序号) || !invest::可交易价格(数据().获取基金净值(基金序号))) return 拒绝();
-    if (!已开户()) return 拒绝("请先开户！");
-    if (数量 <= 0) return 拒绝("请输入基金数！");
-    return 可以;
-}
+拒绝原因 JiJinManager::抛售检查(int 基金序号, int 数量) const { return invest::基金持仓::抛售检查(基金序号, 数量); }
 
 void JiJinManager::基金详情_购买()
 {
     const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
-    if (GameUIManager::Instance->是否拒绝(购买检查(id, *q))) return;
     const int quantity = *q;
-    const double value = 数据().获取基金净值(id);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + invest::返回数值显示(value * quantity)) +
-                                         "的价格买入此基金*" + Blue(std::to_string(quantity)) +
-                                         "吗？\r\n(请以实际交易为准)",
-                                     [this, id, quantity] { 基金详情_购买逻辑(id, quantity); });
+    const 玩家操作 操作([=, this] { return 购买检查(id, quantity); });
+    if (!操作) return;
+    操作.询问(invest::基金持仓::购买问题(id, quantity), [this, id, quantity] { 基金详情_购买逻辑(id, quantity); });
 }
 
 void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(购买检查(基金序号, 数量))) return;
-    const 基金属性* f = 数据().查找基金(基金序号);
-    const double value = f->净值;
-    const int64_t cost = invest::返回成交金额(value, 数量);
-    PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < cost) return 提示("资金不足！");
-    p.扣除公司资金(cost, 投资支出);
-    数据().计算基金持仓均价(基金序号, value, 数量);
+    const std::string done = invest::基金持仓::购买(基金序号, 数量);
     刷新基金详情界面UI显示();
-    提示("买入完成！");
+    提示(done);
 }
 
 void JiJinManager::基金详情_抛售()
@@ -212,26 +189,17 @@ void JiJinManager::基金详情_抛售()
     const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
     if (!q) return;
     const int id = 预操作基金号;
-    if (GameUIManager::Instance->是否拒绝(抛售检查(id, *q))) return;
     const int quantity = *q;
-    const invest::卖出金额 sale = invest::返回卖出金额(数据().获取基金净值(id), quantity);
-    TiShiManager::Instance->打开提示("您确定要以" + Blue("￥" + std::to_string(sale.净额)) + "的价格(已扣除手续费3%)卖出基金*" +
-                                         Blue(std::to_string(quantity)) + "吗？\r\n(请以实际交易为准)",
-                                     [this, id, quantity] { 基金详情_抛售逻辑(id, quantity); });
+    const 玩家操作 操作([=, this] { return 抛售检查(id, quantity); });
+    if (!操作) return;
+    操作.询问(invest::基金持仓::抛售问题(id, quantity), [this, id, quantity] { 基金详情_抛售逻辑(id, quantity); });
 }
 
 void JiJinManager::基金详情_抛售逻辑(int 基金序号, int 数量)
 {
-    if (GameUIManager::Instance->是否拒绝(抛售检查(基金序号, 数量))) return;
-    const 基金属性* f = 数据().查找基金(基金序号);
-    if (f->冷却天数 > 0) return 提示("还有" + std::to_string(f->冷却天数) + "天可卖出！");
-    const double value = f->净值;
-    const invest::卖出金额 sale = invest::返回卖出金额(value, 数量);
-    if (f->持仓数 < 数量) return 提示("持仓数不足！");
-    PlayerData::Instance->增加公司资金(sale.净额, 投资收入);
-    数据().计算基金持仓均价(基金序号, value, -数量);
+    const std::string done = invest::基金持仓::抛售(基金序号, 数量);
     刷新基金详情界面UI显示();
-    提示("卖出完成！资金+" + std::to_string(sale.净额));
+    提示(done);
 }
 
 } // namespace qm

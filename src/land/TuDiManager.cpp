@@ -88,17 +88,11 @@ void TuDiManager::构建土地抵押界面()
     ui_.Handler(QM_HANDLER(刷新土地抵押界面UI显示));
 }
 
-bool TuDiManager::名称可用(const std::string& 名称, const std::string& 空名提示)
+拒绝原因 TuDiManager::名称检查(const std::string& 名称, const std::string& 空名提示)
 {
-    if (名称.empty()) {
-        GameUIManager::Instance->弹出提示(空名提示);
-        return false;
-    }
-    if (MinganciManager::Instance->是否为敏感词(名称)) {
-        GameUIManager::Instance->弹出提示("包含敏感词！");
-        return false;
-    }
-    return true;
+    if (名称.empty()) return 拒绝(空名提示);
+    if (MinganciManager::Instance->是否为敏感词(名称)) return 拒绝("包含敏感词！");
+    return 可以;
 }
 
 void TuDiManager::注册处理函数()

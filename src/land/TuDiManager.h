@@ -63,6 +63,7 @@ public:
     void 销毁地皮管理列表();
     void 地皮管理_点击判断逻辑();
     void 地皮管理_购买土地逻辑(int 土地序号);
+    static 拒绝原因 购买土地检查(int 土地序号);
 
     // An owned plot.
     void 控制地皮用途选择界面显示();
@@ -188,7 +189,8 @@ private:
     // The handler of the screen that manages what stands on a plot of the use type, or null.
     static bool 进入土地界面(int 土地类型);
     // A typed name: refused with `空名提示` when empty and with "包含敏感词！" when banned.
-    static bool 名称可用(const std::string& 名称, const std::string& 空名提示);
+    static 拒绝原因 名称检查(const std::string& 名称, const std::string& 空名提示);
+    static 拒绝原因 城市名称检查(int 城市序号, const std::string& 名称);
     void 免费更名奖励();
     // The free city rename an advertisement was requested for.
     struct 免费更名请求 {

@@ -22,9 +22,6 @@ constexpr int kAuctionLevel = 5;
 constexpr int kLotDays = 30;
 constexpr int kRivals = 15;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
-
 // The current price of the item a resource type yields.
 int64_t 返回资源物品价格(int 资源类型)
 {
@@ -130,8 +127,9 @@ void TuDiManager::资源地竞拍界面_参加竞拍()
 {
     预操作资源地竞拍号 = GameUIManager::Instance->统一序号;
     const int lot = 预操作资源地竞拍号;
-    if (GameUIManager::Instance->是否拒绝(竞拍存在检查(lot))) return;
-    TiShiManager::Instance->打开提示(
+    const 玩家操作 操作([=] { return 竞拍存在检查(lot); });
+    if (!操作) return;
+    操作.询问(
         "您确定要参与此资源地竞价吗？请注意，您只有一次机会，如果您在竞拍过程中放弃竞拍将无法再次参与此竞拍！",
         [this, lot] { 资源地竞拍界面_参加竞拍逻辑(lot); });
 }
@@ -139,7 +137,6 @@ void TuDiManager::资源地竞拍界面_参加竞拍()
 void TuDiManager::资源地竞拍界面_参加竞拍逻辑(int 竞拍序号)
 {
     const TuDiData& d = *TuDiData::Instance;
-    if (GameUIManager::Instance->是否拒绝(竞拍存在检查(竞拍序号))) return;
     预操作资源地竞拍号 = 竞拍序号;
     刷新资源地竞拍详情界面UI显示();
     if (!资源地竞拍详情界面->Shown()) 切换界面显示(资源地竞拍详情界面);
@@ -195,10 +192,11 @@ void TuDiManager::资源地竞拍详情界面_出价()
     // Text that is no whole number within 64 bits is no offer at all.
     const std::optional<int64_t> offer = 读取整数<int64_t>(资源地竞拍详情界面_数额输入框->text);
     if (!offer) return 提示("不可低于最低出价！");
-    if (ui.是否拒绝(出价检查(lot, *offer))) return;
+    const 玩家操作 操作([=] { return 出价检查(lot, *offer); });
+    if (!操作) return;
     const int64_t amount = *offer;
-    TiShiManager::Instance->打开提示("您确定要出价" + Blue("￥" + std::to_string(amount)) + "吗？",
-                                     [this, lot, amount] { 资源地竞拍详情界面_出价逻辑(lot, amount); });
+    操作.询问("您确定要出价" + Blue("￥" + std::to_string(amount)) + "吗？",
+              [this, lot, amount] { 资源地竞拍详情界面_出价逻辑(lot, amount); });
 }
 
 // The offer the question named, on the lot it named.
@@ -206,7 +204,6 @@ void TuDiManager::资源地竞拍详情界面_出价逻辑(int 竞拍序号, int
 {
     TuDiData& d = *TuDiData::Instance;
     PlayerData& p = *PlayerData::Instance;
-    if (GameUIManager::Instance->是否拒绝(出价检查(竞拍序号, 出价))) return;
     if (p.获取公司资金() < 出价) {
         提示("资金不足！");
         资源地竞拍详情界面_数额输入框->text.clear();
@@ -240,15 +237,15 @@ void TuDiManager::资源地竞拍详情界面_出价逻辑(int 竞拍序号, int
 void TuDiManager::资源地竞拍详情界面_放弃()
 {
     const int lot = 预操作资源地竞拍号;
-    if (GameUIManager::Instance->是否拒绝(竞拍存在检查(lot))) return;
-    TiShiManager::Instance->打开提示("您确定要放弃此次竞拍吗？您将无法再次参与此竞拍！",
-                                     [this, lot] { 资源地竞拍详情界面_放弃逻辑(lot); });
+    const 玩家操作 操作([=] { return 竞拍存在检查(lot); });
+    if (!操作) return;
+    操作.询问("您确定要放弃此次竞拍吗？您将无法再次参与此竞拍！",
+              [this, lot] { 资源地竞拍详情界面_放弃逻辑(lot); });
 }
 
 void TuDiManager::资源地竞拍详情界面_放弃逻辑(int 竞拍序号)
 {
     TuDiData& d = *TuDiData::Instance;
-    if (GameUIManager::Instance->是否拒绝(竞拍存在检查(竞拍序号))) return;
     if (Random::Instance->Range(0, 2) == 0) d.设置资源地竞拍出价企业(竞拍序号, Random::Instance->Range(1, kRivals));
     const int64_t price = 返回竞拍成交价格(d.获取资源地竞拍出价(竞拍序号));
     新增竞拍成交日志(PlayerData::Instance->获取企业名称(d.获取资源地竞拍出价企业(竞拍序号)), price,

@@ -111,7 +111,12 @@ void TuDiManager::城市捐献界面_捐献()
     const int64_t gain = *amount / kDonationPerProsperity;
     const int city = 预操作城市号;
     const int64_t donation = *amount;
-    TiShiManager::Instance->打开提示(
+    const 玩家操作 操作([city, donation] {
+        if (!TuDiData::Instance->查找城市(city)) return 拒绝();
+        return PlayerData::Instance->获取公司资金() < donation ? 拒绝("资金不足！") : 可以;
+    });
+    if (!操作) return;
+    操作.询问(
         "您确定要捐献" + Blue(PlayerData::Instance->返回资金简写(donation)) + "吗？本次捐献可提高此城市繁荣*" +
             Blue(std::to_string(gain)) + "！\r\n(如超出上限将不会增长)",
         [this, city, donation] { 城市捐献界面_捐献逻辑(city, donation); });
@@ -121,10 +126,8 @@ void TuDiManager::城市捐献界面_捐献()
 void TuDiManager::城市捐献界面_捐献逻辑(int 城市序号, int64_t 捐献金额)
 {
     TuDiData& d = *TuDiData::Instance;
-    if (!d.查找城市(城市序号)) return;
     const int64_t gain = std::min<int64_t>(捐献金额 / kDonationPerProsperity, kMaxProsperity);
     PlayerData& p = *PlayerData::Instance;
-    if (p.获取公司资金() < 捐献金额) return GameUIManager::Instance->弹出提示("资金不足！");
 
     p.扣除公司资金(捐献金额, 其他支出);
     GameUIManager::Instance->弹出提示("捐献完成！");
@@ -163,17 +166,18 @@ void 更改城市名称(int 城市序号, const std::string& name)
 void TuDiManager::城市更名界面_更名()
 {
     const std::string name = 城市更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入城市名称！")) return;
     const int city = 预操作城市号;
-    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1亿</color>将城市名称更改为" + Blue(name) + "吗？",
-                                     [this, city, name] { 城市更名界面_更名逻辑(city, name); });
+    const 玩家操作 操作([=] {
+        if (拒绝原因 r = 城市名称检查(city, name)) return r;
+        return PlayerData::Instance->获取公司资金() < kRenameCost ? 拒绝("资金不足！") : 可以;
+    });
+    if (!操作) return;
+    操作.询问("您确定要花费<color=blue>￥1亿</color>将城市名称更改为" + Blue(name) + "吗？",
+              [this, city, name] { 城市更名界面_更名逻辑(city, name); });
 }
 
 void TuDiManager::城市更名界面_更名逻辑(int 城市序号, const std::string& 名称)
 {
-    if (!名称可用(名称, "请输入城市名称！")) return;
-    if (!TuDiData::Instance->查找城市(城市序号)) return;
-    if (PlayerData::Instance->获取公司资金() < kRenameCost) return GameUIManager::Instance->弹出提示("资金不足！");
 
     PlayerData::Instance->扣除公司资金(kRenameCost, 其他支出);
     更改城市名称(城市序号, 名称);
@@ -183,10 +187,11 @@ void TuDiManager::城市更名界面_更名逻辑(int 城市序号, const std::s
 void TuDiManager::城市更名界面_免费更名()
 {
     const std::string name = 城市更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入城市名称！")) return;
     const int city = 预操作城市号;
-    TiShiManager::Instance->打开提示("您确定要观看广告将此城市免费更名为" + Blue(name) + "吗？",
-                                     [this, city, name] { 城市更名界面_免费更名逻辑(city, name); });
+    const 玩家操作 操作([=] { return 城市名称检查(city, name); });
+    if (!操作) return;
+    操作.询问("您确定要观看广告将此城市免费更名为" + Blue(name) + "吗？",
+              [this, city, name] { 城市更名界面_免费更名逻辑(city, name); });
 }
 
 // The advertisement is requested for the city and name the question named.
@@ -196,14 +201,20 @@ void TuDiManager::城市更名界面_免费更名逻辑(int 城市序号, const 
     RewardManager::Instance->SetID(5);
 }
 
+// The city still stands; the name is typed and clean.
+拒绝原因 TuDiManager::城市名称检查(int 城市序号, const std::string& 名称)
+{
+    if (拒绝原因 r = 名称检查(名称, "请输入城市名称！")) return r;
+    return TuDiData::Instance->查找城市(城市序号) ? 可以 : 拒绝();
+}
+
 // Reward 5: the city the advertisement was requested for takes the name it was requested
 // with, free of charge; once.
 void TuDiManager::免费更名奖励()
 {
     const 免费更名请求 request = 免费更名请求_;
     免费更名请求_ = {};
-    if (!名称可用(request.名称, "请输入城市名称！")) return;
-    if (!TuDiData::Instance->查找城市(request.城市序号)) return;
+    if (GameUIManager::Instance->是否拒绝(城市名称检查(request.城市序号, request.名称))) return;
     更改城市名称(request.城市序号, request.名称);
     if (城市更名界面->Shown()) 控制城市更名界面显示();
 }

@@ -23,7 +23,6 @@ struct 贷款期限 {
 const 贷款期限 kTerms[] = {{0.1, 90}, {0.15, 180}, {0.2, 360}};
 bool 是否贷款期限(int 期限) { return 期限 >= 1 && 期限 <= 3; }
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
 } // namespace
 
 int64_t TuDiManager::返回土地可贷金额(int64_t 价格)
@@ -77,14 +76,14 @@ void TuDiManager::土地抵押界面_抵押()
     const int plot = 预操作土地号;
     const std::optional<int64_t> amount = 读取整数<int64_t>(土地抵押界面_金额输入框->text);
     const int term = 土地抵押界面_期限选择框->value;
-    if (GameUIManager::Instance->是否拒绝(土地抵押检查(plot, amount, term))) return;
-    TiShiManager::Instance->打开提示("您确定要抵押此地皮获得贷款" + Blue("￥" + std::to_string(*amount)) + "吗？",
-                                     [this, plot, a = *amount, term] { 土地抵押界面_抵押逻辑(plot, a, term); });
+    const 玩家操作 操作([=, this] { return 土地抵押检查(plot, amount, term); });
+    if (!操作) return;
+    操作.询问("您确定要抵押此地皮获得贷款" + Blue("￥" + std::to_string(*amount)) + "吗？",
+              [this, plot, a = *amount, term] { 土地抵押界面_抵押逻辑(plot, a, term); });
 }
 
 void TuDiManager::土地抵押界面_抵押逻辑(int 土地序号, int64_t 金额, int 期限)
 {
-    if (GameUIManager::Instance->是否拒绝(土地抵押检查(土地序号, 金额, 期限))) return;
     const 贷款期限& t = kTerms[期限 - 1];
     if (土地抵押界面->Shown()) 控制土地抵押界面显示();
     PlayerData::Instance->增加公司资金(金额, 其他收入);

@@ -19,8 +19,6 @@ namespace {
 constexpr int kCompany = PlayerData::kPlayerEnterprise;
 constexpr int kUseLevel = 6;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-
 } // namespace
 
 // Opens the screen that manages what stands on a plot of this use type; false for none.
@@ -88,27 +86,34 @@ void TuDiManager::地皮管理_点击判断逻辑()
             控制地皮管理详情界面显示();
         else
             控制地皮用途选择界面显示();
-    } else if (t->归属序号 != TuDiData::无归属) {
-        提示("此地归属其他企业！");
     } else {
         const int plot = t->序号;
-        TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥" + std::to_string(t->价格)) + "购买此地吗？",
-                                         [this, plot] { 地皮管理_购买土地逻辑(plot); });
+        const 玩家操作 操作([plot] { return 购买土地检查(plot); });
+        if (!操作) return;
+        操作.询问("您确定要花费" + Blue("￥" + std::to_string(t->价格)) + "购买此地吗？",
+                  [this, plot] { 地皮管理_购买土地逻辑(plot); });
     }
+}
+
+// The plot is still free (one taken since is refused without a word, by the company), within
+// the company's plot limit and its funds.
+拒绝原因 TuDiManager::购买土地检查(int 土地序号)
+{
+    const 土地属性* t = TuDiData::Instance->查找土地(土地序号);
+    const PlayerData& p = *PlayerData::Instance;
+    if (!t || t->归属序号 == kCompany) return 拒绝();
+    if (t->归属序号 != TuDiData::无归属) return 拒绝("此地归属其他企业！");
+    if (PlayerData::获取公司地皮上限(p.获取公司等级()) < p.获取公司土地数量() + 1)
+        return 拒绝("企业地皮达到上限，请升级企业！");
+    if (p.获取公司资金() < t->价格) return 拒绝("资金不足！");
+    return 可以;
 }
 
 void TuDiManager::地皮管理_购买土地逻辑(int 土地序号)
 {
     TuDiData& d = *TuDiData::Instance;
     PlayerData& p = *PlayerData::Instance;
-    const 土地属性* t = d.查找土地(土地序号);
-    // The plot may have been taken since the question was asked.
-    if (!t || t->归属序号 == kCompany) return;
-    if (t->归属序号 != TuDiData::无归属) return 提示("此地归属其他企业！");
-    if (PlayerData::获取公司地皮上限(p.获取公司等级()) < p.获取公司土地数量() + 1)
-        return 提示("企业地皮达到上限，请升级企业！");
-    const int64_t price = t->价格;
-    if (p.获取公司资金() < price) return 提示("资金不足！");
+    const int64_t price = d.查找土地(土地序号)->价格;
 
     p.扣除公司资金(price, 生产支出);
     d.设置土地名称(土地序号, "我的地皮");
@@ -160,24 +165,24 @@ void TuDiManager::地皮管理详情_出售()
 {
     const TuDiData& d = *TuDiData::Instance;
     const int plot = 预操作土地号;
-    if (GameUIManager::Instance->是否拒绝(出售土地检查(plot))) return;
+    const 玩家操作 操作([=, this] { return 出售土地检查(plot); });
+    if (!操作) return;
     if (d.获取土地类型序号(plot) == TuDiData::建筑 && d.获取土地已使用数量(plot, TuDiData::建筑) >= 1)
         return 提示("此地皮已有建筑，不可出售！");
 
     const int64_t price = d.获取土地价格(plot);
     const int64_t tax = 返回土地交易税(price);
-    TiShiManager::Instance->打开提示("您确定要出售" + Blue(d.获取土地名称(plot)) + "吗？交易税" +
-                                         Blue("￥" + std::to_string(tax)) + "，您将获得" +
-                                         Blue("￥" + std::to_string(price - tax)) +
-                                         "！\r\n(您需将此地皮的所有资产出售后方可出售地皮)",
-                                     [this, plot] { 地皮管理详情_出售逻辑(plot); });
+    操作.询问("您确定要出售" + Blue(d.获取土地名称(plot)) + "吗？交易税" +
+                  Blue("￥" + std::to_string(tax)) + "，您将获得" +
+                  Blue("￥" + std::to_string(price - tax)) +
+                  "！\r\n(您需将此地皮的所有资产出售后方可出售地皮)",
+              [this, plot] { 地皮管理详情_出售逻辑(plot); });
 }
 
 void TuDiManager::地皮管理详情_出售逻辑(int 土地序号)
 {
     TuDiData& d = *TuDiData::Instance;
     // Sold already, or mortgaged since the question was asked.
-    if (GameUIManager::Instance->是否拒绝(出售土地检查(土地序号))) return;
     const int type = d.获取土地类型序号(土地序号);
     if (type >= TuDiData::生产 && type <= TuDiData::经营 && d.获取土地已使用数量(土地序号, type) >= 1)
         return 提示("此地皮存在资产！");
@@ -207,16 +212,17 @@ void TuDiManager::控制地皮更名界面显示()
 void TuDiManager::地皮更名界面_更名()
 {
     const std::string name = 地皮更名界面_更名输入框->text;
-    if (!名称可用(name, "请输入地皮名称！")) return;
     const int plot = 预操作土地号;
-    TiShiManager::Instance->打开提示("您确定将地皮名称更改为" + Blue(name) + "吗？",
-                                     [this, plot, name] { 地皮更名界面_更名逻辑(plot, name); });
+    const 玩家操作 操作([=, this] {
+        if (拒绝原因 r = 名称检查(name, "请输入地皮名称！")) return r;
+        return 是否公司土地(plot) ? 可以 : 拒绝();
+    });
+    if (!操作) return;
+    操作.询问("您确定将地皮名称更改为" + Blue(name) + "吗？", [this, plot, name] { 地皮更名界面_更名逻辑(plot, name); });
 }
 
 void TuDiManager::地皮更名界面_更名逻辑(int 土地序号, const std::string& 名称)
 {
-    if (!名称可用(名称, "请输入地皮名称！")) return;
-    if (!是否公司土地(土地序号)) return;
     TuDiData::Instance->设置土地名称(土地序号, 名称);
     提示("更名完成！");
     if (地皮更名界面->Shown()) 控制地皮更名界面显示();

@@ -20,8 +20,6 @@ namespace {
 constexpr int64_t kTechnologyCost = 10000000;
 constexpr int kMaxTechnology = 5;
 
-void 提示(const std::string& s) { GameUIManager::Instance->弹出提示(s); }
-std::string 蓝色数字(int64_t v) { return Blue(std::to_string(v)); }
 } // namespace
 
 void TuDiManager::构建资源地界面()
@@ -71,14 +69,8 @@ void TuDiManager::销毁资源地列表() { 资源地列表父物体->Clear(); }
 
 void TuDiManager::控制资源地详情界面显示()
 {
-    if (!资源地详情界面->Shown()) {
-        预操作资源地号 = GameUIManager::Instance->统一序号;
-        刷新资源地详情界面UI显示();
-        切换界面显示(资源地详情界面);
-    } else {
-        切换界面显示(资源地详情界面);
-        生成资源地列表();
-    }
+    切换详情界面(资源地详情界面, 预操作资源地号, GameUIManager::Instance->统一序号, [this] { 刷新资源地详情界面UI显示(); },
+                 [this] { 生成资源地列表(); });
 }
 
 void TuDiManager::刷新资源地详情界面UI显示()
@@ -137,15 +129,15 @@ void TuDiManager::资源地科技界面_升级()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
     const int level = PlayerData::Instance->获取公司科技等级();
-    if (GameUIManager::Instance->是否拒绝(科技升级检查(level))) return;
-    TiShiManager::Instance->打开提示("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",
-                                     [this, level] { 资源地科技界面_升级逻辑(level); });
+    const 玩家操作 操作([=] { return 科技升级检查(level); });
+    if (!操作) return;
+    操作.询问("您确定要花费<color=blue>￥1000万</color>提升科技等级吗？",
+              [this, level] { 资源地科技界面_升级逻辑(level); });
 }
 
 void TuDiManager::资源地科技界面_升级逻辑(int 科技等级)
 {
     PlayerData& p = *PlayerData::Instance;
-    if (GameUIManager::Instance->是否拒绝(科技升级检查(科技等级))) return;
     if (p.获取公司资金() < kTechnologyCost) return 提示("资金不足！");
 
     p.扣除公司资金(kTechnologyCost, 生产支出);

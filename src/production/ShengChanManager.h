@@ -29,6 +29,7 @@ struct 配方投入 {
 // product choice, rename, sale, central control and the product catalogue).
 class ShengChanManager : public Singleton<ShengChanManager> {
 public:
+    static ShengChanData& 数据() { return *ShengChanData::Instance; }
     explicit ShengChanManager(GameContext& game);
 
     // Inputs of one batch of a manufactured good (ids 13 to 74); empty for any other id.

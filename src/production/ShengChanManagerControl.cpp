@@ -7,13 +7,7 @@
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
 
-
 namespace qm {
-
-namespace {
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
-} // namespace
 
 void ShengChanManager::构建生产线中控界面()
 {
@@ -99,15 +93,15 @@ void ShengChanManager::生产线中控调整_完成()
     预操作生产线中控调整序号 = GameUIManager::Instance->统一序号;
     const int type = 中控类型();
     const int product = 预操作生产线中控调整序号;
-    TiShiManager::Instance->打开提示(
-        "您确定要将此类型生产线生产物品调整为" + Blue(数据().获取物品名称(product)) + "吗？",
-        [this, type, product] { 生产线中控调整_完成逻辑(type, product); });
+    const 玩家操作 操作([type, product] { return 是否类型物品(product, type) ? 可以 : 拒绝(); });
+    if (!操作) return;
+    操作.询问("您确定要将此类型生产线生产物品调整为" + Blue(数据().获取物品名称(product)) + "吗？",
+              [this, type, product] { 生产线中控调整_完成逻辑(type, product); });
 }
 
 // The lines of the type the question asked about take its product.
 void ShengChanManager::生产线中控调整_完成逻辑(int 类型, int 物品序号)
 {
-    if (!是否类型物品(物品序号, 类型)) return;
     for (生产线属性& line : 数据().生产线列表)
         if (line.类型 == 类型) line.生产物品 = 物品序号;
     提示("调整完成！");

@@ -21,13 +21,10 @@ namespace {
 constexpr int64_t kLinePrice = 300000;
 constexpr int64_t kLineSalePrice = 100000;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
-
 // Units an hour at efficiency e: batch size times the whole part of e.
 int 返回每小时产量(int 生产物品, float 效率)
 {
-    return 数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
+    return ShengChanManager::数据().获取物品批次生产数量(生产物品) * static_cast<int>(效率);
 }
 
 bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类型序号::农场 && 类型序号 <= 生产类型序号::化工类; }
@@ -38,8 +35,6 @@ bool 是否生产线类型(int 类型序号) { return 类型序号 >= 生产类�
     if (MinganciManager::Instance->是否为敏感词(name)) return 拒绝("包含敏感词！");
     return 可以;
 }
-
-bool 是否拒绝(const 拒绝原因& 原因) { return GameUIManager::Instance->是否拒绝(原因); }
 } // namespace
 
 // Drop-down options: `首项` (none / all) at value 0, then the eleven types; without it,
@@ -186,17 +181,17 @@ void ShengChanManager::新增生产线_完成()
 {
     const int plot = 当前土地号();
     const int type = 新增生产线界面_类型选择框->value;
-    if (是否拒绝(新增生产线检查(plot, type))) return;
+    const 玩家操作 操作([=, this] { return 新增生产线检查(plot, type); });
+    if (!操作) return;
     const std::string name = 新增生产线界面_名称输入框->text;
-    TiShiManager::Instance->打开提示("您确定要花费" + Blue("￥30万") + "新增生产线吗？",
-                                     [this, plot, type, name] { 新增生产线_完成逻辑(plot, type, name); });
+    操作.询问("您确定要花费" + Blue("￥30万") + "新增生产线吗？",
+              [this, plot, type, name] { 新增生产线_完成逻辑(plot, type, name); });
 }
 
 // The line of the type and name asked for goes on the plot the question was asked for.
 void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, const std::string& 名称)
 {
     if (!是否公司生产用地(土地号)) return;
-    if (是否拒绝(新增生产线检查(土地号, 类型))) return;
     PlayerData& player = *PlayerData::Instance;
     if (player.获取公司资金() < kLinePrice) return 提示("资金不足！");
     player.扣除公司资金(kLinePrice, 生产支出);
@@ -216,19 +211,15 @@ void ShengChanManager::新增生产线_完成逻辑(int 土地号, int 类型, c
 
 void ShengChanManager::控制生产线详情界面显示()
 {
-    if (!生产线详情界面->Shown()) {
-        预操作生产线序号 = GameUIManager::Instance->统一序号;
-        刷新生产线详情界面UI显示();
-        切换界面显示(生产线详情界面);
-        return;
-    }
-    切换界面显示(生产线详情界面);
-    if (生产线界面->Shown()) {
-        生成生产线列表();
-        刷新生产线界面UI显示();
-    } else if (生产线中控界面->Shown()) {
-        生成生产线中控列表();
-    }
+    切换详情界面(生产线详情界面, 预操作生产线序号, GameUIManager::Instance->统一序号, [this] { 刷新生产线详情界面UI显示(); },
+                 [this] {
+                     if (生产线界面->Shown()) {
+                         生成生产线列表();
+                         刷新生产线界面UI显示();
+                     } else if (生产线中控界面->Shown()) {
+                         生成生产线中控列表();
+                     }
+                 });
 }
 
 void ShengChanManager::刷新生产线详情界面UI显示()
@@ -301,14 +292,14 @@ void ShengChanManager::生产线生产管理界面_完成()
     预操作生产线生产管理序号 = GameUIManager::Instance->统一序号;
     const int line = 预操作生产线序号;
     const int product = 预操作生产线生产管理序号;
-    if (是否拒绝(生产物品检查(line, product))) return;
-    TiShiManager::Instance->打开提示("您确定要选择生产" + Blue(数据().获取物品名称(product)) + "吗？",
-                                     [this, line, product] { 生产线生产管理界面_完成逻辑(line, product); });
+    const 玩家操作 操作([=] { return 生产物品检查(line, product); });
+    if (!操作) return;
+    操作.询问("您确定要选择生产" + Blue(数据().获取物品名称(product)) + "吗？",
+              [this, line, product] { 生产线生产管理界面_完成逻辑(line, product); });
 }
 
 void ShengChanManager::生产线生产管理界面_完成逻辑(int 生产线序号, int 物品序号)
 {
-    if (是否拒绝(生产物品检查(生产线序号, 物品序号))) return;
     数据().设置生产线生产物品序号(生产线序号, 物品序号);
     提示("选择完成！");
     if (生产线生产管理界面->Shown()) 控制生产线生产管理界面显示();
@@ -329,14 +320,14 @@ void ShengChanManager::生产线更名界面_更名()
 {
     const std::string name = 生产线更名界面_更名输入框->text;
     const int line = 预操作生产线序号;
-    if (是否拒绝(生产线名称检查(name))) return;
-    TiShiManager::Instance->打开提示("您确定要将生产线名称更改为" + Blue(name) + "吗？",
-                                     [this, line, name] { 生产线更名界面_更名逻辑(line, name); });
+    const 玩家操作 操作([=, this] { return 生产线名称检查(name); });
+    if (!操作) return;
+    操作.询问("您确定要将生产线名称更改为" + Blue(name) + "吗？",
+              [this, line, name] { 生产线更名界面_更名逻辑(line, name); });
 }
 
 void ShengChanManager::生产线更名界面_更名逻辑(int 生产线序号, const std::string& 名称)
 {
-    if (是否拒绝(生产线名称检查(名称))) return;
     if (!数据().存在生产线(生产线序号)) return 提示("此生产线已不存在！");
     数据().设置生产线名称(生产线序号, 名称);
     提示("更名完成！");
@@ -361,14 +352,14 @@ void ShengChanManager::生产线详情界面_出售()
 {
     const int line = 预操作生产线序号;
     if (!数据().存在生产线(line)) return 提示("请先解雇此生产线所有人员并停止生产！");
-    if (是否拒绝(出售生产线检查(line))) return;
-    TiShiManager::Instance->打开提示("您确定要出售此生产线吗？您将获得" + Blue("￥10万") + "！",
-                                     [this, line] { 生产线详情界面_出售逻辑(line); });
+    const 玩家操作 操作([=] { return 出售生产线检查(line); });
+    if (!操作) return;
+    操作.询问("您确定要出售此生产线吗？您将获得" + Blue("￥10万") + "！",
+              [this, line] { 生产线详情界面_出售逻辑(line); });
 }
 
 void ShengChanManager::生产线详情界面_出售逻辑(int 生产线序号)
 {
-    if (是否拒绝(出售生产线检查(生产线序号))) return;
     数据().删除生产线(生产线序号);
     PlayerData::Instance->增加公司资金(kLineSalePrice, 其他收入);
     提示("出售完成！");

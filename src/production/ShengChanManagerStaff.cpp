@@ -15,8 +15,6 @@ namespace {
 constexpr int kPosts = 6;   // post 0 is the manager's, 1 to 5 the workers'
 constexpr int kPremiumHireReward = 4;
 
-void 提示(const std::string& text) { GameUIManager::Instance->弹出提示(text); }
-ShengChanData& 数据() { return *ShengChanData::Instance; }
 int 岗位类型(int 工位序号) { return 工位序号 == 0 ? 1 : 2; }
 } // namespace
 
@@ -136,11 +134,12 @@ void ShengChanManager::生产线人员管理界面_雇佣()
 {
     const int line = 预操作生产线序号;
     const int post = 选中工位序号();
-    if (是否拒绝(雇佣岗位检查(line, post))) return;
+    const 玩家操作 操作([=] { return 雇佣岗位检查(line, post); });
+    if (!操作) return;
     重置雇佣人员();
     // The question names this candidate: a later draw (another question) must not replace it.
     const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
-    TiShiManager::Instance->打开提示(
+    操作.询问(
         "为您寻找到一名人选，姓名" + Blue(candidate.姓名) + "，等级" +
             Blue(ShengChanData::返回人员等级名称(candidate.等级)) + "，薪资" +
             Blue("￥" + std::to_string(candidate.工资)) + "，您确定要雇佣吗？",
@@ -150,28 +149,12 @@ void ShengChanManager::生产线人员管理界面_雇佣()
 // The post may have been filled, or the line sold, since the question was asked.
 void ShengChanManager::生产线人员管理界面_雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate)
 {
-    if (是否拒绝(雇佣岗位检查(生产线序号, 工位序号))) return;
     雇佣到岗位(生产线序号, 工位序号, candidate);
     提示("雇佣完成！");
     刷新生产线人员管理界面UI显示();
 }
 
 // ---- Premium hire ----
-
-void ShengChanManager::生产线人员管理界面_高级雇佣()
-{
-    const int line = 预操作生产线序号;
-    const int post = 选中工位序号();
-    if (是否拒绝(雇佣岗位检查(line, post))) return;
-    重置高级雇佣人员();
-    const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
-    TiShiManager::Instance->打开提示("您确定要观看广告进行高级雇佣吗？\r\n本月高级雇佣剩余次数:" +
-                                         Blue(std::to_string(PlayerData::Instance->获取高级雇佣次数())) +
-                                         "次\r\n【高级雇佣次数每月重置】",
-                                     [this, line, post, candidate] {
-                                         生产线人员管理界面_高级雇佣逻辑(line, post, candidate);
-                                     });
-}
 
 namespace {
 拒绝原因 高级雇佣次数检查()
@@ -181,12 +164,27 @@ namespace {
 }
 } // namespace
 
+void ShengChanManager::生产线人员管理界面_高级雇佣()
+{
+    const int line = 预操作生产线序号;
+    const int post = 选中工位序号();
+    const 玩家操作 操作([=] {
+        if (拒绝原因 r = 雇佣岗位检查(line, post)) return r;
+        return 高级雇佣次数检查();
+    });
+    if (!操作) return;
+    重置高级雇佣人员();
+    const 候选人 candidate{临时变量_雇佣人员名称, 临时变量_雇佣人员等级, 临时变量_雇佣人员工资};
+    操作.询问("您确定要观看广告进行高级雇佣吗？\r\n本月高级雇佣剩余次数:" +
+                  Blue(std::to_string(PlayerData::Instance->获取高级雇佣次数())) +
+                  "次\r\n【高级雇佣次数每月重置】",
+              [this, line, post, candidate] { 生产线人员管理界面_高级雇佣逻辑(line, post, candidate); });
+}
+
 // The post is checked before the advertisement is requested: nobody watches one for a post
 // that was filled while the question was open.
 void ShengChanManager::生产线人员管理界面_高级雇佣逻辑(int 生产线序号, int 工位序号, const 候选人& candidate)
 {
-    if (是否拒绝(雇佣岗位检查(生产线序号, 工位序号))) return;
-    if (是否拒绝(高级雇佣次数检查())) return;
     高级雇佣请求_ = {生产线序号, 工位序号, candidate};
     RewardManager::Instance->SetID(kPremiumHireReward);
 }
@@ -212,17 +210,17 @@ void ShengChanManager::生产线人员管理界面_解雇()
 {
     const int line = 预操作生产线序号;
     const int post = 选中工位序号();
-    if (是否拒绝(解雇岗位检查(line, post))) return;
+    const 玩家操作 操作([=] { return 解雇岗位检查(line, post); });
+    if (!操作) return;
     const int person = 数据().获取生产线岗位人员(line, post);
-    TiShiManager::Instance->打开提示("您确定要解雇" + Blue(数据().获取人员姓名(person)) + "吗？您需向其支付" +
-                                         Blue("￥" + std::to_string(数据().获取人员工资(person))) + "！",
-                                     [this, line, post, person] { 生产线人员管理界面_解雇逻辑(line, post, person); });
+    操作.询问("您确定要解雇" + Blue(数据().获取人员姓名(person)) + "吗？您需向其支付" +
+                  Blue("￥" + std::to_string(数据().获取人员工资(person))) + "！",
+              [this, line, post, person] { 生产线人员管理界面_解雇逻辑(line, post, person); });
 }
 
 // Fires the person the question named, if they still hold that post.
 void ShengChanManager::生产线人员管理界面_解雇逻辑(int 生产线序号, int 工位序号, int 人员序号)
 {
-    if (是否拒绝(解雇岗位检查(生产线序号, 工位序号))) return;
     ShengChanData& d = 数据();
     if (d.获取生产线岗位人员(生产线序号, 工位序号) != 人员序号) return 提示("此岗位没有人！");
     PlayerData& player = *PlayerData::Instance;
@@ -240,17 +238,17 @@ void ShengChanManager::生产线人员管理界面_解雇逻辑(int 生产线序
 void ShengChanManager::生产线人员管理界面_一键解雇()
 {
     const int line = 预操作生产线序号;
-    if (是否拒绝(在岗人员检查(line))) return;
+    const 玩家操作 操作([=] { return 在岗人员检查(line); });
+    if (!操作) return;
     const ShengChanData& d = 数据();
     const int count = d.获取生产线管理人员数量(line) + d.获取生产线工作人员数量(line);
-    TiShiManager::Instance->打开提示("您确定要一键解雇" + Blue(std::to_string(count)) + "人吗？您需支付" +
-                                         Blue("￥" + std::to_string(获取生产线人员工资合计(line))) + "！",
-                                     [this, line] { 生产线人员管理界面_一键解雇逻辑(line); });
+    操作.询问("您确定要一键解雇" + Blue(std::to_string(count)) + "人吗？您需支付" +
+                  Blue("￥" + std::to_string(获取生产线人员工资合计(line))) + "！",
+              [this, line] { 生产线人员管理界面_一键解雇逻辑(line); });
 }
 
 void ShengChanManager::生产线人员管理界面_一键解雇逻辑(int 生产线序号)
 {
-    if (是否拒绝(在岗人员检查(生产线序号))) return;
     ShengChanData& d = 数据();
     PlayerData& player = *PlayerData::Instance;
     const int64_t severance = 获取生产线人员工资合计(生产线序号);
@@ -270,16 +268,16 @@ void ShengChanManager::生产线人员管理界面_一键解雇逻辑(int 生产
 void ShengChanManager::生产线人员管理界面_一键招募()
 {
     const int line = 预操作生产线序号;
-    if (是否拒绝(空缺岗位检查(line))) return;
+    const 玩家操作 操作([=] { return 空缺岗位检查(line); });
+    if (!操作) return;
     const ShengChanData& d = 数据();
     const int vacancies = kPosts - d.获取生产线工作人员数量(line) - d.获取生产线管理人员数量(line);
-    TiShiManager::Instance->打开提示("您确定要一键雇佣" + Blue(std::to_string(vacancies)) + "人吗？等级随机！",
-                                     [this, line] { 生产线人员管理界面_一键招募逻辑(line); });
+    操作.询问("您确定要一键雇佣" + Blue(std::to_string(vacancies)) + "人吗？等级随机！",
+              [this, line] { 生产线人员管理界面_一键招募逻辑(line); });
 }
 
 void ShengChanManager::生产线人员管理界面_一键招募逻辑(int 生产线序号)
 {
-    if (是否拒绝(空缺岗位检查(生产线序号))) return;
     for (int post = 0; post < kPosts; ++post) {
         if (数据().获取生产线岗位人员(生产线序号, post) != 0) continue;
         重置雇佣人员();

@@ -172,14 +172,15 @@ bool CunDangManager::读取存档文件(int 存档号, SaveManager& 存档) cons
 void CunDangManager::读取存档(int 存档号)
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (ui.是否拒绝(读取存档检查(存档号))) return;
+    const 玩家操作 操作([=, this] { return 读取存档检查(存档号); });
+    if (!操作) return;
     auto loaded = std::make_shared<SaveManager>(创建存档().NewEmpty());
     if (!读取存档文件(存档号, *loaded)) return;
-    // A running game is not dropped without asking.
+    // A running game is not dropped without asking; the question names the slot's contents.
     if (!ui.游戏主界面->Shown()) return 读取存档逻辑(存档号, *loaded);
-    TiShiManager::Instance->打开提示("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" +
-                                         存档摘要(*loaded) + "）吗？当前游戏未保存的进度将会丢失。",
-                                     [this, 存档号, loaded] { 读取存档逻辑(存档号, *loaded); });
+    操作.询问("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" + 存档摘要(*loaded) +
+                  "）吗？当前游戏未保存的进度将会丢失。",
+              [this, 存档号, loaded] { 读取存档逻辑(存档号, *loaded); });
 }
 
 // Only a game that loads takes the slot: a failed load leaves the running game, and the slot

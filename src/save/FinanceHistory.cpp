@@ -52,6 +52,16 @@ bool ParseLine(const std::string& line, 月末财务& out)
     return true;
 }
 
+// year month funds netWorth income×4 expense×4, tab-separated, and the line's end.
+std::string 编码行(const 月末财务& m)
+{
+    std::string out = std::to_string(m.year) + "\t" + std::to_string(m.month) + "\t" + std::to_string(m.funds) + "\t" +
+                      std::to_string(m.netWorth);
+    for (const Decimal& d : m.income) out += "\t" + d.ToString();
+    for (const Decimal& d : m.expense) out += "\t" + d.ToString();
+    return out + "\n";
+}
+
 bool Before(int year, int month, int otherYear, int otherMonth)
 {
     return year < otherYear || (year == otherYear && month < otherMonth);
@@ -86,21 +96,32 @@ void FinanceHistory::月末记录逻辑()
     m.netWorth = p.获取公司净资产();
     m.income = 月收入(p);
     m.expense = 月支出(p);
-    if (months_.size() >= kMaxMonths) months_.erase(months_.begin());
+    if (months_.size() >= kMaxMonths) {
+        months_.erase(months_.begin());
+        重新编码();
+    }
     months_.push_back(m);
 }
 
 std::string FinanceHistory::Encode(const std::vector<月末财务>& months)
 {
     std::string out = std::string(kHeader) + "\n";
-    for (const 月末财务& m : months) {
-        out += std::to_string(m.year) + "\t" + std::to_string(m.month) + "\t" + std::to_string(m.funds) + "\t" +
-               std::to_string(m.netWorth);
-        for (const Decimal& d : m.income) out += "\t" + d.ToString();
-        for (const Decimal& d : m.expense) out += "\t" + d.ToString();
-        out += "\n";
-    }
+    for (const 月末财务& m : months) out += 编码行(m);
     return out;
+}
+
+const std::vector<uint8_t>& FinanceHistory::文件内容() const
+{
+    if (已编码月数_ == 0 || 已编码月数_ > months_.size()) {
+        const std::string header = std::string(kHeader) + "\n";
+        已编码_.assign(header.begin(), header.end());
+        已编码月数_ = 0;
+    }
+    for (; 已编码月数_ < months_.size(); ++已编码月数_) {
+        const std::string line = 编码行(months_[已编码月数_]);
+        已编码_.insert(已编码_.end(), line.begin(), line.end());
+    }
+    return 已编码_;
 }
 
 std::vector<月末财务> FinanceHistory::Decode(const std::string& text)
@@ -122,13 +143,13 @@ std::vector<月末财务> FinanceHistory::Decode(const std::string& text)
 bool FinanceHistory::写入(const std::string& slotPath) const
 {
     if (!files_ || slotPath.empty()) return false;
-    const std::string text = Encode(months_);
-    return files_->WriteFileAtomic(PathFor(slotPath), std::vector<uint8_t>(text.begin(), text.end()));
+    return files_->WriteFileAtomic(PathFor(slotPath), 文件内容());
 }
 
 void FinanceHistory::读取(const std::string& slotPath)
 {
     months_.clear();
+    重新编码();
     if (!files_ || slotPath.empty() || !files_->Exists(PathFor(slotPath))) return;
     const auto bytes = files_->ReadFile(PathFor(slotPath), kMaxFileBytes);
     if (!bytes) return;

@@ -36,7 +36,11 @@ public:
     // At the first hour of a month, before its turn clears the month's statistics: the
     // figures of the month that ended.
     void 月末记录逻辑();
-    void 清空() { months_.clear(); }
+    void 清空()
+    {
+        months_.clear();
+        重新编码();
+    }
     // Beside the slot file at `slotPath`: written after the slot, read after it loads (records
     // of months the loaded date has not ended yet are dropped); an unreadable file reads empty.
     bool 写入(const std::string& slotPath) const;
@@ -51,8 +55,15 @@ public:
     static std::vector<月末财务> Decode(const std::string& text);
 
 private:
+    // The file's bytes for the months so far: the months recorded since the last write are
+    // encoded and appended, the others kept (anything but a new month starts them over).
+    const std::vector<uint8_t>& 文件内容() const;
+    void 重新编码() { 已编码月数_ = 0; }
+
     IFiles* files_;
     std::vector<月末财务> months_;
+    mutable std::vector<uint8_t> 已编码_;
+    mutable size_t 已编码月数_ = 0;
 };
 
 } // namespace qm

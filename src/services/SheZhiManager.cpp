@@ -126,17 +126,18 @@ void SheZhiManager::保存音量()
 
 void SheZhiManager::设置界面_我要SL()
 {
+    const 玩家操作 操作([] { return GameUIManager::Instance->游戏主界面->Shown() ? 可以 : 拒绝(); });
+    if (!操作) return;
     // Returning drops the running game as loading and quitting do, and warns as they do.
     const bool unsaved = CunDangManager::Instance && CunDangManager::Instance->有未保存进度();
     const std::string warning = unsaved ? "<color=red>当前游戏有未保存的进度。</color>" : "";
-    TiShiManager::Instance->打开提示(warning + "您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
+    操作.询问(warning + "您确定要进行S/L返回吗？这将观看一段过场广告！", [this] { 设置界面_我要SL逻辑(); });
 }
 
 // Nothing is saved or reset. A second question answered after the first acts no more.
 void SheZhiManager::设置界面_我要SL逻辑()
 {
     GameUIManager& ui = *GameUIManager::Instance;
-    if (!ui.游戏主界面->Shown()) return;
     TimeManager::Instance->暂停时间流逝();
     ChapingAd::Instance->showchaping();
     if (设置界面->Shown()) 保存设置();

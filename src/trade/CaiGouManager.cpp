@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/CaiGouData.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
@@ -114,16 +113,8 @@ void CaiGouManager::销毁采购列表() { 采购列表父物体->Clear(); }
 
 void CaiGouManager::控制采购详情界面显示()
 {
-    if (采购详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        采购详情界面->Hide();
-        生成采购列表();
-        return;
-    }
-    预操作采购号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新采购详情界面UI显示();
-    采购详情界面->Show();
+    切换详情界面(采购详情界面, 预操作采购号, GameUIManager::Instance->统一序号, [this] { 刷新采购详情界面UI显示(); },
+                 [this] { 生成采购列表(); });
 }
 
 void CaiGouManager::刷新采购详情界面UI显示()
@@ -156,11 +147,12 @@ void CaiGouManager::刷新采购详情界面UI显示()
 void CaiGouManager::采购详情界面_开始采购()
 {
     const int id = 预操作采购号;
-    if (GameUIManager::Instance->是否拒绝(开始采购检查(id))) return;
+    const 玩家操作 操作([=] { return 开始采购检查(id); });
+    if (!操作) return;
     const auto 输入 = trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
                                           "请输入采购数量！", "请输入采购单价！");
     if (!输入) return;
-    TiShiManager::Instance->打开提示("您确定要开始采购吗？", [this, id, 输入] {
+    操作.询问("您确定要开始采购吗？", [this, id, 输入] {
         采购详情界面_开始采购逻辑(id, 输入->数量, 输入->单价);
     });
 }
@@ -171,7 +163,6 @@ void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 
     CaiGouData& data = *CaiGouData::Instance;
     if (PlayerData::Instance->获取管制物品状态(data.获取采购序号(采购序号))) return ui.弹出提示("此物品正在管制中！");
     // A second question may have opened the order meanwhile.
-    if (ui.是否拒绝(开始采购检查(采购序号))) return;
 
     data.设置采购出价(采购序号, 采购出价);
     data.设置采购已采购数量(采购序号, 0);
@@ -184,14 +175,14 @@ void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 
 void CaiGouManager::采购详情界面_停止采购()
 {
     const int id = 预操作采购号;
-    if (GameUIManager::Instance->是否拒绝(停止采购检查(id))) return;
-    TiShiManager::Instance->打开提示("您确定要停止采购吗？", [this, id] { 采购详情界面_停止采购逻辑(id); });
+    const 玩家操作 操作([=] { return 停止采购检查(id); });
+    if (!操作) return;
+    操作.询问("您确定要停止采购吗？", [this, id] { 采购详情界面_停止采购逻辑(id); });
 }
 
 void CaiGouManager::采购详情界面_停止采购逻辑(int 采购序号)
 {
     // The order may have reached its target or been put under control meanwhile.
-    if (GameUIManager::Instance->是否拒绝(停止采购检查(采购序号))) return;
     结束采购(采购序号);
     GameUIManager::Instance->弹出提示("停止采购完成！");
     刷新采购详情界面UI显示();

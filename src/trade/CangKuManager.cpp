@@ -9,7 +9,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeInput.h"
 #include "trade/TradeText.h"
@@ -110,16 +109,8 @@ void CangKuManager::销毁仓库列表() { 仓库列表父物体->Clear(); }
 
 void CangKuManager::控制仓库详情界面显示()
 {
-    if (仓库详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        仓库详情界面->Hide();
-        生成仓库列表();
-        return;
-    }
-    预操作仓库号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新仓库详情界面UI显示();
-    仓库详情界面->Show();
+    切换详情界面(仓库详情界面, 预操作仓库号, GameUIManager::Instance->统一序号, [this] { 刷新仓库详情界面UI显示(); },
+                 [this] { 生成仓库列表(); });
 }
 
 void CangKuManager::刷新仓库详情界面UI显示()
@@ -150,11 +141,12 @@ void CangKuManager::刷新仓库详情界面UI显示()
 void CangKuManager::仓库详情界面_开始出售()
 {
     const int id = 预操作仓库号;
-    if (GameUIManager::Instance->是否拒绝(开始出售检查(id))) return;
+    const 玩家操作 操作([=] { return 开始出售检查(id); });
+    if (!操作) return;
     const auto 输入 = trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
                                           "请输入出售数量！", "请输入出售单价！");
     if (!输入) return;
-    TiShiManager::Instance->打开提示("您确定要开始出售吗？", [this, id, 输入] {
+    操作.询问("您确定要开始出售吗？", [this, id, 输入] {
         仓库详情界面_开始出售逻辑(id, 输入->数量, 输入->单价);
     });
 }
@@ -164,7 +156,6 @@ void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 
     GameUIManager& ui = *GameUIManager::Instance;
     if (PlayerData::Instance->获取管制物品状态(物品序号)) return ui.弹出提示("此物品正在管制中！");
     // A second question may have opened the sale meanwhile.
-    if (ui.是否拒绝(开始出售检查(物品序号))) return;
 
     ShengChanData& data = *ShengChanData::Instance;
     data.设置出售出价(物品序号, 出售出价);
@@ -178,14 +169,14 @@ void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 
 void CangKuManager::仓库详情界面_停止出售()
 {
     const int id = 预操作仓库号;
-    if (GameUIManager::Instance->是否拒绝(停止出售检查(id))) return;
-    TiShiManager::Instance->打开提示("您确定要停止出售吗？", [this, id] { 仓库详情界面_停止出售逻辑(id); });
+    const 玩家操作 操作([=] { return 停止出售检查(id); });
+    if (!操作) return;
+    操作.询问("您确定要停止出售吗？", [this, id] { 仓库详情界面_停止出售逻辑(id); });
 }
 
 void CangKuManager::仓库详情界面_停止出售逻辑(int 物品序号)
 {
     // The sale may have reached its target or been put under control meanwhile.
-    if (GameUIManager::Instance->是否拒绝(停止出售检查(物品序号))) return;
     结束出售(物品序号);
     GameUIManager::Instance->弹出提示("停止出售完成！");
     刷新仓库详情界面UI显示();

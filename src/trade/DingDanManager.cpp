@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "production/ShengChanData.h"
 #include "core/ui/PanelToggle.h"
-#include "core/SoundManager.h"
 #include "trade/DingDanData.h"
 #include "trade/TradeCounts.h"
 #include "trade/TradeText.h"
@@ -87,16 +86,8 @@ void DingDanManager::销毁订单列表() { 订单列表父物体->Clear(); }
 
 void DingDanManager::控制订单详情界面显示()
 {
-    if (订单详情界面->Shown()) {
-        SoundManager::Instance->播放音效(2);
-        订单详情界面->Hide();
-        生成订单列表();
-        return;
-    }
-    预操作订单号 = GameUIManager::Instance->统一序号;
-    SoundManager::Instance->播放音效(1);
-    刷新订单详情界面UI显示();
-    订单详情界面->Show();
+    切换详情界面(订单详情界面, 预操作订单号, GameUIManager::Instance->统一序号, [this] { 刷新订单详情界面UI显示(); },
+                 [this] { 生成订单列表(); });
 }
 
 void DingDanManager::刷新订单详情界面UI显示()
@@ -129,10 +120,23 @@ void DingDanManager::关闭订单详情界面(int 订单序号)
         生成订单列表();
 }
 
+// The order must still be open, its good free of control and in the warehouse in full.
+拒绝原因 DingDanManager::同意订单检查(int 订单序号)
+{
+    if (拒绝原因 r = 订单存在检查(订单序号)) return r;
+    const DingDanData& orders = *DingDanData::Instance;
+    const int 物品 = orders.获取订单物品序号(订单序号);
+    if (PlayerData::Instance->获取管制物品状态(物品)) return 拒绝("此物品正在管制中！");
+    if (ShengChanData::Instance->获取物品数量(物品) < orders.获取订单数量(订单序号)) return 拒绝("仓库物品数量不足！");
+    return 可以;
+}
+
 void DingDanManager::订单详情界面_同意()
 {
     const int id = 预操作订单号;
-    TiShiManager::Instance->打开提示("您确定要同意此订单交易吗？", [this, id] { 订单详情界面_同意逻辑(id); });
+    const 玩家操作 操作([id] { return 同意订单检查(id); });
+    if (!操作) return;
+    操作.询问("您确定要同意此订单交易吗？", [this, id] { 订单详情界面_同意逻辑(id); });
 }
 
 void DingDanManager::订单详情界面_同意逻辑(int 订单序号)
@@ -141,11 +145,8 @@ void DingDanManager::订单详情界面_同意逻辑(int 订单序号)
     const DingDanData& orders = *DingDanData::Instance;
     ShengChanData& items = *ShengChanData::Instance;
     const int id = 订单序号;
-    if (ui.是否拒绝(订单存在检查(id))) return;
     const int 物品 = orders.获取订单物品序号(id);
     const int 数量 = orders.获取订单数量(id);
-    if (PlayerData::Instance->获取管制物品状态(物品)) return ui.弹出提示("此物品正在管制中！");
-    if (items.获取物品数量(物品) < 数量) return ui.弹出提示("仓库物品数量不足！");
 
     items.扣除物品(物品, 数量);
     PlayerData::Instance->增加公司资金(static_cast<int64_t>(orders.获取订单单价(id)) * 数量, 生产收入);
@@ -157,12 +158,13 @@ void DingDanManager::订单详情界面_同意逻辑(int 订单序号)
 void DingDanManager::订单详情界面_拒绝()
 {
     const int id = 预操作订单号;
-    TiShiManager::Instance->打开提示("您确定要拒绝此订单交易吗？", [this, id] { 订单详情界面_拒绝逻辑(id); });
+    const 玩家操作 操作([id] { return 订单存在检查(id); });
+    if (!操作) return;
+    操作.询问("您确定要拒绝此订单交易吗？", [this, id] { 订单详情界面_拒绝逻辑(id); });
 }
 
 void DingDanManager::订单详情界面_拒绝逻辑(int 订单序号)
 {
-    if (GameUIManager::Instance->是否拒绝(订单存在检查(订单序号))) return;
     DingDanData::Instance->删除订单(订单序号);
     GameUIManager::Instance->弹出提示("您拒绝了此订单！");
     关闭订单详情界面(订单序号);

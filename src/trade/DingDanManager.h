@@ -44,6 +44,7 @@ public:
 
 private:
     static 拒绝原因 订单存在检查(int 订单序号);
+    static 拒绝原因 同意订单检查(int 订单序号);
     void 关闭订单详情界面(int 订单序号);
 
     ui::Builder ui_;

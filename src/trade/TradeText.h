@@ -7,6 +7,6 @@
 
 namespace qm::trade {
 
-inline std::string 蓝色数字(int64_t 数值) { return Blue(std::to_string(数值)); }
+using qm::蓝色数字;
 
 } // namespace qm::trade

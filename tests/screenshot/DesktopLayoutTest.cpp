@@ -93,13 +93,6 @@ protected:
         }
         return nullptr;
     }
-    void RaiseAndEscape(ui::Panel* card)
-    {
-        const sdl::ScreenRect r = RectOf(card);
-        Click(ImVec2(r.Centre().x, r.min.y + 12));
-        Press(SDLK_ESCAPE);
-        EXPECT_FALSE(card->Shown()) << card->Name();
-    }
     void Press(SDL_Keycode key)
     {
         Key(key, true);
@@ -273,6 +266,42 @@ TEST_F(DesktopLayoutTest, CardsAreWindowsThePlayerMovesRaisesAndCloses)
     std::filesystem::remove(file);
 }
 
+// A list's detail opened from the list takes the list's window, with a way back; Escape
+// goes back too. Opened from elsewhere (the sidebar, the driver) a card gets a window of its own.
+TEST_F(DesktopLayoutTest, ADetailOpenedFromItsListSharesTheListsWindow)
+{
+    Resize(1366, 768);
+    NewGame();
+    Run("close-notice\ncall CangKuManager.控制仓库界面显示");
+    Frames(3);
+    ui::Panel* detail = CangKuManager::Instance->仓库详情界面;
+    auto* list = Find<ui::ListContainer>("CangKuManager.仓库列表父物体");
+    const sdl::ScreenRect warehouse = RectOf(Warehouse());
+    Click(Drawn().rows.at({list, 2}).Centre());
+    ASSERT_TRUE(detail->Shown());
+    Shot("desktop_detail_in_its_lists_window");
+    EXPECT_FALSE(Drawn().widgets.count(Warehouse())) << "the list shows beside its detail";
+    EXPECT_NEAR(RectOf(detail).min.x, warehouse.min.x, 1);
+    EXPECT_NEAR(RectOf(detail).min.y, warehouse.min.y, 1);
+    Run("sounds");
+    Click(Drawn().backControls.at(detail).Centre());
+    EXPECT_FALSE(detail->Shown());
+    EXPECT_EQ(Run("sounds"), "2\n") << "back is the detail's close action";
+    EXPECT_NEAR(RectOf(Warehouse()).min.x, warehouse.min.x, 1);
+    EXPECT_EQ(front().Renderer().Desk().cards.back(), Warehouse());
+
+    Click(Drawn().rows.at({list, 3}).Centre());
+    ASSERT_TRUE(detail->Shown());
+    Press(SDLK_ESCAPE);
+    EXPECT_FALSE(detail->Shown());
+    EXPECT_TRUE(Warehouse()->Shown());
+
+    Run("row CangKuManager.仓库列表父物体 2");   // not a click in the warehouse
+    Frames(3);
+    EXPECT_TRUE(Drawn().widgets.count(Warehouse()) && Drawn().widgets.count(detail));
+    EXPECT_FALSE(Drawn().backControls.count(detail));
+}
+
 // Questions and notices stay modal over the cards: only they take input, the clock runs.
 TEST_F(DesktopLayoutTest, QuestionsAndNoticesStayModal)
 {
@@ -407,11 +436,13 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
                     Click(Drawn().confirmButtons.at(game().screen().Canvas().Dialogs().back().id).Centre());
             }
             break;
-        case 5:   // the market's third row, then the warehouse forward again
+        case 5:   // the market's third row, then the warehouse (or its detail in its window) forward again
             if (Drawn().rows.count({marketList, 3})) Click(Drawn().rows.at({marketList, 3}).Centre());
-            Click(ImVec2(RectOf(Warehouse()).Centre().x, RectOf(Warehouse()).min.y + 12));
+            for (ui::Panel* card : {Warehouse(), CangKuManager::Instance->仓库详情界面})
+                if (Drawn().widgets.count(card)) Click(ImVec2(RectOf(card).Centre().x, RectOf(card).min.y + 12));
             break;
         case 7: {   // the warehouse list scrolled down a little
+            if (!Drawn().widgets.count(warehouseList)) break;
             MoveTo(RectOf(warehouseList).Centre());
             SDL_Event e{};
             e.type = SDL_MOUSEWHEEL;
@@ -420,10 +451,12 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
             Frames(2);
             break;
         }
-        case 9:   // the line's detail forward, and Escape closes the warehouse's detail if open
+        case 9:   // the line's detail forward, and back from the warehouse's detail to the warehouse
             Click(ImVec2(RectOf(LineDetail()).Centre().x, RectOf(LineDetail()).min.y + 12));
-            if (CangKuManager::Instance->仓库详情界面->Shown()) {
-                RaiseAndEscape(CangKuManager::Instance->仓库详情界面);
+            if (ui::Panel* detail = CangKuManager::Instance->仓库详情界面; detail->Shown()) {
+                Click(Drawn().backControls.at(detail).Centre());
+                EXPECT_FALSE(detail->Shown());
+                EXPECT_TRUE(Drawn().widgets.count(Warehouse()));
             }
             break;
         default: break;
@@ -443,9 +476,8 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
                 Click(Drawn().confirmButtons.at(game().screen().Canvas().Dialogs().back().id).Centre());
             EXPECT_FALSE(card->Shown()) << card->Name();
         }
-        for (ui::Panel* card : desk.cards) {
-            EXPECT_TRUE(Inside(RectOf(card), D().workArea)) << card->Name();
-        }
+        for (ui::Panel* card : desk.cards)   // every card in view; one under its detail is not drawn
+            if (Drawn().widgets.count(card)) EXPECT_TRUE(Inside(RectOf(card), D().workArea)) << card->Name();
         const std::string funds = "￥" + PlayerData::Instance->返回资金简写(PlayerData::Instance->获取公司资金());
         ASSERT_FALSE(desk.dashboard.empty());
         EXPECT_NE(desk.dashboard.front().figures.front().value.find(funds), std::string::npos) << "stale dashboard";

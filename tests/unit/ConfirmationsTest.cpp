@@ -639,11 +639,12 @@ TEST_F(ConfirmationsTest, StackedQuestionsNeverPassACapNorPayTwice)
     EXPECT_EQ(askTwice("call ShengChanManager.生产线人员管理界面_雇佣"),
               (std::vector<std::string>{"雇佣完成！", "此岗位已经有人了！"}));
 
-    // One premium hire left this month, two questions, two advertisements.
+    // One premium hire left this month: the second button is refused, it asks nothing.
     player().设置高级雇佣次数(1);
     Run("set ShengChanManager.生产线人员管理界面_人员选择框 2");
     Run("call ShengChanManager.生产线人员管理界面_高级雇佣\nconfirm\nad reward");
-    Run("set ShengChanManager.生产线人员管理界面_人员选择框 3\ncall ShengChanManager.生产线人员管理界面_高级雇佣\nconfirm");
+    Run("set ShengChanManager.生产线人员管理界面_人员选择框 3\ncall ShengChanManager.生产线人员管理界面_高级雇佣");
+    EXPECT_TRUE(dialogs().empty());
     EXPECT_EQ(Popups(), (std::vector<std::string>{"高级雇佣完成！", "高级雇佣次数不足！"}));
     EXPECT_EQ(player().获取高级雇佣次数(), 0);
 

@@ -13,12 +13,15 @@
 // only (the load screen and a slot's button, back to the start screen, a new game over the
 // loaded one, saving into another slot, the menu's save).
 //
-// A new list of the save record joins here in the same change that adds it: write
-// Check<list>(dump) next to the others with the rules its records keep (ids unique, records it
-// names exist, counts never negative, what its screens refuse), call it from CheckInvariants, and
-// make sure the monkey can reach the list's screens. Rules that compare two moments of one game go
-// into AcrossChecks.
+// A new list of the save record brings its check in the same change that adds it: a
+// Check<list>(dump) in its subsystem's tests/unit/<subsystem>/Invariants.cpp, registered with
+// 列表检查, with the rules its records keep (ids unique, records it names exist, counts never
+// negative, what its screens refuse) (CheckInvariants fails for a list without one); and the
+// monkey must reach the list's screens. Rules that compare two moments of one game go into
+// AcrossChecks.
 #include "TestGame.h"
+
+#include "Invariants.h"
 
 #include "clock/TimeManager.h"
 #include "core/Decimal.h"
@@ -55,7 +58,7 @@ public:
     {
         switch (Pick(14)) {
         case 13:
-            if (Pick(8) == 0) SessionMove();   // now and then: each one ends or replaces the game
+            if (Pick(40) == 0) SessionMove();   // now and then: each one ends or replaces the game
             break;
         case 0: case 1: case 2: ClickButton(); break;
         case 3: case 4: ClickRow(); break;
@@ -355,531 +358,6 @@ private:
     std::map<std::string, int> moves_;
 };
 
-// ---- Reading the dump ----
-
-int64_t Int(const OrderedJson& record, const char* field) { return record.at(field).get<int64_t>(); }
-bool Bool(const OrderedJson& record, const char* field) { return record.at(field).get<bool>(); }
-const std::string& Str(const OrderedJson& record, const char* field) { return record.at(field).get_ref<const std::string&>(); }
-Decimal Dec(const OrderedJson& record, const char* field)
-{
-    auto d = Decimal::Parse(record.at(field).get<std::string>());
-    EXPECT_TRUE(d.has_value()) << field;
-    return d.value_or(Decimal());
-}
-const OrderedJson& Company(const OrderedJson& dump) { return dump.at("公司数据").at(0); }
-
-// The records of a list by id; a repeated id is a failure.
-std::map<int64_t, const OrderedJson*> ById(const OrderedJson& dump, const char* list, const char* idField = "序号")
-{
-    std::map<int64_t, const OrderedJson*> out;
-    for (const auto& r : dump.at(list))
-        EXPECT_TRUE(out.emplace(Int(r, idField), &r).second) << list << ": id " << Int(r, idField) << " twice";
-    return out;
-}
-
-// Ids handed out by a counter of the company record: 1 and up, below the counter's next value.
-void ExpectIdsFromCounter(const OrderedJson& dump, const char* list, const char* counter)
-{
-    const int64_t next = Int(Company(dump), counter);
-    for (const auto& [id, r] : ById(dump, list)) {
-        EXPECT_GE(id, 1) << list;
-        EXPECT_LT(id, next) << list << ": id " << id << " not yet handed out by " << counter;
-    }
-}
-
-// A sale or purchase order: closed means all zero; open means a price and a target not yet reached.
-void ExpectOrderFields(const std::string& what, bool open, int64_t price, int64_t target, int64_t done)
-{
-    if (!open) {
-        EXPECT_TRUE(price == 0 && target == 0 && done == 0) << what << ": closed with price " << price
-                                                           << ", target " << target << ", done " << done;
-        return;
-    }
-    EXPECT_GT(price, 0) << what;
-    EXPECT_GE(target, 0) << what;
-    EXPECT_GE(done, 0) << what;
-    if (target >= 1) EXPECT_LT(done, target) << what << ": still open after reaching its target";
-}
-
-constexpr int kPlayer = 16;
-const char* const kIncome[] = {"生产收入", "投资收入", "经营收入", "其他收入"};
-const char* const kExpense[] = {"生产支出", "投资支出", "人员支出", "其他支出"};
-
-// Income less expense over the period ("月" or "年") of the company record, or of a report ("年").
-Decimal NetOf(const OrderedJson& record, const std::string& period)
-{
-    Decimal net;
-    for (const char* c : kIncome) net += Dec(record, (period + c).c_str());
-    for (const char* c : kExpense) net -= Dec(record, (period + c).c_str());
-    return net;
-}
-
-int DaysOfMonth(int64_t year, int64_t month)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
-int LandCap(int64_t level)
-{
-    if (level >= 1 && level <= 17) return 6 * static_cast<int>(level);
-    if (level == 18) return 110;
-    if (level == 19) return 130;
-    return level == 20 ? 99999 : 0;
-}
-
-// ---- One function per list of the save record ----
-
-void Check日期数据(const OrderedJson& dump)
-{
-    ASSERT_EQ(dump.at("日期数据").size(), 1u);
-    const OrderedJson& d = dump.at("日期数据").at(0);
-    EXPECT_GE(Int(d, "年"), 1990);
-    ASSERT_TRUE(Int(d, "月") >= 1 && Int(d, "月") <= 12) << Int(d, "月");
-    EXPECT_TRUE(Int(d, "日") >= 1 && Int(d, "日") <= DaysOfMonth(Int(d, "年"), Int(d, "月"))) << Int(d, "日");
-    EXPECT_TRUE(Int(d, "时") >= 0 && Int(d, "时") <= 23) << Int(d, "时");
-}
-
-void Check公司数据(const OrderedJson& dump)
-{
-    ASSERT_EQ(dump.at("公司数据").size(), 1u);
-    const OrderedJson& c = Company(dump);
-    EXPECT_TRUE(Int(c, "等级") >= 1 && Int(c, "等级") <= 20) << Int(c, "等级");
-    EXPECT_TRUE(Int(c, "科技等级") >= 1 && Int(c, "科技等级") <= 5) << Int(c, "科技等级");
-    EXPECT_TRUE(Int(c, "经营扶持类型") >= 1 && Int(c, "经营扶持类型") <= 4) << Int(c, "经营扶持类型");
-    EXPECT_TRUE(Int(c, "高级雇佣次数") >= 0 && Int(c, "高级雇佣次数") <= 3) << Int(c, "高级雇佣次数");
-    EXPECT_TRUE(Int(c, "每月广告剩余次数") == 0 || Int(c, "每月广告剩余次数") == 1) << Int(c, "每月广告剩余次数");
-    EXPECT_GE(Int(c, "破产剩余期限"), 0);
-    for (const char* counter : {"土地序号基数", "房产序号基数", "生产线序号基数", "人员序号基数", "经营序号基数", "贷款序号基数",
-                                "订单序号基数", "资源地序号基数", "资源地竞拍序号基数"})
-        EXPECT_GE(Int(c, counter), 1) << counter;
-
-    // Tax due comes with its days left, and goes with them.
-    const int64_t due = Int(c, "待缴税额"), days = Int(c, "待缴期限");
-    if (due > 0)
-        EXPECT_TRUE(days >= 1 && days <= 15) << "tax due " << due << " with " << days << " days";
-    else
-        EXPECT_TRUE(due == 0 && days == 0) << "tax due " << due << " with " << days << " days";
-
-    // The statistics only grow between resets, and the month is part of the year.
-    for (const auto& categories : {kIncome, kExpense})
-        for (int k = 0; k < 4; ++k) {
-            const std::string c0 = categories[k];
-            const Decimal month = Dec(c, ("月" + c0).c_str()), year = Dec(c, ("年" + c0).c_str());
-            EXPECT_FALSE(month.IsNegative()) << "月" << c0;
-            EXPECT_TRUE(month <= year) << c0 << ": month " << month.ToString() << " above year " << year.ToString();
-        }
-    // Tax is paid as other expense.
-    EXPECT_FALSE(Dec(c, "年纳税额").IsNegative());
-    EXPECT_TRUE(Dec(c, "年纳税额") <= Dec(c, "年其他支出"))
-        << "tax " << Dec(c, "年纳税额").ToString() << " above other expense " << Dec(c, "年其他支出").ToString();
-}
-
-// The markets: every listed stock or fund in id order, its price within the band the daily
-// rules allow (a step carries a price at most from 25.01 down to 23.01 or from 64.99 up to
-// 67.49), holdings within 0 and the cap, cooldowns within a purchase's days, an empty holding
-// without basis or average.
-void ExpectMarket(const OrderedJson& dump, const char* list, const char* price, size_t size, int64_t cooldown)
-{
-    const auto& records = dump.at(list);
-    ASSERT_EQ(records.size(), size) << list;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const OrderedJson& r = records[i];
-        SCOPED_TRACE(std::string(list) + " " + std::to_string(Int(r, "序号")));
-        EXPECT_EQ(Int(r, "序号"), static_cast<int64_t>(i) + 1);
-        EXPECT_TRUE(r.at(price).get<double>() >= 23.0 && r.at(price).get<double>() <= 67.5) << r.at(price);
-        EXPECT_TRUE(Int(r, "持仓数") >= 0 && Int(r, "持仓数") <= 2000000000) << Int(r, "持仓数");
-        EXPECT_TRUE(Int(r, "冷却天数") >= 0 && Int(r, "冷却天数") <= cooldown) << Int(r, "冷却天数");
-        EXPECT_FALSE(Dec(r, "持仓均价").IsNegative());
-        if (Int(r, "持仓数") == 0) EXPECT_TRUE(Dec(r, "总成本").IsZero() && Dec(r, "持仓均价").IsZero());
-    }
-}
-
-void Check股市列表(const OrderedJson& dump) { ExpectMarket(dump, "股市列表", "价格", 15, 7); }
-void Check基金列表(const OrderedJson& dump) { ExpectMarket(dump, "基金列表", "净值", 20, 5); }
-
-// The price history: points of listed stocks only, at least the two of a new game and at most
-// seven a stock.
-void Check股市历史数据(const OrderedJson& dump)
-{
-    const auto stocks = ById(dump, "股市列表");
-    std::map<int64_t, int> points;
-    for (const auto& p : dump.at("股市历史数据")) ++points[Int(p, "序号")];
-    EXPECT_EQ(points.size(), stocks.size());
-    for (const auto& [stock, n] : points) {
-        EXPECT_TRUE(stocks.count(stock)) << "a point of stock " << stock;
-        EXPECT_TRUE(n >= 2 && n <= 7) << n << " points of stock " << stock;
-    }
-}
-
-void Check土地列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "土地列表", "土地序号基数");
-    const auto cities = ById(dump, "城市列表");
-    int owned = 0;
-    for (const auto& p : dump.at("土地列表")) {
-        const int64_t id = Int(p, "序号"), owner = Int(p, "归属序号"), use = Int(p, "土地类型");
-        SCOPED_TRACE("plot " + std::to_string(id));
-        EXPECT_TRUE(cities.count(Int(p, "所在地序号"))) << "city " << Int(p, "所在地序号");
-        EXPECT_TRUE(owner >= 0 && owner <= kPlayer) << owner;
-        EXPECT_TRUE(use >= 0 && use <= 3) << use;
-        EXPECT_TRUE(Int(p, "等级") >= 7 && Int(p, "等级") <= 15) << Int(p, "等级");
-        EXPECT_GT(Int(p, "价格"), 0);
-        if (owner == 0) {
-            EXPECT_EQ(use, 0) << "a free plot is idle";
-            EXPECT_EQ(Str(p, "名称"), "闲置");
-        } else if (owner != kPlayer) {
-            EXPECT_EQ(use, 1) << "a rival's plot is a production plot";
-        }
-        owned += owner == kPlayer;
-    }
-    // The level only grows, so the cap of the current level holds every plot bought before.
-    EXPECT_LE(owned, LandCap(Int(Company(dump), "等级")));
-}
-
-// The one bank record: a deposit of 0 or more at the standard rate.
-void Check银行数据(const OrderedJson& dump)
-{
-    const auto& bank = dump.at("银行数据");
-    ASSERT_EQ(bank.size(), 1u);
-    EXPECT_GE(Int(bank[0], "存款总额"), 0);
-    EXPECT_EQ(bank[0].at("存款利率").get<double>(), 0.024);
-}
-
-void Check城市列表(const OrderedJson& dump)
-{
-    const auto cities = ById(dump, "城市列表");
-    EXPECT_EQ(cities.size(), 21u);
-    for (int id = 1; id <= 21; ++id) EXPECT_TRUE(cities.count(id)) << "city " << id;
-    for (const auto& c : dump.at("城市列表")) {
-        SCOPED_TRACE("city " + std::to_string(Int(c, "序号")));
-        EXPECT_FALSE(Str(c, "名称").empty());
-        EXPECT_GE(Int(c, "人口"), 0);
-        EXPECT_TRUE(Int(c, "繁荣度") >= 0 && Int(c, "繁荣度") <= 500) << Int(c, "繁荣度");
-        EXPECT_GE(Int(c, "平均收入"), 0);
-        EXPECT_EQ(c.at("税收优惠率").get<double>(), 0.0);
-    }
-}
-
-void Check企业列表(const OrderedJson& dump)
-{
-    const auto enterprises = ById(dump, "企业列表");
-    EXPECT_EQ(enterprises.size(), 16u);
-    for (int id = 1; id <= 16; ++id) EXPECT_TRUE(enterprises.count(id)) << "enterprise " << id;
-    for (const auto& [id, e] : enterprises)
-        if (id != kPlayer) EXPECT_TRUE(Int(*e, "等级") >= 10 && Int(*e, "等级") <= 20) << "rival " << id;
-    if (enterprises.count(kPlayer)) EXPECT_EQ(Str(*enterprises.at(kPlayer), "名称"), Str(Company(dump), "名称"));
-}
-
-const char* const kPosts[] = {"管理人员序号", "工作人员1序号", "工作人员2序号", "工作人员3序号", "工作人员4序号", "工作人员5序号"};
-
-void Check生产线列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "生产线列表", "生产线序号基数");
-    const auto plots = ById(dump, "土地列表");
-    const auto staff = ById(dump, "人员列表");
-    const auto items = ById(dump, "物品列表");
-    std::map<int64_t, int> linesOnPlot;
-    std::set<int64_t> staffInPosts;
-    for (const auto& line : dump.at("生产线列表")) {
-        const int64_t id = Int(line, "序号"), type = Int(line, "类型"), plotId = Int(line, "所在地序号");
-        SCOPED_TRACE("line " + std::to_string(id));
-        EXPECT_TRUE(type >= 1 && type <= 11) << type;
-        ++linesOnPlot[plotId];
-        if (!plots.count(plotId)) {
-            ADD_FAILURE() << "stands on plot " << plotId << ", which does not exist";
-        } else {
-            EXPECT_EQ(Int(*plots.at(plotId), "归属序号"), kPlayer) << "plot " << plotId << " is not the company's";
-            EXPECT_EQ(Int(*plots.at(plotId), "土地类型"), 1) << "plot " << plotId << " is no production plot";
-        }
-        if (const int64_t product = Int(line, "生产物品"); product != 0) {
-            if (!items.count(product))
-                ADD_FAILURE() << "makes item " << product << ", which does not exist";
-            else
-                EXPECT_EQ(Int(*items.at(product), "物品类型"), type) << "makes item " << product << " of another type";
-        }
-        for (int post = 0; post < 6; ++post) {
-            const int64_t person = Int(line, kPosts[post]);
-            if (person == 0) continue;
-            EXPECT_TRUE(staffInPosts.insert(person).second) << "staff " << person << " holds two posts";
-            if (!staff.count(person)) {
-                ADD_FAILURE() << kPosts[post] << " names staff " << person << ", who does not exist";
-                continue;
-            }
-            const OrderedJson& s = *staff.at(person);
-            EXPECT_TRUE(Int(s, "生产线序号") == id && Int(s, "工位序号") == post)
-                << "staff " << person << " in " << kPosts[post] << " says line " << Int(s, "生产线序号") << " post "
-                << Int(s, "工位序号");
-        }
-    }
-    for (const auto& [plotId, count] : linesOnPlot)
-        if (plots.count(plotId)) EXPECT_LE(count, Int(*plots.at(plotId), "等级")) << "lines on plot " << plotId;
-}
-
-void Check人员列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "人员列表", "人员序号基数");
-    const auto lines = ById(dump, "生产线列表");
-    static const int wageFloor[] = {2000, 4000, 6000, 8000}, wageCeiling[] = {3000, 5000, 7000, 10999};
-    for (const auto& s : dump.at("人员列表")) {
-        const int64_t id = Int(s, "序号"), level = Int(s, "等级"), post = Int(s, "工位序号");
-        SCOPED_TRACE("staff " + std::to_string(id));
-        EXPECT_FALSE(Str(s, "姓名").empty());
-        if (level >= 1 && level <= 4)
-            EXPECT_TRUE(Int(s, "工资") >= wageFloor[level - 1] && Int(s, "工资") <= wageCeiling[level - 1])
-                << "wage " << Int(s, "工资") << " at level " << level;
-        else
-            ADD_FAILURE() << "level " << level;
-        if (post < 0 || post > 5) {
-            ADD_FAILURE() << "post " << post;
-            continue;
-        }
-        EXPECT_EQ(Int(s, "工位类型"), post == 0 ? 1 : 2) << "post " << post;
-        const int64_t lineId = Int(s, "生产线序号");
-        if (!lines.count(lineId))
-            ADD_FAILURE() << "works on line " << lineId << ", which does not exist";
-        else
-            EXPECT_EQ(Int(*lines.at(lineId), kPosts[post]), id) << "line " << lineId << " does not hold its post";
-    }
-}
-
-void Check物品列表(const OrderedJson& dump)
-{
-    const auto items = ById(dump, "物品列表");
-    EXPECT_EQ(items.size(), 85u);
-    for (int id = 1; id <= 85; ++id) EXPECT_TRUE(items.count(id)) << "item " << id;
-    const auto controlled = ById(dump, "管制列表", "物品序号");
-    for (const auto& [id, it] : items) {
-        SCOPED_TRACE("item " + std::to_string(id));
-        const OrderedJson& item = *it;
-        const bool raw = id >= 75;
-        EXPECT_EQ(Int(item, "物品类型") == 0, raw);
-        EXPECT_EQ(Int(item, "批次生产数量") == 0, raw);
-        EXPECT_EQ(Int(item, "价格"), Int(item, "价格下限")) << "the reference price is the lower bound";
-        EXPECT_GE(Int(item, "数量"), 0) << "stock";
-        ExpectOrderFields("sale", Bool(item, "出售状态"), Int(item, "出售出价"), Int(item, "出售数量"),
-                          Int(item, "已出售数量"));
-        if (controlled.count(id)) EXPECT_FALSE(Bool(item, "出售状态")) << "a controlled good is on sale";
-    }
-}
-
-void Check采购列表(const OrderedJson& dump)
-{
-    const auto purchases = ById(dump, "采购列表");
-    const auto items = ById(dump, "物品列表");
-    const auto controlled = ById(dump, "管制列表", "物品序号");
-    EXPECT_EQ(purchases.size(), 11u);
-    std::set<int64_t> bought;
-    for (const auto& [id, p] : purchases) {
-        SCOPED_TRACE("purchase " + std::to_string(id));
-        const int64_t item = Int(*p, "采购序号");
-        EXPECT_TRUE(id >= 1 && id <= 11);
-        EXPECT_TRUE(bought.insert(item).second) << "item " << item << " bought by two records";
-        EXPECT_TRUE(items.count(item) && Int(*items.at(item), "物品类型") == 0) << "item " << item << " is no raw resource";
-        ExpectOrderFields("purchase", Bool(*p, "采购状态"), Int(*p, "采购出价"), Int(*p, "采购数量"),
-                          Int(*p, "已采购数量"));
-        if (controlled.count(item)) EXPECT_FALSE(Bool(*p, "采购状态")) << "a controlled good is bought";
-    }
-}
-
-void Check订单列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "订单列表", "订单序号基数");
-    const auto items = ById(dump, "物品列表");
-    EXPECT_LE(dump.at("订单列表").size(), 20u);
-    for (const auto& o : dump.at("订单列表")) {
-        SCOPED_TRACE("order " + std::to_string(Int(o, "序号")));
-        EXPECT_TRUE(Int(o, "剩余期限") >= 1 && Int(o, "剩余期限") <= 60) << Int(o, "剩余期限");
-        const int64_t itemId = Int(o, "物品序号");
-        if (!items.count(itemId)) {
-            ADD_FAILURE() << "orders item " << itemId << ", which does not exist";
-            continue;
-        }
-        const OrderedJson& item = *items.at(itemId);
-        EXPECT_NE(Int(item, "物品类型"), 0) << "orders a raw resource";
-        // Batches of 500 to 1000, at 20 to 40 % above the reference price.
-        const int64_t batch = Int(item, "批次生产数量"), quantity = Int(o, "数量");
-        EXPECT_TRUE(batch > 0 && quantity % batch == 0 && quantity / batch >= 500 && quantity / batch <= 1000)
-            << quantity << " of batch " << batch;
-        const int64_t p = Int(item, "价格");
-        const int64_t low = p + static_cast<int64_t>(0.2f * static_cast<float>(p));
-        const int64_t high = p + static_cast<int64_t>(0.4f * static_cast<float>(p));
-        EXPECT_TRUE(Int(o, "单价") >= low && Int(o, "单价") <= high) << Int(o, "单价") << " for price " << p;
-    }
-}
-
-void Check企业财报列表(const OrderedJson& dump)
-{
-    // One report per completed year, oldest first, from the first year of the game on.
-    const int64_t year = Int(dump.at("日期数据").at(0), "年");
-    const auto& reports = dump.at("企业财报列表");
-    EXPECT_EQ(static_cast<int64_t>(reports.size()), year - 1990);
-    for (size_t k = 0; k < reports.size(); ++k) {
-        const OrderedJson& r = reports[k];
-        EXPECT_EQ(Int(r, "年份"), 1990 + static_cast<int64_t>(k)) << "report " << k;
-        for (const auto& categories : {kIncome, kExpense})
-            for (int c = 0; c < 4; ++c)
-                EXPECT_FALSE(Dec(r, ("年" + std::string(categories[c])).c_str()).IsNegative()) << Int(r, "年份");
-        EXPECT_TRUE(Dec(r, "年纳税额") <= Dec(r, "年其他支出")) << Int(r, "年份");
-    }
-}
-
-// Loans: at most one on a plot, which is the company's; something owed, days left within the
-// term, the term's rate.
-void Check贷款列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "贷款列表", "贷款序号基数");
-    const auto plots = ById(dump, "土地列表");
-    const std::pair<double, int64_t> terms[] = {{0.1, 90}, {0.15, 180}, {0.2, 360}};
-    std::set<int64_t> mortgaged;
-    for (const auto& loan : dump.at("贷款列表")) {
-        SCOPED_TRACE("loan " + std::to_string(Int(loan, "序号")));
-        const int64_t plot = Int(loan, "抵押土地序号"), term = Int(loan, "类型序号");
-        EXPECT_TRUE(mortgaged.insert(plot).second) << "plot " << plot << " carries two loans";
-        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer) << "plot " << plot;
-        EXPECT_GT(Int(loan, "金额"), 0);
-        if (term < 1 || term > 3) {
-            ADD_FAILURE() << "term " << term;
-            continue;
-        }
-        EXPECT_EQ(loan.at("利率").get<double>(), terms[term - 1].first);
-        EXPECT_TRUE(Int(loan, "剩余天数") >= 1 && Int(loan, "剩余天数") <= terms[term - 1].second) << Int(loan, "剩余天数");
-    }
-}
-
-// Venues or housing projects stand on the company's plots of their use (so none is left on a
-// plot the bank took), no more of them than the plot's level.
-void ExpectOnOwnPlots(const OrderedJson& dump, const char* list, int64_t use)
-{
-    const auto plots = ById(dump, "土地列表");
-    std::map<int64_t, int> onPlot;
-    for (const auto& r : dump.at(list)) {
-        const int64_t plot = Int(r, "所在地序号");
-        ++onPlot[plot];
-        EXPECT_TRUE(plots.count(plot) && Int(*plots.at(plot), "归属序号") == kPlayer &&
-                    Int(*plots.at(plot), "土地类型") == use)
-            << list << " " << Int(r, "序号") << " on plot " << plot;
-    }
-    for (const auto& [plot, count] : onPlot)
-        if (plots.count(plot)) EXPECT_LE(count, Int(*plots.at(plot), "等级")) << list << " on plot " << plot;
-}
-
-void Check经营列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "经营列表", "经营序号基数");
-    ExpectOnOwnPlots(dump, "经营列表", 3);
-    for (const auto& v : dump.at("经营列表")) {
-        EXPECT_TRUE(Int(v, "类型") >= 1 && Int(v, "类型") <= 4) << "venue " << Int(v, "序号");
-        EXPECT_EQ(Int(v, "等级"), 1) << "venue " << Int(v, "序号");
-    }
-}
-
-// Housing projects: building (nothing to sell, days left within the kind's) or completed (the
-// kind's flats, of which 0 or more are left); on sale only with a price.
-void Check房产列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "房产列表", "房产序号基数");
-    ExpectOnOwnPlots(dump, "房产列表", 2);
-    const int64_t flats[] = {108, 162, 324}, days[] = {180, 270, 540};
-    for (const auto& p : dump.at("房产列表")) {
-        SCOPED_TRACE("project " + std::to_string(Int(p, "序号")));
-        const int64_t kind = Int(p, "类型"), total = Int(p, "总数量"), left = Int(p, "剩余数量");
-        if (kind < 1 || kind > 3) {
-            ADD_FAILURE() << "kind " << kind;
-            continue;
-        }
-        if (Bool(p, "竣工状态")) {
-            EXPECT_EQ(total, flats[kind - 1]);
-            EXPECT_TRUE(left >= 0 && left <= total) << left;
-            EXPECT_EQ(Int(p, "剩余建造天数"), 0);
-        } else {
-            EXPECT_TRUE(total == 0 && left == 0) << total << "/" << left;
-            EXPECT_FALSE(Bool(p, "出售状态"));
-            EXPECT_TRUE(Int(p, "剩余建造天数") >= 1 && Int(p, "剩余建造天数") <= days[kind - 1]) << Int(p, "剩余建造天数");
-        }
-        EXPECT_GE(Int(p, "出售价格"), 0);
-        if (Bool(p, "出售状态")) EXPECT_GE(Int(p, "出售价格"), 1);
-    }
-}
-
-// Resource sites: the company's, with quantities never negative.
-void Check资源地列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "资源地列表", "资源地序号基数");
-    for (const auto& r : dump.at("资源地列表")) {
-        SCOPED_TRACE("site " + std::to_string(Int(r, "序号")));
-        EXPECT_GE(Int(r, "资源量"), 0);
-        EXPECT_GE(Int(r, "开采量"), 0);
-        EXPECT_EQ(Int(r, "归属序号"), kPlayer);
-    }
-}
-
-// Auction lots: at most 10, quantities and bids never negative, bid by a rival that exists.
-void Check资源地竞拍列表(const OrderedJson& dump)
-{
-    ExpectIdsFromCounter(dump, "资源地竞拍列表", "资源地竞拍序号基数");
-    const auto enterprises = ById(dump, "企业列表");
-    EXPECT_LE(dump.at("资源地竞拍列表").size(), 10u);
-    for (const auto& lot : dump.at("资源地竞拍列表")) {
-        SCOPED_TRACE("lot " + std::to_string(Int(lot, "序号")));
-        EXPECT_GE(Int(lot, "资源量"), 0);
-        EXPECT_GE(Int(lot, "当前出价"), 0);
-        const int64_t bidder = Int(lot, "出价企业序号");
-        EXPECT_TRUE(enterprises.count(bidder) && bidder != kPlayer) << "bidder " << bidder;
-    }
-}
-
-// The eleven achievements, in id order.
-void Check成就列表(const OrderedJson& dump)
-{
-    const auto& achievements = dump.at("成就列表");
-    ASSERT_EQ(achievements.size(), 11u);
-    for (size_t i = 0; i < achievements.size(); ++i) EXPECT_EQ(Int(achievements[i], "序号"), static_cast<int64_t>(i) + 1);
-}
-
-void Check管制列表(const OrderedJson& dump)
-{
-    const auto controlled = ById(dump, "管制列表", "物品序号");
-    const auto items = ById(dump, "物品列表");
-    EXPECT_LE(controlled.size(), 4u);
-    for (const auto& [id, c] : controlled)
-        EXPECT_TRUE(items.count(id) && Int(*items.at(id), "物品类型") == 0) << "controlled item " << id;
-}
-
-// The gift offers left.
-void Check推送次数(const OrderedJson& dump)
-{
-    EXPECT_TRUE(dump.at("推送次数").get<int>() >= 0 && dump.at("推送次数").get<int>() <= 24) << dump.at("推送次数");
-}
-
-void CheckInvariants(const OrderedJson& dump)
-{
-    Check日期数据(dump);
-    Check公司数据(dump);
-    Check股市列表(dump);
-    Check基金列表(dump);
-    Check土地列表(dump);
-    Check城市列表(dump);
-    Check银行数据(dump);
-    Check股市历史数据(dump);
-    Check企业列表(dump);
-    Check生产线列表(dump);
-    Check人员列表(dump);
-    Check物品列表(dump);
-    Check贷款列表(dump);
-    Check采购列表(dump);
-    Check订单列表(dump);
-    Check企业财报列表(dump);
-    Check资源地列表(dump);
-    Check资源地竞拍列表(dump);
-    Check成就列表(dump);
-    Check经营列表(dump);
-    Check管制列表(dump);
-    Check房产列表(dump);
-    Check推送次数(dump);
-}
-
 // What only moves one way between two checks of the same game: the clock, the id counters, the
 // fixed catalogue, and the funds, which change only through the ledger: their change equals the
 // change of income less expense, read from the month totals within a month, from the year totals
@@ -1015,6 +493,20 @@ protected:
         EXPECT_EQ(Run("dump"), before);
         canvas.TakeNewPopups();   // the monkey did not load this one
     }
+
+    // With QM_LONG_RUN_SAVE_DIR set, the state a seed's run ends in is kept there as a slot
+    // file (how tests/regression/long_run_20_years.save was made, with QM_LONG_RUN_YEARS=20).
+    void KeepFinalState()
+    {
+        const char* dir = std::getenv("QM_LONG_RUN_SAVE_DIR");
+        if (!dir) return;
+        CunDangManager::Instance->保存手动存档(4);
+        IFiles& files = *game().services().files;
+        const auto bytes = files.ReadFile(files.DataDirectory() + "/Config/save_4", size_t{1} << 30);
+        ASSERT_TRUE(bytes.has_value());
+        std::ofstream(std::string(dir) + "/long_run_seed_" + std::to_string(GetParam()) + ".save", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    }
 };
 
 TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
@@ -1057,7 +549,10 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryRule)
             if (HasFailure()) return;
         }
     }
-    if (player().有公司()) SaveAndLoad();
+    if (player().有公司()) {
+        SaveAndLoad();
+        KeepFinalState();
+    }
     std::string moves;
     for (const auto& [move, count] : monkey.SessionMoves()) moves += ", " + std::to_string(count) + " " + move;
     std::cout << "seed " << GetParam() << ": " << monkey.HoursRun() / (24 * 365) << " game years, " << checks

@@ -187,13 +187,33 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
         Require(slot >= 1 && slot <= 4, "slot must be 1 to 4");
         Call(cmd == "save" ? "CunDangManager.保存手动存档" : "CunDangManager.读取存档", rest);
     } else if (cmd == "dump") {
-        out << SaveRecordToJson(绑定存档成员()) << "\n";
+        Dump(rest, out);
+    } else if (cmd == "sizes") {
+        const OrderedJson state = OrderedJson::parse(SaveRecordToJson(绑定存档成员()));
+        for (const auto& [name, value] : state.items())
+            if (value.is_array()) out << name << " " << value.size() << "\n";
     } else if (cmd == "layout") {
         Layout(out);
     } else if (cmd == "bindings") {
         Bindings(out);
     } else {
         throw DriverError("unknown command '" + cmd + "'");
+    }
+}
+
+// The whole state as JSON on one line, or only the members named (one line each).
+void Driver::Dump(const std::string& members, std::ostream& out)
+{
+    const std::string whole = SaveRecordToJson(绑定存档成员());
+    if (Trim(members).empty()) {
+        out << whole << "\n";
+        return;
+    }
+    const OrderedJson state = OrderedJson::parse(whole);
+    std::istringstream names(members);
+    for (std::string name; names >> name;) {
+        Require(state.contains(name), "no saved member named '" + name + "'");
+        out << OrderedJson{{name, state[name]}}.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) << "\n";
     }
 }
 

@@ -58,6 +58,7 @@ private:
     void PrintImage(const std::string& name, std::ostream& out);
     void Layout(std::ostream& out);
     void Bindings(std::ostream& out);
+    void Dump(const std::string& members, std::ostream& out);
     void AnswerAd(const std::string& how);
     void AnswerLogin(const std::string& how);
     void AnswerCompliance(const std::string& code);

@@ -216,20 +216,22 @@ void ScreenRenderer::DrawDashboard(bool input)
     drawn_.dashboard = workRect_;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float gap = 12 * scale_, pad = 10 * scale_;
+    // The tiles' top is the cards' (their margin), so none peeks above a card.
+    ImGui::SetCursorScreenPos(ImVec2(workRect_.min.x + gap, workRect_.min.y + gap));
     const float avail = ImGui::GetContentRegionAvail().x, tall = ImGui::GetContentRegionAvail().y;
     const float tileWidth = DashboardColumnWidth() - style.WindowPadding.x;
     const int columns = std::max(1, static_cast<int>((avail + gap) / (tileWidth + gap)));
     const float rowHeight = std::round(bodySize_ + 8 * scale_);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     std::vector<float> heights(columns, 0);
-    int column = 0;
     ImDrawList* dl = ImGui::GetWindowDrawList();
     for (size_t s = 0; s < desk_.dashboard.size(); ++s) {
         const DashboardSection& section = desk_.dashboard[s];
-        // Column by column, top to bottom: the first column (in view beside three cards)
-        // holds the first tiles.
+        // Each tile in the first column it fits in (the last when none has room): the
+        // first column, in view beside three cards, holds the first tiles.
         const float height = 2 * pad + bodySize_ + 6 * scale_ + rowHeight * section.figures.size();
-        if (heights[column] > 0 && heights[column] + height > tall && column + 1 < columns) ++column;
+        int column = 0;
+        while (column + 1 < columns && heights[column] > 0 && heights[column] + height > tall) ++column;
         const ImVec2 min(origin.x + column * (tileWidth + gap), origin.y + heights[column]);
         const ImVec2 max(min.x + tileWidth, min.y + height);
         dl->AddRectFilled(min, max, Theme::CardBackground(), style.FrameRounding);

@@ -73,12 +73,40 @@ void ScreenRenderer::LayOutDesktop(ImVec2 size, float gameHeight)
     drawn_.workArea = workRect_;
 }
 
+bool ScreenRenderer::SameManager(const ui::Panel& a, const ui::Panel& b)
+{
+    const std::string& x = a.Name();
+    const std::string& y = b.Name();
+    const size_t dot = x.find('.');
+    return dot != std::string::npos && y.size() > dot && y.compare(0, dot + 1, x, 0, dot + 1) == 0;
+}
+
+bool ScreenRenderer::Covered(const ui::Panel* card) const
+{
+    for (const auto& [child, parent] : desk_.chainedTo)
+        if (parent == card) return true;
+    return false;
+}
+
 void ScreenRenderer::SyncCards(const std::vector<ui::Panel*>& order)
 {
-    // Closed cards leave; newly shown ones come to the front in the order they were shown.
-    std::erase_if(desk_.cards, [&](ui::Panel* p) { return std::find(order.begin(), order.end(), p) == order.end(); });
+    // Closed cards leave (the card a closed one was chained to comes forward again); newly
+    // shown ones come to the front in the order they were shown.
+    auto open = [&](const ui::Panel* p) { return std::find(order.begin(), order.end(), p) != order.end(); };
+    for (auto it = desk_.chainedTo.begin(); it != desk_.chainedTo.end();) {
+        if (open(it->first) && open(it->second)) {
+            ++it;
+            continue;
+        }
+        if (!open(it->first) && open(it->second)) RaiseCard(it->second);
+        it = desk_.chainedTo.erase(it);
+    }
+    std::erase_if(desk_.cards, [&](ui::Panel* p) { return !open(p); });
+    ui::Panel* actedIn = std::exchange(desk_.actedIn, nullptr);
     for (ui::Panel* p : order) {
         if (p->fullScreen || std::find(desk_.cards.begin(), desk_.cards.end(), p) != desk_.cards.end()) continue;
+        if (actedIn && actedIn != p && open(actedIn) && p->closable && SameManager(*actedIn, *p) && !Covered(actedIn))
+            desk_.chainedTo[p] = actedIn;
         desk_.cards.push_back(p);
         desk_.toPlace.insert(p);
     }
@@ -145,6 +173,12 @@ CardPlacement ScreenRenderer::PlaceCard(const ui::Panel& panel, bool resizable)
     if (!resizable) {   // its height is its content's: as last drawn, or a guess
         const ImGuiWindow* known = ImGui::FindWindowByName(CardId(panel).c_str());
         place.size.y = known && known->SizeFull.y > 0 ? std::min(known->SizeFull.y, place.size.y) : place.size.y * 0.5f;
+    }
+    if (const auto chained = desk_.chainedTo.find(&panel); chained != desk_.chainedTo.end()) {   // in its window
+        const CardPlacement& under = desk_.placed[chained->second];
+        place.pos = under.pos;
+        if (resizable && HoldsList(*chained->second)) place.size = under.size;
+        return place;
     }
     if (const CardPlacement* kept = desk_.remembered.Find(viewport_, CardKey(panel))) {
         place.pos = kept->pos;
@@ -243,9 +277,12 @@ void ScreenRenderer::DrawDesktop(const std::vector<ui::Panel*>& order, bool inpu
     DrawSidebar(input);
     DrawStatusBar(input);
     for (ui::Panel* card : std::vector<ui::Panel*>(desk_.cards)) {
+        if (Covered(card)) continue;
         collectFields_ = card == desk_.cards.back();
+        drawingCard_ = card;
         DrawDesktopCard(*card, input);
     }
+    drawingCard_ = nullptr;
     collectFields_ = true;
     if (notice) {
         BeginLayer("##noticeblocker", ImVec2(0, 0), viewport_, false);
@@ -291,6 +328,11 @@ void ScreenRenderer::DrawDesktopCard(ui::Panel& panel, bool input)
         desk_.movedByPlayer = true;   // resized by its edge or corner
     place.pos = pos;
     place.size = size;
+    // The card it covers moves with it.
+    for (ui::Panel* under = &panel; desk_.chainedTo.count(under);) {
+        under = desk_.chainedTo[under];
+        desk_.placed[under].pos = pos;
+    }
 
     fillCard_ = resizable ? &panel : nullptr;
     listFilled_ = false;
@@ -308,7 +350,6 @@ void ScreenRenderer::RememberPlacements()
     // Where the player put a card is kept for this window size once the mouse lets go.
     if (!desk_.movedByPlayer || ImGui::IsMouseDown(ImGuiMouseButton_Left)) return;
     desk_.movedByPlayer = false;
-    desk_.dragging = nullptr;
     for (const ui::Panel* card : desk_.cards) {
         const auto it = desk_.placed.find(card);
         if (it != desk_.placed.end()) desk_.remembered.Set(viewport_, CardKey(*card), it->second);

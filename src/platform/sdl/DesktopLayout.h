@@ -57,7 +57,10 @@ struct DesktopState {
     std::unordered_map<const ui::Panel*, ImGuiWindow*> windows;
     std::unordered_set<const ui::Panel*> toPlace;        // opened since the last frame
     std::unordered_map<const ui::Panel*, float> listTails;   // height below a card's list
-    const ui::Panel* dragging = nullptr;
+    // A card opened from a card of the same manager (a list, then its detail) takes that
+    // card's window, with a back button; the card under it waits unseen.
+    std::unordered_map<const ui::Panel*, ui::Panel*> chainedTo;
+    ui::Panel* actedIn = nullptr;                        // the card of the frame's last action
     bool movedByPlayer = false;                          // a drag or a resize to remember
     CardPlacements remembered;
 

@@ -82,7 +82,7 @@ std::string Utf8(uint32_t c)
 
 std::vector<std::string> IconTexts()
 {
-    std::vector<std::string> out = {Utf8(icon::kPause), Utf8(icon::kPlay), Utf8(icon::kClose), Utf8(icon::kSearch), Utf8(icon::kQuestion),
+    std::vector<std::string> out = {Utf8(icon::kPause), Utf8(icon::kPlay), Utf8(icon::kClose), Utf8(icon::kSearch), Utf8(icon::kBack), Utf8(icon::kQuestion),
                                     Utf8(icon::kNotice), Utf8(icon::kSuccess), Utf8(icon::kWarning)};
     for (const HandlerIcon& h : kButtonIcons) out.push_back(Utf8(h.icon));
     return out;

@@ -17,6 +17,7 @@ constexpr uint32_t kPause = 0xF04C;
 constexpr uint32_t kPlay = 0xF04B;
 constexpr uint32_t kForward = 0xF04E;
 constexpr uint32_t kSearch = 0xF002;
+constexpr uint32_t kBack = 0xF053;
 } // namespace icon
 
 // The icon of a button calling `handler` ("Manager.handler"); 0 for none.

@@ -253,6 +253,14 @@ bool ScreenRenderer::TakesClick(const void* key, bool clicked)
     return clicked && !a.pressRefused;
 }
 
+void ScreenRenderer::DeferClose(ui::Panel* card)
+{
+    // The card's close control: its close handler (its toggle), or hiding it when it has none.
+    Defer([this, card] {
+        if (!registry_.Call(card->closeHandler)) card->Hide();
+    });
+}
+
 void ScreenRenderer::DeferClick(ui::Button* button)
 {
     if (button) Defer([button] { button->Click(); });
@@ -280,10 +288,7 @@ bool ScreenRenderer::Run(Command command)
         if (question) return answer(false);
         if (notice) return closeNotice();
         if (topmost_ && !topmost_->fullScreen && topmost_->closable) {
-            ui::Panel* p = topmost_;
-            Defer([this, p] {
-                if (!registry_.Call(p->closeHandler)) p->Hide();
-            });
+            DeferClose(topmost_);
             return true;
         }
         return false;
@@ -485,11 +490,30 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x;
     const std::string title = StripRichText(panel.title);
-    const float titleWidth = std::max(1.0f, width - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
+    // A card sharing the window of the card it was opened from goes back to it (its close action).
+    const bool back = desktop_ && desk_.chainedTo.count(&panel) > 0;
+    const float lead = back ? side + ImGui::GetStyle().ItemSpacing.x : 0;
+    const float titleWidth = std::max(1.0f, width - lead - (panel.closable ? side + ImGui::GetStyle().ItemSpacing.x : 0));
     const RichLayout& layout = texts_.Get(&panel.title, panel.title, heading_, headingSize_, titleWidth);
     const float height = std::max(side, layout.size.y);
     DrawRichLayout(ImGui::GetWindowDrawList(), heading_, headingSize_,
-                   ImVec2(start.x, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
+                   ImVec2(start.x + lead, start.y + (height - layout.size.y) / 2), layout, Theme::Text());
+    if (back) {
+        ImGui::SetCursorScreenPos(ImVec2(start.x, start.y + (height - side) / 2));
+        ImGui::PushID(&panel);
+        if (ImGui::InvisibleButton("back", ImVec2(side, side))) DeferClose(&panel);
+        ImGui::PopID();
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        drawn_.backControls[&panel] = {min, max};
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        if (ImGui::IsItemHovered())
+            dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
+        const std::string glyph = HasIcon(icon::kBack) ? Utf8(icon::kBack) : std::string("<");
+        const ImVec2 size = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, glyph.c_str());
+        dl->AddText(body_, bodySize_, ImVec2(min.x + (side - size.x) / 2, min.y + (side - size.y) / 2), Theme::Text(),
+                    glyph.c_str());
+        ImGui::SetCursorScreenPos(ImVec2(start.x + lead, start.y));
+    }
     if (desktop_) {   // the title is where a card window is dragged
         ImGui::PushID(&panel);
         ImGui::InvisibleButton("title", ImVec2(titleWidth, height));
@@ -498,7 +522,6 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
             CardPlacement& place = desk_.placed[&panel];
             place.pos.x += ImGui::GetIO().MouseDelta.x;
             place.pos.y += ImGui::GetIO().MouseDelta.y;
-            desk_.dragging = &panel;
             desk_.movedByPlayer = true;
         }
     } else {
@@ -507,12 +530,7 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
     if (panel.closable) {
         ImGui::SetCursorScreenPos(ImVec2(start.x + width - side, start.y + (height - side) / 2));
         ImGui::PushID(&panel);
-        if (ImGui::InvisibleButton("close", ImVec2(side, side))) {
-            ui::Panel* p = &panel;
-            Defer([this, p] {
-                if (!registry_.Call(p->closeHandler)) p->Hide();
-            });
-        }
+        if (ImGui::InvisibleButton("close", ImVec2(side, side))) DeferClose(&panel);
         const bool hovered = ImGui::IsItemHovered();
         const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
         drawn_.closeControls[&panel] = {min, max};
@@ -630,10 +648,11 @@ void ScreenRenderer::DrawStackedWidget(ui::Widget& w, const ui::Panel& parent, c
             const auto tail = desk_.listTails.find(fillCard_);
             available = ImGui::GetContentRegionAvail().y - (tail != desk_.listTails.end() ? tail->second : 0);
         }
+        const float top = ImGui::GetCursorScreenPos().y;
         DrawList(static_cast<ui::ListContainer&>(w), std::max(available, 4 * FrameHeight()));
-        if (fills) {
+        if (fills) {   // what the list draws above its table (its filters) counts as its own
             listFilled_ = true;
-            listEndY_ = ImGui::GetCursorPosY();
+            listEndY_ = ImGui::GetCursorPosY() - (ImGui::GetItemRectMin().y - top);
         }
         return;
     }

@@ -37,6 +37,7 @@ struct ScreenRect {
 struct DrawnItems {
     std::unordered_map<const ui::Widget*, ScreenRect> widgets;
     std::unordered_map<const ui::Panel*, ScreenRect> closeControls;
+    std::unordered_map<const ui::Panel*, ScreenRect> backControls;   // a chained card's way back
     std::unordered_map<uint64_t, ScreenRect> canvasWindows;   // notices and dialogs by id
     std::unordered_map<uint64_t, ScreenRect> confirmButtons;  // a dialog's confirm, a notice's close
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
@@ -99,7 +100,11 @@ public:
 private:
     using Children = std::vector<std::unique_ptr<ui::Widget>>;
 
-    void Defer(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    void Defer(std::function<void()> action)
+    {
+        actions_.push_back(std::move(action));
+        desk_.actedIn = drawingCard_;   // a card the action opens may share this one's window
+    }
     void Mark(const ui::Widget& w);
     // A window covering `size` at `pos` that draws to its edges; closed with EndLayer.
     void BeginLayer(const char* id, ImVec2 pos, ImVec2 size, bool opaque);
@@ -167,6 +172,8 @@ private:
     // The desktop layout (DesktopLayout.cpp, StatusBar.cpp, Sidebar.cpp, Dashboard.cpp, LogDock.cpp).
     void LayOutDesktop(ImVec2 size, float gameHeight);
     void SyncCards(const std::vector<ui::Panel*>& order);
+    static bool SameManager(const ui::Panel& a, const ui::Panel& b);
+    bool Covered(const ui::Panel* card) const;   // a card chained to it is open in its window
     void RaiseClickedCard();
     void RaiseCard(ui::Panel* panel);
     void DrawDesktop(const std::vector<ui::Panel*>& order, bool input);
@@ -202,6 +209,7 @@ private:
     // first press came before the item appeared (a card or question that opened under it).
     bool TakesClick(const void* key, bool clicked);
     void TrackClicks();
+    void DeferClose(ui::Panel* card);
 
     ui::Screen& screen_;
     Registry& registry_;
@@ -218,6 +226,7 @@ private:
     bool desktop_ = false;
     ScreenRect statusRect_{}, sidebarRect_{}, logRect_{}, workRect_{};
     const ui::Panel* fillCard_ = nullptr;   // the resizable card being drawn: its first list fills it
+    ui::Panel* drawingCard_ = nullptr;      // the card window being drawn
     bool listFilled_ = false;
     float listEndY_ = 0;
     bool collectFields_ = true;             // Tab moves between the fields of the front card only

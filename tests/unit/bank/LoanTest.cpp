@@ -332,8 +332,12 @@ TEST_F(LoanTest, RepayAllTakesTheTotalOfTheAnswerAndNeverTwice)
     SetFunds(899999);
     Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
-    Run("call BankManager.贷款界面_一键还款\ncall BankManager.贷款界面_一键还款");
+    // Short funds are refused at the button as well.
+    Run("call BankManager.贷款界面_一键还款");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
     SetFunds(2000000);
+    Run("call BankManager.贷款界面_一键还款\ncall BankManager.贷款界面_一键还款");
     ConfirmAll();
     EXPECT_EQ(Popups(), (std::vector<std::string>{"还款完成！", "您没有任何贷款！"}));
     EXPECT_EQ(Funds(), 1100000);

@@ -111,8 +111,8 @@ TEST_F(HousingTest, BuildingTakesMoneyAndMaterialsOrRefusesTheFirstShortfall)
     for (const Case& c : cases) {
         SetStock(c.cement, c.brick, c.steel);
         SetFunds(c.funds);
-        AskNewProject(1);
-        Run("confirm");
+        AskNewProject(1);   // refused at the button: no question
+        EXPECT_EQ(Question(), "");
         EXPECT_EQ(Popups(), std::vector<std::string>{c.refusal});
         EXPECT_TRUE(housing().房产列表.empty());
         EXPECT_EQ(Funds(), c.funds);

@@ -141,7 +141,7 @@ TEST_F(TradingTest, ButtonsAndConfirmationsRefuseWithTheirTexts)
         EXPECT_EQ(Question(), "") << c.script;
     }
 
-    // The sale question opens without looking at the cooldown or the holding.
+    // Funds, the cooldown and the holding refuse at the button (and again at the answer).
     SetFunds(5065);
     EXPECT_EQ(BuyStock(100), "买入完成！\n");
     EXPECT_EQ(player().获取公司资金(), 0);
@@ -157,6 +157,7 @@ TEST_F(TradingTest, TheQuestionsNameThePriceAndTheQuantity)
     OpenStock(1, 50.65);
     Run("set GuShiManager.股市详情界面_股票输入框 100\ncall GuShiManager.股市详情_购买");
     EXPECT_EQ(Question(), "您确定要以<color=blue>￥5065</color>的价格买入<color=blue>100</color>股吗？\r\n(请以实际交易时的股价为准)");
+    stock(1).持仓数 = 100;
     Run("cancel\ncall GuShiManager.股市详情_抛售");
     EXPECT_EQ(Question(), "您确定要以<color=blue>￥4914</color>的价格(已扣除手续费3%)卖出<color=blue>100</color>股吗？\r\n"
                           "(请以实际交易时的股价为准)");
@@ -254,7 +255,8 @@ TEST_F(TradingTest, TheAccountStandsOverTheListAndNoTradeHappensWithoutIt)
     SetFunds(999999);
     Run("call JiJinManager.控制基金界面显示");
     EXPECT_EQ(Run("shown JiJinManager.基金开户界面"), "1\n");
-    EXPECT_EQ(Run("call JiJinManager.基金开户_开户\nconfirm\npopups"), "资金不足！\n");
+    EXPECT_EQ(Run("call JiJinManager.基金开户_开户\npopups"), "资金不足！\n");   // at the button
+    EXPECT_EQ(Question(), "");
     EXPECT_FALSE(player().获取公司基金开户状态());
 }
 
@@ -287,7 +289,8 @@ TEST_F(TradingTest, FundsTradeLikeStocksWithTheirOwnTextsAndAFiveDayCooldown)
     EXPECT_EQ(Question(), "您确定要以<color=blue>￥5001</color>的价格买入此基金*<color=blue>100</color>吗？\r\n(请以实际交易为准)");
     EXPECT_EQ(Run("confirm\npopups"), "买入完成！\n");
     EXPECT_EQ(fund(1).冷却天数, 5);
-    EXPECT_EQ(Run("call JiJinManager.基金详情_抛售\nconfirm\npopups"), "还有5天可卖出！\n");
+    EXPECT_EQ(Run("call JiJinManager.基金详情_抛售\npopups"), "还有5天可卖出！\n");   // at the button
+    EXPECT_EQ(Question(), "");
     Run("set JiJinManager.基金详情界面_基金输入框 0\ncall JiJinManager.基金详情_抛售");
     EXPECT_EQ(Run("popups"), "请输入基金数！\n");
 

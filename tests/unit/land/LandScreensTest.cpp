@@ -27,11 +27,12 @@ protected:
         driver().audio().TakeEffects();
     }
     void ClickPlot(int id) { Run("row TuDiManager.地皮管理列表父物体 " + std::to_string(id)); }
-    // Plot `id` bought through the screens (its city's plot list must be open).
+    // Plot `id` bought through the screens (its city's plot list must be open); a purchase
+    // refused at the click asks nothing.
     void Buy(int id)
     {
         ClickPlot(id);
-        Run("confirm");
+        if (!Question().empty()) Run("confirm");
     }
     int CheapestPlot(int city)
     {
@@ -132,7 +133,8 @@ TEST_F(LandScreensTest, FundsEqualToThePriceSufficeOneYuanLessDoesNot)
     OpenPlots(3);
     const int a = 21, b = 22;
     SetFunds(land().获取土地价格(a) - 1);
-    Buy(a);
+    ClickPlot(a);
+    EXPECT_EQ(Question(), "");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(land().获取土地归属序号(a), 0);
     EXPECT_EQ(player().获取公司资金(), land().获取土地价格(a) - 1);
@@ -175,6 +177,7 @@ TEST_F(LandScreensTest, ARivalsPlotOnlyTellsWhoseItIs)
 TEST_F(LandScreensTest, APurchaseConfirmedLateActsOnlyOnAStillFreePlot)
 {
     NewGame();
+    SetFunds(100000000);   // every question is asked: funds refuse at the click
     OpenPlots(1);
     const int64_t funds = player().获取公司资金();
     ClickPlot(4);
@@ -406,14 +409,17 @@ TEST_F(LandScreensTest, ADonationIsCheckedAgainWhenConfirmedForTheAmountAsked)
     EXPECT_EQ(Run("text TuDiManager.城市捐献界面_内容显示"), Run("text TuDiManager.城市选择界面_内容显示"));
     const int prosperity = land().获取城市繁荣度(1);
     Run("set TuDiManager.城市捐献界面_数额输入框 3000000\ncall TuDiManager.城市捐献界面_捐献");
-    Popups();
-    Run("confirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});   // at the button
+    EXPECT_EQ(Question(), "");
 
     // Emptying the field while the question is open does not change the amount it asked about.
-    Run("call TuDiManager.城市捐献界面_捐献\nset TuDiManager.城市捐献界面_数额输入框 \nconfirm");
+    Run("set TuDiManager.城市捐献界面_数额输入框 1500000\ncall TuDiManager.城市捐献界面_捐献");
+    Run("set TuDiManager.城市捐献界面_数额输入框 ");
+    SetFunds(1499999);
+    Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
-    EXPECT_EQ(player().获取公司资金(), 2000000);
+    EXPECT_EQ(player().获取公司资金(), 1499999);
+    SetFunds(2000000);
     EXPECT_EQ(land().获取城市繁荣度(1), prosperity);
     EXPECT_EQ(player().获取月其他支出(), Decimal(0));
 
@@ -466,7 +472,15 @@ TEST_F(CityRenameTest, PaidRenameCostsOneHundredMillion)
 {
     OpenRename();
     Run("set TuDiManager.城市更名界面_更名输入框 新北庄\ncall TuDiManager.城市更名界面_更名");
+    EXPECT_EQ(Question(), "");   // refused at the button
+    EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
+    EXPECT_EQ(land().获取城市名称(4), "北庄");
+
+    // Funds spent while the question is open are refused at the answer.
+    SetFunds(100000000);
+    Run("call TuDiManager.城市更名界面_更名");
     EXPECT_EQ(Question(), "您确定要花费<color=blue>￥1亿</color>将城市名称更改为<color=blue>新北庄</color>吗？");
+    SetFunds(99999999);
     Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"资金不足！"});
     EXPECT_EQ(land().获取城市名称(4), "北庄");

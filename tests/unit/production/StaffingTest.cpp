@@ -205,9 +205,8 @@ TEST_F(StaffingTest, PremiumHireWithNoHiresLeftRequestsNoAdvertisement)
 {
     player().设置高级雇佣次数(0);
     OpenPanel(1);
-    Press("高级雇佣");
-    Run("confirm");
-    EXPECT_EQ(Popups(), std::vector<std::string>{"高级雇佣次数不足！"});
+    EXPECT_EQ(Press("高级雇佣"), "高级雇佣次数不足！");   // refused at the button: no question
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
     EXPECT_EQ(Run("ads"), "");
     EXPECT_TRUE(data().人员列表.empty());
 }

@@ -4,6 +4,7 @@
 #include "save/FinanceHistory.h"
 
 #include <fstream>
+#include <functional>
 
 namespace qm::test {
 namespace {
@@ -54,6 +55,40 @@ TEST_F(FinanceHistoryTest, EveryMonthEndIsKeptAndTravelsBesideTheSlot)
     EXPECT_EQ(Months().size(), 1u);
     Run("load 1\nconfirm");
     EXPECT_EQ(FinanceHistory::Encode(Months()), FinanceHistory::Encode(kept));
+}
+
+// Each write holds every month so far, whether months were added, another slot's history was
+// loaded or a new game began since the last write.
+TEST_F(FinanceHistoryTest, EachWriteHoldsEveryMonthSoFar)
+{
+    NewGameWithoutAutosave();
+    auto written = [&](int slot) {
+        std::ifstream in(HistoryPath(slot), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto playTo = [&](int month) {
+        while (date().月 != month) Run("hours 24");
+    };
+    const std::function<void()> steps[] = {
+        [&] { playTo(3); },
+        [&] { playTo(6); },
+        [&] {
+            Run("call SheZhiManager.设置界面_我要SL\nconfirm");
+            NewGameWithoutAutosave("xyz");
+            player().设置月经营收入(Decimal(777));
+            playTo(3);
+        },
+        [&] { Run("load 2\nconfirm"); },   // more months than the last write, of another game
+        [] {},
+        [&] { playTo(date().月 % 12 + 1); },
+    };
+    int slot = 1;
+    for (const auto& step : steps) {
+        step();
+        Run("save " + std::to_string(slot));
+        EXPECT_EQ(written(slot), FinanceHistory::Encode(Months())) << "slot " << slot;
+        slot = slot % 3 + 1;
+    }
 }
 
 TEST_F(FinanceHistoryTest, ASlotWithoutAUsableHistoryStartsOne)

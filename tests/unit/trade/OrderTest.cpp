@@ -170,8 +170,14 @@ TEST_F(OrderTest, AcceptingDeliversTheWholeQuantityOrNothing)
               "\\r\\n订单剩余期限:<color=blue>60</color>天\\r\\n物品参考单价:<color=blue>￥10</color>"
               "\\r\\n物品仓库数量:<color=blue>4999</color>\n");
 
+    // Refused at the button, and at the answer when the stock fell short after the question.
+    Run("call DingDanManager.订单详情界面_同意");
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
+    EXPECT_EQ(Popups(), std::vector<std::string>{"仓库物品数量不足！"});
+    items().增加物品(物品序号::水稻, 1);
     Run("call DingDanManager.订单详情界面_同意");
     EXPECT_EQ(game().screen().Canvas().Dialogs()[0].question, "您确定要同意此订单交易吗？");
+    items().扣除物品(物品序号::水稻, 1);
     Run("confirm");
     EXPECT_EQ(Popups(), std::vector<std::string>{"仓库物品数量不足！"});
     EXPECT_EQ(item(物品序号::水稻).数量, 4999);
@@ -218,8 +224,9 @@ TEST_F(OrderTest, AGoneOrderCannotBeAcceptedOrRejectedTwice)
     EXPECT_EQ(player().获取公司资金(), 2000000 + 60000);
 
     GameUIManager::Instance->统一序号 = 1;
-    Run("call DingDanManager.控制订单详情界面显示\ncall DingDanManager.订单详情界面_拒绝\nconfirm");
+    Run("call DingDanManager.控制订单详情界面显示\ncall DingDanManager.订单详情界面_拒绝");
     EXPECT_EQ(Popups(), std::vector<std::string>{"此订单已不存在！"});
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
 }
 
 TEST_F(OrderTest, AControlledGoodCannotBeDelivered)
@@ -228,8 +235,9 @@ TEST_F(OrderTest, AControlledGoodCannotBeDelivered)
     item(物品序号::钻石).数量 = 100;
     player().新增管制(物品序号::钻石);
     OpenOrder(1);
-    Run("call DingDanManager.订单详情界面_同意\nconfirm");
+    Run("call DingDanManager.订单详情界面_同意");
     EXPECT_EQ(Popups(), std::vector<std::string>{"此物品正在管制中！"});
+    EXPECT_TRUE(game().screen().Canvas().Dialogs().empty());
     EXPECT_EQ(item(物品序号::钻石).数量, 100);
     EXPECT_NE(orders().查找订单(1), nullptr);
 }
