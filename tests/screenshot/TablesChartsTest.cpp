@@ -10,6 +10,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "trade/CangKuManager.h"
 
 #include <algorithm>
@@ -217,6 +218,28 @@ TEST_F(LiveListTest, HeaderFiguresAndTheCloseIconExplainThemselvesOnHover)
     EXPECT_EQ(Drawn().tooltipText, "关闭（Esc）");
     Shot("tooltip_close");
     EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
+TEST_F(LiveListTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示");
+    ShengChanData& data = *ShengChanData::Instance;
+    const int type = ShengChanManager::Instance->生产线中控类型选择框->value + 1;
+    data.新增生产线("钢厂", 1, type);
+    data.新增生产线("闲线", 1, type);
+    生产线属性& steel = data.生产线列表[data.生产线列表.size() - 2];
+    steel.生产物品 = 28;   // 钢: 铁*1 煤炭*1, none in stock
+    steel.状态 = true;
+    Run("call ShengChanManager.控制生产线中控界面显示");
+    Frames(3);
+    ASSERT_EQ(Drawn().starving.size(), 1u);   // the stopped line lacks nothing
+    EXPECT_EQ(Drawn().starving.at(steel.序号), "缺少铁：每批需1，库存0");
+    Shot("starving_line");
+    for (auto& item : data.物品列表)
+        if (item.名称 == "铁" || item.名称 == "煤炭") item.数量 = 5;
+    Frames(2);
+    EXPECT_TRUE(Drawn().starving.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,

@@ -49,6 +49,7 @@ struct DrawnItems {
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
     std::string tooltipText;           // the window's own tooltip shown, if any
+    std::map<int, std::string> starving;   // line ids marked as lacking an input, and what they lack
     int rowsDrawn = 0;
     // The desktop layout's parts, when it is shown.
     ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
@@ -155,6 +156,8 @@ private:
     // The last item's tooltip when the pointer rests on it: header figures in full, icons.
     void TooltipOf(const ui::Widget& w);
     void CloseTooltip();
+    // A line list's row of a running line that lacks an input: marked, and why on hover.
+    void MarkStarvingLine(const ui::ListContainer& list, int lineId, ImVec2 rowMin, ImVec2 rowMax);
 
     // System canvas and advertisements.
     void DrawCanvas();
