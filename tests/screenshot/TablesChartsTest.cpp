@@ -242,6 +242,24 @@ TEST_F(LiveListTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
     EXPECT_TRUE(Drawn().starving.empty());
 }
 
+TEST_F(LiveListTest, ASalePricedAboveItsCeilingIsShownAsOneThatCannotSell)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CangKuManager.控制仓库界面显示");
+    auto& item = ShengChanData::Instance->物品列表.front();
+    const int ceiling = CangKuManager::返回出售价格上限(item.价格, item.物品类型);
+    item.出售状态 = true;
+    item.出售出价 = ceiling;
+    Run("row CangKuManager.仓库列表父物体 " + std::to_string(item.序号));
+    const ui::Text& detail = *CangKuManager::Instance->仓库详情界面_内容显示;
+    EXPECT_EQ(sdl::ExtraDetailRows(detail), "\r\n出售价格上限:<color=blue>" + std::to_string(ceiling) + "</color>");
+    item.出售出价 = ceiling + 1;
+    EXPECT_NE(sdl::ExtraDetailRows(detail).find("无法售出:<color=red>出售单价高于上限</color>"), std::string::npos);
+    Frames(3);
+    Shot("sale_above_ceiling");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,
                          ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1366, 768},
                                            std::pair<int, int>{1920, 1080}));

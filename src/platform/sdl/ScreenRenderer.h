@@ -62,6 +62,9 @@ struct DrawnItems {
 
 // Texts of the window's own tooltips.
 std::vector<std::string> TooltipTexts();
+// Rows the view adds to a detail text (the warehouse detail's sale ceiling), or empty.
+std::string ExtraDetailRows(const ui::Text& text);
+std::vector<std::string> SaleMarkTexts();
 
 // Column widths for a table `avail` wide from the widths of the columns' contents.
 std::vector<float> FitColumns(std::vector<float> content, float avail);
