@@ -54,7 +54,6 @@ std::optional<std::string> 日期不可用原因(const SaveRecordView& record)
     if (!dates || dates->list->Size() != 1) return "the save must hold exactly one date record";
     const RecordSchema& s = dates->list->Schema();
     auto field = [&](const char* name) { return std::get<int32_t>(dates->list->Get(0, s.FieldIndex(name))); };
-    const int year = field("年"), month = field("月"), day = field("日"), hour = field("时");
     if (!TimeData::是否可存日期({field("年"), field("月"), field("日"), field("时")})) return "the save's date is not a valid date";
     return std::nullopt;
 }

@@ -476,8 +476,11 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
                 Click(Drawn().confirmButtons.at(game().screen().Canvas().Dialogs().back().id).Centre());
             EXPECT_FALSE(card->Shown()) << card->Name();
         }
-        for (ui::Panel* card : desk.cards)   // every card in view; one under its detail is not drawn
-            if (Drawn().widgets.count(card)) EXPECT_TRUE(Inside(RectOf(card), D().workArea)) << card->Name();
+        for (ui::Panel* card : desk.cards) {   // every card in view; one under its detail is not drawn
+            if (Drawn().widgets.count(card)) {
+                EXPECT_TRUE(Inside(RectOf(card), D().workArea)) << card->Name();
+            }
+        }
         const std::string funds = "￥" + PlayerData::Instance->返回资金简写(PlayerData::Instance->获取公司资金());
         ASSERT_FALSE(desk.dashboard.empty());
         EXPECT_NE(desk.dashboard.front().figures.front().value.find(funds), std::string::npos) << "stale dashboard";

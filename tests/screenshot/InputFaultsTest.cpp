@@ -106,6 +106,9 @@ TEST_F(InputFaultsTest, TheSecondClickOfADoubleClickDoesNotPressAButtonThatOpene
     build.Handler("打开", [second] { second->Show(); });
     ui::Button* open = build.ButtonTo(first, "打开", "打开");
     first->Show();
+    // Real time passes between frames: a wide double-click time keeps the two presses one
+    // double-click on a loaded machine too.
+    ImGui::GetIO().MouseDoubleClickTime = 2.0f;
     Frames(3);
     // However slowly this machine draws, the two presses count as one double-click.
     ImGui::GetIO().MouseDoubleClickTime = 60;

@@ -234,6 +234,14 @@ ui::Button* ScreenRenderer::SubmitButtonFor(const ui::InputField& field) const
     return found;
 }
 
+void ScreenRenderer::DeferClose(ui::Panel* card)
+{
+    // The card's close control: its close handler (its toggle), or hiding it when it has none.
+    Defer([this, card] {
+        if (!registry_.Call(card->closeHandler)) card->Hide();
+    });
+}
+
 void ScreenRenderer::TrackClicks()
 {
     ++frame_;
@@ -253,14 +261,6 @@ bool ScreenRenderer::TakesClick(const void* key, bool clicked)
     a.lastFrame = frame_;
     if (ImGui::IsItemActivated()) a.pressRefused = lastClickDouble_ && previousClick_ < a.since;
     return clicked && !a.pressRefused;
-}
-
-void ScreenRenderer::DeferClose(ui::Panel* card)
-{
-    // The card's close control: its close handler (its toggle), or hiding it when it has none.
-    Defer([this, card] {
-        if (!registry_.Call(card->closeHandler)) card->Hide();
-    });
 }
 
 void ScreenRenderer::DeferClick(ui::Button* button)

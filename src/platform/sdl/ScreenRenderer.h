@@ -211,11 +211,11 @@ private:
     ui::Button* HeaderButton(const std::string& handlerSuffix) const;
     ui::Button* SubmitButtonFor(const ui::InputField& field) const;
     void DeferClick(ui::Button* button);
+    void DeferClose(ui::Panel* card);
     // Whether the last item's click counts: not the second press of a double-click whose
     // first press came before the item appeared (a card or question that opened under it).
     bool TakesClick(const void* key, bool clicked);
     void TrackClicks();
-    void DeferClose(ui::Panel* card);
 
     ui::Screen& screen_;
     Registry& registry_;
