@@ -99,6 +99,15 @@ protected:
         Key(key, false);
         Frames(3);
     }
+    void Wheel(ImVec2 at, int steps)
+    {
+        MoveTo(at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = steps;
+        Send(e);
+        Frames(2);
+    }
     void Drag(ImVec2 from, ImVec2 to)
     {
         MoveTo(from);
@@ -164,15 +173,7 @@ TEST_F(DesktopLayoutTest, ThreeCardsSideBySideWithTheDashboard)
         EXPECT_GT(inView, 8) << "the dashboard is hidden";
         EXPECT_GT(CountDark(shot, D().statusBar).dark, 300);
         EXPECT_GT(CountDark(shot, D().logDock).dark, 300);
-        MoveTo(band.Centre());
-        for (int turn = 0; turn < 12; ++turn) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -5;
-            Send(e);
-            Frames(1);
-        }
-        Frames(2);
+        for (int turn = 0; turn < 12; ++turn) Wheel(band.Centre(), -5);
         const auto [lastHandler, last] = D().dashboardFigures.back();
         EXPECT_TRUE(Inside(last, D().dashboard) && Inside(last, window)) << "the last figure is out of reach";
         const size_t open = front().Renderer().Desk().cards.size();
@@ -473,12 +474,7 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
             break;
         case 7: {   // the warehouse list scrolled down a little
             if (!Drawn().widgets.count(warehouseList)) break;
-            MoveTo(RectOf(warehouseList).Centre());
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -2;
-            Send(e);
-            Frames(2);
+            Wheel(RectOf(warehouseList).Centre(), -2);
             break;
         }
         case 9:   // the line's detail forward, and back from the warehouse's detail to the warehouse
