@@ -238,9 +238,7 @@ void ScreenRenderer::DrawDashboard(bool input)
     }
     // The tiles fill the stretch beside the cards, in as many columns as fit there, in
     // reading order; what the columns cannot hold scrolls, so no figure is behind a card.
-    const ScreenRect band = DashboardBand();
-    BeginDock("##dashboard", band, input, Theme::ScreenBackground(), true);
-    drawn_.dashboard = band;
+    ScreenRect band = DashboardBand();
     const ImGuiStyle& style = ImGui::GetStyle();
     const float gap = 12 * scale_, pad = 10 * scale_;
     const float tileWidth = DashboardTileWidth();
@@ -257,10 +255,15 @@ void ScreenRenderer::DrawDashboard(bool input)
         for (size_t s = 0; s < tiles.size(); ++s) h[placed[s]] += tiles[s] + gap;
         return h.empty() ? 0.0f : *std::max_element(h.begin(), h.end()) - gap;
     };
-    if (tallest(columnOf) > tall) {   // a scrollbar takes its width
+    const bool scrolls = tallest(columnOf) > tall;
+    if (scrolls) {   // a scrollbar takes its width
         columns = columnsFor(band.max.x - band.min.x - gap - style.ScrollbarSize);
         columnOf = PackTiles(tiles, columns, tall, gap);
     }
+    // The scrollbar beside the last column.
+    band.max.x = std::min(band.max.x, band.min.x + gap + columns * (tileWidth + gap) + (scrolls ? style.ScrollbarSize : 0));
+    BeginDock("##dashboard", band, input, Theme::ScreenBackground(), true);
+    drawn_.dashboard = band;
     // The tiles' top is the cards' (their margin), so none peeks above a card.
     const ImVec2 origin(band.min.x + gap, band.min.y + gap - ImGui::GetScrollY());
     std::vector<float> heights(columns, 0);
