@@ -32,6 +32,7 @@ BankManager::BankManager(GameContext& game) : ui_(game.registry(), game.screen()
 void BankManager::构建银行界面()
 {
     银行界面 = ui_.Screen("银行界面", "银行", QM_HANDLER(控制银行界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 100, "银行", "控制银行界面显示", ui::Icon::Bank);
     银行界面->stopsClock = true;
     ui_.ButtonTo(银行界面, "存取款", QM_HANDLER(控制存取款界面显示));
     ui_.ButtonTo(银行界面, "贷款", QM_HANDLER(控制贷款界面显示));

@@ -31,13 +31,14 @@ GameUIManager::GameUIManager(GameContext& game) : game_(game), ui_(game.registry
     ui_.Label(开始界面, "", "《" + product + "》")->heading = true;
     开始界面版本显示 = ui_.Label(开始界面, "开始界面版本显示", "版本号:<color=blue>" + version + "</color>(测试版)");
     开始界面_按钮区 = ui_.Area(开始界面, "开始界面_按钮区");
-    ui_.ButtonTo(开始界面_按钮区, "创建企业", QM_HANDLER(控制角色创建界面显示));
+    game.screen().设置菜单界面(ui::菜单::开始, 开始界面_按钮区);
+    ui_.ButtonTo(开始界面_按钮区, "创建企业", QM_HANDLER(控制角色创建界面显示))->icon = ui::Icon::Plus;
     // The store login binds this button when the build requires a login.
     开始界面_登录按钮显示 = ui_.ButtonTo(开始界面_按钮区, "登录", "", "开始界面_登录按钮显示");
     开始界面_登录按钮显示->visible = false;
-    ui_.ButtonTo(开始界面_按钮区, "关于游戏", QM_HANDLER(控制关于游戏界面显示));
-    ui_.ButtonTo(开始界面_按钮区, "加入官方群", QM_HANDLER(控制加群界面显示));
-    ui_.ButtonTo(开始界面_按钮区, "退出游戏", QM_HANDLER(退出游戏));
+    ui_.ButtonTo(开始界面_按钮区, "关于游戏", QM_HANDLER(控制关于游戏界面显示))->icon = ui::Icon::Info;
+    ui_.ButtonTo(开始界面_按钮区, "加入官方群", QM_HANDLER(控制加群界面显示))->icon = ui::Icon::Users;
+    ui_.ButtonTo(开始界面_按钮区, "退出游戏", QM_HANDLER(退出游戏))->icon = ui::Icon::SignOut;
 
     角色创建界面 = ui_.Screen("角色创建界面", "创建企业", QM_HANDLER(控制角色创建界面显示));
     ui_.Label(角色创建界面, "", "企业名称");
@@ -63,7 +64,8 @@ GameUIManager::GameUIManager(GameContext& game) : game_(game), ui_(game.registry
     游戏界面_日志内容显示 = ui_.Label(游戏主界面, "游戏界面_日志内容显示", 主界面日志默认内容);
     游戏界面_日志滑动条 = ui_.Scroll(游戏主界面, "游戏界面_日志滑动条", 游戏界面_日志内容显示);
     游戏主界面_导航 = ui_.Area(游戏主界面, "游戏主界面_导航");
-    ui_.ButtonTo(游戏主界面_导航, "日志", QM_HANDLER(控制日志历史界面显示));
+    game.screen().设置菜单界面(ui::菜单::导航, 游戏主界面_导航);
+    ui_.ButtonTo(游戏主界面_导航, "日志", QM_HANDLER(控制日志历史界面显示))->icon = ui::Icon::History;
     游戏界面版本显示 = ui_.Label(游戏主界面, "游戏界面版本显示",
                                  "《<color=blue>" + product + "</color>》版本号:<color=blue>" + version +
                                      "</color>(测试版)");

@@ -16,8 +16,10 @@ TimeManager::TimeManager(GameContext& game) : game_(game), ui_(game.registry(), 
     ui::Panel* header = GameUIManager::Instance->游戏主界面_头部;
     // The controls come first so that they keep their place while the date text grows.
     游戏主界面_时间流逝速度显示 = ui_.ButtonTo(header, "2.0X", QM_HANDLER(切换时间速度), "游戏主界面_时间流逝速度显示");
+    游戏主界面_时间流逝速度显示->icon = ui::Icon::Forward;
     游戏主界面_时间流逝状态图案显示 = ui_.Picture(header, "游戏主界面_时间流逝状态图案显示", 16, 16);
     游戏主界面_时间流逝状态显示 = ui_.ButtonTo(header, "暂停", QM_HANDLER(控制时间流逝状态), "游戏主界面_时间流逝状态显示");
+    游戏主界面_时间流逝状态显示->icon = ui::Icon::Pause;
     游戏主界面_日期显示 = ui_.Label(header, "PlayerManager.游戏主界面_日期显示");
 
     ui_.Handler(QM_HANDLER(暂停时间流逝));
@@ -84,6 +86,7 @@ void TimeManager::刷新日期显示()
     游戏主界面_时间流逝状态图案显示->picture =
         是否暂停状态 ? 游戏主界面_时间流逝状态流逝素材 : 游戏主界面_时间流逝状态暂停素材;
     游戏主界面_时间流逝状态显示->caption = 是否暂停状态 ? "继续" : "暂停";
+    游戏主界面_时间流逝状态显示->icon = 是否暂停状态 ? ui::Icon::Play : ui::Icon::Pause;
 }
 
 } // namespace qm

@@ -67,6 +67,7 @@ GroupManager::GroupManager(GameContext& game) : ui_(game.registry(), game.screen
 void GroupManager::构建企业界面()
 {
     企业界面 = ui_.Screen("企业界面", "企业", QM_HANDLER(控制企业界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 10, "企业", "控制企业界面显示", ui::Icon::Building);
     企业界面_名称显示 = ui_.Label(企业界面, "企业界面_名称显示");
     企业界面_等级显示 = ui_.Label(企业界面, "企业界面_等级显示");
     企业界面_财务显示 = ui_.Label(企业界面, "企业界面_财务显示");

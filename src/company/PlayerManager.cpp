@@ -17,6 +17,9 @@ PlayerManager::PlayerManager(GameContext& game) : game_(game), ui_(game.registry
     游戏主界面_企业资金显示 = ui_.Label(header, "游戏主界面_企业资金显示");
 
     管理界面 = ui_.Screen("管理界面", "菜单", QM_HANDLER(控制管理界面显示));
+    game.screen().设置菜单界面(ui::菜单::主菜单, 管理界面);
+    ui_.MenuEntry(ui::菜单::导航, 20, "菜单", "控制管理界面显示", ui::Icon::Bars);
+    ui_.MenuEntry(ui::菜单::导航, 30, "每月礼包", "游戏主界面_领取广告奖励", ui::Icon::Gift);
     构建破产界面();
     构建礼包界面();
 }

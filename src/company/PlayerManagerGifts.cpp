@@ -22,6 +22,7 @@ constexpr int64_t kGiftCodeAmount = 300000;
 void PlayerManager::构建礼包界面()
 {
     礼包兑换界面 = ui_.Screen("礼包兑换界面", "礼包码兑换", QM_HANDLER(控制礼包兑换界面显示));
+    ui_.MenuEntry(ui::菜单::主菜单, 40, "礼包码", "控制礼包兑换界面显示", ui::Icon::Tag);
     ui_.Label(礼包兑换界面, "", "输入礼包码领取游戏礼包，每个礼包码每局游戏可兑换一次。");
     礼包兑换界面_礼包码输入框 = ui_.Input(礼包兑换界面, "礼包兑换界面_礼包码输入框", "请输入礼包码");
     ui_.ButtonTo(礼包兑换界面, "兑换", QM_HANDLER(游戏礼包_确定激活));

@@ -21,6 +21,7 @@ bool 已开户() { return PlayerData::Instance->获取公司股市开户状态()
 GuShiManager::GuShiManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "GuShiManager")
 {
     股市界面 = ui_.Screen("股市界面", "股市", QM_HANDLER(控制股市界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 110, "股市", "控制股市界面显示", ui::Icon::BarChart);
     // The account box stands over the list until an account is opened.
     股市开户界面 = ui_.Area(股市界面, "股市开户界面", "股票账户");
     ui_.Label(股市开户界面, "", "开户后即可买卖股票，开户费用" + Blue("￥100万") + "。");
@@ -173,13 +174,7 @@ void GuShiManager::刷新股市详情界面UI显示()
 
 void GuShiManager::股市详情_购买()
 {
-    const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
-    if (!q) return;
-    const int id = 预操作股市号;
-    const int quantity = *q;
-    const 玩家操作 操作([=, this] { return 购买检查(id, quantity); });
-    if (!操作) return;
-    操作.询问(invest::股市持仓::购买问题(id, quantity), [this, id, quantity] { 股市详情_购买逻辑(id, quantity); });
+    invest::股市持仓::询问购买(预操作股市号, 股市详情界面_股票输入框->text, [this](int id, int 数量) { 股市详情_购买逻辑(id, 数量); });
 }
 
 void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
@@ -191,13 +186,7 @@ void GuShiManager::股市详情_购买逻辑(int 股市序号, int 数量)
 
 void GuShiManager::股市详情_抛售()
 {
-    const std::optional<int> q = invest::读取输入数量(股市详情界面_股票输入框->text);
-    if (!q) return;
-    const int id = 预操作股市号;
-    const int quantity = *q;
-    const 玩家操作 操作([=, this] { return 抛售检查(id, quantity); });
-    if (!操作) return;
-    操作.询问(invest::股市持仓::抛售问题(id, quantity), [this, id, quantity] { 股市详情_抛售逻辑(id, quantity); });
+    invest::股市持仓::询问抛售(预操作股市号, 股市详情界面_股票输入框->text, [this](int id, int 数量) { 股市详情_抛售逻辑(id, 数量); });
 }
 
 void GuShiManager::股市详情_抛售逻辑(int 股市序号, int 数量)

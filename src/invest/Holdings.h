@@ -3,12 +3,15 @@
 // purchase and a sale, and the texts of their questions. A traits type names the data
 // singleton, the record, its price field, the account switch and the texts; the managers'
 // handlers forward to these in one line.
+#include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/Refusal.h"
 #include "core/RichText.h"
 #include "invest/GuShiData.h"
 #include "invest/InvestRules.h"
 #include "invest/JiJinData.h"
+
+#include <optional>
 
 #include <string>
 
@@ -64,6 +67,19 @@ struct 持仓 {
                Traits::卖出问题(数量);
     }
 
+    // The buy and sell buttons: the typed quantity, the check, the question; `逻辑`(序号, 数量)
+    // acts at the answer once the check passed again.
+    template <class Act>
+    static void 询问购买(int 序号, const std::string& 数量文本, Act 逻辑)
+    {
+        询问(序号, 数量文本, 购买检查, 购买问题, 逻辑);
+    }
+    template <class Act>
+    static void 询问抛售(int 序号, const std::string& 数量文本, Act 逻辑)
+    {
+        询问(序号, 数量文本, 抛售检查, 抛售问题, 逻辑);
+    }
+
     // The acts, once the check passed at the answer: at the price of that moment.
     static std::string 购买(int 序号, int 数量)
     {
@@ -71,6 +87,18 @@ struct 持仓 {
         PlayerData::Instance->扣除公司资金(返回成交金额(price, 数量), 投资支出);
         Traits::记入持仓(*Traits::Data::Instance, 序号, price, 数量);
         return "买入完成！";
+    }
+
+    template <class Act>
+    static void 询问(int 序号, const std::string& 数量文本, 拒绝原因 (*检查)(int, int), std::string (*问题)(int, int),
+                     Act 逻辑)
+    {
+        const std::optional<int> q = 读取输入数量(数量文本);
+        if (!q) return;
+        const int 数量 = *q;
+        const 玩家操作 操作([=] { return 检查(序号, 数量); });
+        if (!操作) return;
+        操作.询问(问题(序号, 数量), [=] { 逻辑(序号, 数量); });
     }
 
     static std::string 抛售(int 序号, int 数量)

@@ -48,6 +48,7 @@ std::string 返回预估收益详情显示(const 基金属性* f)
 JiJinManager::JiJinManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "JiJinManager")
 {
     基金界面 = ui_.Screen("基金界面", "基金", QM_HANDLER(控制基金界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 120, "基金", "控制基金界面显示", ui::Icon::PieChart);
     // The account box stands over the list until an account is opened.
     基金开户界面 = ui_.Area(基金界面, "基金开户界面", "基金账户");
     ui_.Label(基金开户界面, "", "开户后即可买卖基金，开户费用" + Blue("￥100万") + "。");
@@ -168,13 +169,7 @@ void JiJinManager::刷新基金详情界面UI显示()
 
 void JiJinManager::基金详情_购买()
 {
-    const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
-    if (!q) return;
-    const int id = 预操作基金号;
-    const int quantity = *q;
-    const 玩家操作 操作([=, this] { return 购买检查(id, quantity); });
-    if (!操作) return;
-    操作.询问(invest::基金持仓::购买问题(id, quantity), [this, id, quantity] { 基金详情_购买逻辑(id, quantity); });
+    invest::基金持仓::询问购买(预操作基金号, 基金详情界面_基金输入框->text, [this](int id, int 数量) { 基金详情_购买逻辑(id, 数量); });
 }
 
 void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
@@ -186,13 +181,7 @@ void JiJinManager::基金详情_购买逻辑(int 基金序号, int 数量)
 
 void JiJinManager::基金详情_抛售()
 {
-    const std::optional<int> q = invest::读取输入数量(基金详情界面_基金输入框->text);
-    if (!q) return;
-    const int id = 预操作基金号;
-    const int quantity = *q;
-    const 玩家操作 操作([=, this] { return 抛售检查(id, quantity); });
-    if (!操作) return;
-    操作.询问(invest::基金持仓::抛售问题(id, quantity), [this, id, quantity] { 基金详情_抛售逻辑(id, quantity); });
+    invest::基金持仓::询问抛售(预操作基金号, 基金详情界面_基金输入框->text, [this](int id, int 数量) { 基金详情_抛售逻辑(id, 数量); });
 }
 
 void JiJinManager::基金详情_抛售逻辑(int 基金序号, int 数量)

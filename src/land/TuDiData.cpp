@@ -74,14 +74,16 @@ void TuDiData::新增土地(const std::string& 名称, int 土地类型, int 等
     土地索引_.已追加(土地列表);
 }
 
-int64_t TuDiData::返回土地价格(int 等级, int 所在地序号)
+int64_t TuDiData::返回土地价格(int 等级, int 所在地序号) { return 返回土地价格(等级, 查找城市(所在地序号)); }
+
+int64_t TuDiData::返回土地价格(int 等级, const 城市属性* 城市)
 {
     const int U = Random::Instance->Range(50000, 55000);
     // 32-bit arithmetic, wrapping as the stored figures would in the original width.
     const uint32_t sum = static_cast<uint32_t>(U) * static_cast<uint32_t>(等级) +
-                         static_cast<uint32_t>(获取城市繁荣度(所在地序号)) * 10000u +
-                         static_cast<uint32_t>(获取城市人口(所在地序号)) * 50u +
-                         static_cast<uint32_t>(获取城市人均收入(所在地序号)) * 100u + 100000u;
+                         static_cast<uint32_t>(字段或默认(城市, &城市属性::繁荣度)) * 10000u +
+                         static_cast<uint32_t>(字段或默认(城市, &城市属性::人口)) * 50u +
+                         static_cast<uint32_t>(字段或默认(城市, &城市属性::平均收入)) * 100u + 100000u;
     return static_cast<int32_t>(sum);
 }
 

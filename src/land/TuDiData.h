@@ -80,6 +80,8 @@ public:
     // A plot of the given level in city `所在地序号` with the city's current figures; draws
     // the random factor.
     int64_t 返回土地价格(int 等级, int 所在地序号);
+    // The same with the city found (null: no city, its figures 0).
+    static int64_t 返回土地价格(int 等级, const 城市属性* 城市);
 
     // Cities.
     std::string 获取城市名称(int 序号) const;

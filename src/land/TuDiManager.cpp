@@ -22,6 +22,7 @@ TuDiManager::TuDiManager(GameContext& game) : game_(game), ui_(game.registry(), 
 void TuDiManager::构建城市界面()
 {
     城市界面 = ui_.Screen("城市界面", "城市", QM_HANDLER(控制城市界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 20, "城市", "控制城市界面显示", ui::Icon::Map);
     城市列表父物体 = ui_.List(城市界面, "城市列表父物体", 城市信息条预制体);
     城市列表父物体->rowAction = [this] { 控制城市选择界面显示(); };
 

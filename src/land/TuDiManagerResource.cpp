@@ -25,6 +25,7 @@ constexpr int kMaxTechnology = 5;
 void TuDiManager::构建资源地界面()
 {
     资源地界面 = ui_.Screen("资源地界面", "资源地", QM_HANDLER(控制资源地界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 130, "资源地", "控制资源地界面显示", ui::Icon::Diamond);
     资源地列表父物体 = ui_.List(资源地界面, "资源地列表父物体", 资源地信息条预制体);
     资源地列表父物体->rowAction = [this] { 控制资源地详情界面显示(); };
     ui::Panel* buttons = ui_.Area(资源地界面, "资源地界面_按钮区");

@@ -61,7 +61,7 @@ void TuDiManager::城市数值波动逻辑()
     if (TimeData::Instance->获取日() != 5) return;
     TuDiData& d = *TuDiData::Instance;
     for (城市属性& c : d.城市列表) 城市波动(c);
-    for (土地属性& t : d.土地列表) t.价格 = d.返回土地价格(t.等级, t.所在地序号);
+    for (土地属性& t : d.土地列表) t.价格 = TuDiData::返回土地价格(t.等级, d.查找城市(t.所在地序号));
 }
 
 void TuDiManager::企业地皮占领逻辑()

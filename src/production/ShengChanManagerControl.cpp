@@ -12,6 +12,7 @@ namespace qm {
 void ShengChanManager::构建生产线中控界面()
 {
     生产线中控界面 = ui_.Screen("生产线中控界面", "生产线中控", QM_HANDLER(控制生产线中控界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 30, "生产", "控制生产线中控界面显示", ui::Icon::Industry);
     生产线中控界面->stopsClock = true;
     生产线中控类型选择框 = ui_.Choice(生产线中控界面, "生产线中控类型选择框", 返回类型选项(""));
     生产线中控类型选择框->onChange.push_back([this] { 生成生产线中控列表(); });
@@ -33,6 +34,7 @@ void ShengChanManager::构建生产线中控界面()
 void ShengChanManager::构建生产线生产介绍界面()
 {
     生产线生产介绍界面 = ui_.Screen("生产线生产介绍界面", "产品介绍", QM_HANDLER(控制生产线生产介绍界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 90, "产品", "控制生产线生产介绍界面显示", ui::Icon::Cube);
     生产线生产介绍界面_生产类型选择框 =
         ui_.Choice(生产线生产介绍界面, "生产线生产介绍界面_生产类型选择框", 返回类型选项("全部"));
     生产线生产介绍界面_生产类型选择框->onChange.push_back([this] { 生成生产线生产介绍列表(); });

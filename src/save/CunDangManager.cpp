@@ -22,10 +22,14 @@ CunDangManager::CunDangManager(GameContext& game)
     : game_(game), files_(game.services().files), ui_(game.registry(), game.screen(), "CunDangManager")
 {
     存档界面 = ui_.Screen("存档界面", "保存存档", QM_HANDLER(控制存档界面显示));
+    ui_.MenuEntry(ui::菜单::主菜单, 10, "保存游戏", "游戏中存档", ui::Icon::Floppy);
+    ui_.MenuEntry(ui::菜单::主菜单, 20, "选择存档位", "控制存档界面显示", ui::Icon::Drive);
     存档界面->stopsClock = true;
     ui_.Label(存档界面, "", "选择一个存档位保存当前游戏，之后的存档与自动存档都将写入该档位。");
     存档界面_当前档位显示 = ui_.Label(存档界面, "存档界面_当前档位显示");
     读档界面 = ui_.Screen("读档界面", "读取存档", QM_HANDLER(控制读档界面显示));
+    ui_.MenuEntry(ui::菜单::主菜单, 30, "读取存档", "控制读档界面显示", ui::Icon::OpenFolder);
+    ui_.MenuEntry(ui::菜单::开始, 10, "读取存档", "控制读档界面显示", ui::Icon::OpenFolder);
     for (int slot = 1; slot <= 4; ++slot) {
         const std::string n = std::to_string(slot);
         ui::Panel* save = ui_.Area(存档界面, "写档_档位" + n);

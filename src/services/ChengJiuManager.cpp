@@ -36,6 +36,7 @@ const 成就条件* 查找条件(int 序号)
 ChengJiuManager::ChengJiuManager(GameContext& game) : game_(game), ui_(game.registry(), game.screen(), "ChengJiuManager")
 {
     成就界面 = ui_.Screen("成就界面", "成就", QM_HANDLER(控制成就界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 150, "成就", "控制成就界面显示", ui::Icon::Trophy);
     // A row only becomes the selected row; no detail screen opens.
     成就列表父物体 = ui_.List(成就界面, "成就列表父物体", 成就信息条预制体);
 }

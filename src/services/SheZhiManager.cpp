@@ -34,6 +34,7 @@ SheZhiManager::SheZhiManager(GameContext& game)
       ui_(game.registry(), game.screen(), "SheZhiManager")
 {
     设置界面 = ui_.Screen("设置界面", "设置", QM_HANDLER(控制设置界面显示));
+    ui_.MenuEntry(ui::菜单::主菜单, 50, "设置", "控制设置界面显示", ui::Icon::Cog);
     ui_.Label(设置界面, "", "音乐音量");
     设置界面_音乐音量滑动条 = ui_.Range(设置界面, "设置界面_音乐音量滑动条", 0, 1);
     ui_.Label(设置界面, "", "音效音量");

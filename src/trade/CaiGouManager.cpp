@@ -20,6 +20,7 @@ namespace qm {
 CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.screen(), "CaiGouManager")
 {
     采购界面 = ui_.Screen("采购界面", "采购", QM_HANDLER(控制采购界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 50, "采购", "控制采购界面显示", ui::Icon::Cart);
     采购列表父物体 = ui_.List(采购界面, "采购列表父物体", 采购信息条预制体);
     采购列表父物体->rowAction = [this] { 控制采购详情界面显示(); };
     ui_.ButtonTo(采购界面, "管制物品", QM_HANDLER(控制资源管制界面显示));
@@ -35,6 +36,7 @@ CaiGouManager::CaiGouManager(GameContext& game) : ui_(game.registry(), game.scre
     ui_.ButtonTo(buttons, "停止采购", QM_HANDLER(采购详情界面_停止采购));
 
     资源管制界面 = ui_.Screen("资源管制界面", "管制物品", QM_HANDLER(控制资源管制界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 80, "管制", "控制资源管制界面显示", ui::Icon::Lock);
     ui_.Label(资源管制界面, "", "以下资源本月正在管制中，暂停采购和卖出，每月10日更新。");
     资源管制列表父物体 = ui_.List(资源管制界面, "资源管制列表父物体", 资源管制信息条预制体);
 
@@ -130,15 +132,8 @@ void CaiGouManager::刷新采购详情界面UI显示()
 
 void CaiGouManager::采购详情界面_开始采购()
 {
-    const int id = 预操作采购号;
-    const 玩家操作 操作([=] { return 开始采购检查(id); });
-    if (!操作) return;
-    const auto 输入 = trade::读取挂单输入(采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
-                                          "请输入采购数量！", "请输入采购单价！");
-    if (!输入) return;
-    操作.询问("您确定要开始采购吗？", [this, id, 输入] {
-        采购详情界面_开始采购逻辑(id, 输入->数量, 输入->单价);
-    });
+    trade::采购挂单::询问开始(预操作采购号, 采购详情界面_采购数量输入框->text, 采购详情界面_采购价格输入框->text,
+                              [this](int id, int 数量, int 单价) { 采购详情界面_开始采购逻辑(id, 数量, 单价); });
 }
 
 void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 采购数量, int 采购出价)
@@ -150,10 +145,7 @@ void CaiGouManager::采购详情界面_开始采购逻辑(int 采购序号, int 
 
 void CaiGouManager::采购详情界面_停止采购()
 {
-    const int id = 预操作采购号;
-    const 玩家操作 操作([=] { return 停止采购检查(id); });
-    if (!操作) return;
-    操作.询问("您确定要停止采购吗？", [this, id] { 采购详情界面_停止采购逻辑(id); });
+    trade::采购挂单::询问停止(预操作采购号, [this](int id) { 采购详情界面_停止采购逻辑(id); });
 }
 
 void CaiGouManager::采购详情界面_停止采购逻辑(int 采购序号)

@@ -21,6 +21,7 @@ namespace qm {
 CangKuManager::CangKuManager(GameContext& game) : ui_(game.registry(), game.screen(), "CangKuManager")
 {
     仓库界面 = ui_.Screen("仓库界面", "仓库", QM_HANDLER(控制仓库界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 40, "仓库", "控制仓库界面显示", ui::Icon::Archive);
     仓库列表父物体 = ui_.List(仓库界面, "仓库列表父物体", 仓库信息条预制体);
     仓库列表父物体->rowAction = [this] { 控制仓库详情界面显示(); };
 
@@ -124,15 +125,8 @@ void CangKuManager::刷新仓库详情界面UI显示()
 
 void CangKuManager::仓库详情界面_开始出售()
 {
-    const int id = 预操作仓库号;
-    const 玩家操作 操作([=] { return 开始出售检查(id); });
-    if (!操作) return;
-    const auto 输入 = trade::读取挂单输入(仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
-                                          "请输入出售数量！", "请输入出售单价！");
-    if (!输入) return;
-    操作.询问("您确定要开始出售吗？", [this, id, 输入] {
-        仓库详情界面_开始出售逻辑(id, 输入->数量, 输入->单价);
-    });
+    trade::出售挂单::询问开始(预操作仓库号, 仓库详情界面_出售数量输入框->text, 仓库详情界面_出售价格输入框->text,
+                              [this](int id, int 数量, int 单价) { 仓库详情界面_开始出售逻辑(id, 数量, 单价); });
 }
 
 void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 出售数量, int 出售出价)
@@ -144,10 +138,7 @@ void CangKuManager::仓库详情界面_开始出售逻辑(int 物品序号, int 
 
 void CangKuManager::仓库详情界面_停止出售()
 {
-    const int id = 预操作仓库号;
-    const 玩家操作 操作([=] { return 停止出售检查(id); });
-    if (!操作) return;
-    操作.询问("您确定要停止出售吗？", [this, id] { 仓库详情界面_停止出售逻辑(id); });
+    trade::出售挂单::询问停止(预操作仓库号, [this](int id) { 仓库详情界面_停止出售逻辑(id); });
 }
 
 void CangKuManager::仓库详情界面_停止出售逻辑(int 物品序号)

@@ -18,6 +18,7 @@ namespace qm {
 DingDanManager::DingDanManager(GameContext& game) : ui_(game.registry(), game.screen(), "DingDanManager")
 {
     订单界面 = ui_.Screen("订单界面", "订单", QM_HANDLER(控制订单界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 60, "订单", "控制订单界面显示", ui::Icon::FileText);
     订单界面->stopsClock = true;
     订单列表父物体 = ui_.List(订单界面, "订单列表父物体", 订单信息条预制体);
     订单列表父物体->rowAction = [this] { 控制订单详情界面显示(); };

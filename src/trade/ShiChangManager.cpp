@@ -9,6 +9,7 @@ namespace qm {
 ShiChangManager::ShiChangManager(GameContext& game) : ui_(game.registry(), game.screen(), "ShiChangManager")
 {
     市场界面 = ui_.Screen("市场界面", "市场", QM_HANDLER(控制市场界面显示));
+    ui_.MenuEntry(ui::菜单::管理, 70, "市场", "控制市场界面显示", ui::Icon::LineChart);
     ui_.Label(市场界面, "", "市场参考价格，仓库出售定价需贴近参考价格。");
     市场列表父物体 = ui_.List(市场界面, "市场列表父物体", 市场信息条预制体);
 

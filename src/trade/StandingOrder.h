@@ -3,11 +3,15 @@
 // opened with a quantity and a unit price, runs each hour until its target, and is closed with
 // every figure back at 0. A traits type names the data singleton's record, its fields, the good
 // it trades and the texts; the managers' handlers forward to these in one line.
+#include "clock/TiShiManager.h"
 #include "company/PlayerData.h"
 #include "core/RecordLookup.h"
 #include "core/Refusal.h"
 #include "production/ShengChanData.h"
 #include "trade/CaiGouData.h"
+#include "trade/TradeInput.h"
+
+#include <string>
 
 namespace qm::trade {
 
@@ -26,6 +30,26 @@ struct 挂单 {
     {
         if (!Traits::进行中(序号)) return 拒绝(Traits::未在进行);
         return 可以;
+    }
+
+    // The start button: the check, the typed quantity and unit price, the question; `开始逻辑`
+    // (序号, 数量, 单价) acts at the answer once the check passed again.
+    template <class Act>
+    static void 询问开始(int 序号, const std::string& 数量文本, const std::string& 单价文本, Act 开始逻辑)
+    {
+        const 玩家操作 操作([序号] { return 开始检查(序号); });
+        if (!操作) return;
+        const auto 输入 = 读取挂单输入(数量文本, 单价文本, Traits::数量提示, Traits::单价提示);
+        if (!输入) return;
+        操作.询问(Traits::开始问题, [序号, 输入, 开始逻辑] { 开始逻辑(序号, 输入->数量, 输入->单价); });
+    }
+
+    template <class Act>
+    static void 询问停止(int 序号, Act 停止逻辑)
+    {
+        const 玩家操作 操作([序号] { return 停止检查(序号); });
+        if (!操作) return;
+        操作.询问(Traits::停止问题, [序号, 停止逻辑] { 停止逻辑(序号); });
     }
 
     static void 开始(int 序号, int 数量, int 单价) { Traits::写入(序号, 数量, 单价, true); }
@@ -47,6 +71,10 @@ struct 出售特性 {
     }
     static constexpr const char* 已在进行 = "已在出售中，请先停止出售！";
     static constexpr const char* 未在进行 = "未进行出售，无需停止！";
+    static constexpr const char* 数量提示 = "请输入出售数量！";
+    static constexpr const char* 单价提示 = "请输入出售单价！";
+    static constexpr const char* 开始问题 = "您确定要开始出售吗？";
+    static constexpr const char* 停止问题 = "您确定要停止出售吗？";
 };
 
 // A purchase order of a raw good.
@@ -64,6 +92,10 @@ struct 采购特性 {
     }
     static constexpr const char* 已在进行 = "已在采购中，请先停止采购！";
     static constexpr const char* 未在进行 = "未进行采购，无需停止！";
+    static constexpr const char* 数量提示 = "请输入采购数量！";
+    static constexpr const char* 单价提示 = "请输入采购单价！";
+    static constexpr const char* 开始问题 = "您确定要开始采购吗？";
+    static constexpr const char* 停止问题 = "您确定要停止采购吗？";
 };
 
 using 出售挂单 = 挂单<出售特性>;

@@ -191,7 +191,7 @@ TEST_F(DesktopLayoutTest, TheSidebarOpensEveryScreenOfBothMenus)
             auto* button = dynamic_cast<ui::Button*>(child.get());
             if (!button || !button->visible) continue;
             SCOPED_TRACE(button->handler);
-            EXPECT_NE(sdl::IconForButton(button->handler, button->caption), 0u) << "no icon";
+            EXPECT_NE(sdl::IconForButton(*button), 0u) << "no icon";
             const auto entry = std::find_if(D().sidebarEntries.begin(), D().sidebarEntries.end(),
                                             [&](const auto& e) { return e.first == button->handler; });
             ASSERT_NE(entry, D().sidebarEntries.end());

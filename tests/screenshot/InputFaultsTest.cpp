@@ -110,15 +110,16 @@ TEST_F(InputFaultsTest, TheSecondClickOfADoubleClickDoesNotPressAButtonThatOpene
     // double-click on a loaded machine too.
     ImGui::GetIO().MouseDoubleClickTime = 2.0f;
     Frames(3);
+    // However slowly this machine draws, the two presses count as one double-click.
+    ImGui::GetIO().MouseDoubleClickTime = 60;
     const ImVec2 at = RectOf(open).Centre();
     Click(at);   // the first click opens the second card under the pointer
     ASSERT_TRUE(second->Shown());
     Frames(2);
     Click(at);   // the double-click's second press
     EXPECT_EQ(dangerous, 0);
-    SDL_Delay(static_cast<Uint32>(ImGui::GetIO().MouseDoubleClickTime * 1000) + 100);
-    Frames(1);
-    Click(at);   // a click of its own
+    // A click of its own: away from where the double-click was, it starts no double-click.
+    Click(ImVec2(at.x + 3 * ImGui::GetIO().MouseDoubleClickMaxDist, at.y));
     EXPECT_EQ(dangerous, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "land/TuDiData.h"
 #include "land/TuDiManager.h"
 #include "production/ShengChanData.h"
+#include "production/ShengChanManager.h"
 #include "trade/CangKuManager.h"
 
 #include <algorithm>
@@ -202,6 +203,61 @@ TEST_F(LiveListTest, AnOpenWarehouseShowsTheStockAfterEachTurnQuietly)
     Frames(1);
     EXPECT_EQ(list->FindRow(item.序号)->cells[1], std::to_string(item.数量));
     EXPECT_EQ(Run("sounds\npopups"), "\n");
+}
+
+TEST_F(LiveListTest, HeaderFiguresAndTheCloseIconExplainThemselvesOnHover)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CangKuManager.控制仓库界面显示");
+    Frames(3);
+    MoveTo(RectOf(Find<ui::Text>("PlayerManager.游戏主界面_企业资金显示")).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "企业资金：￥2,000,000");
+    MoveTo(Drawn().closeControls.at(CangKuManager::Instance->仓库界面).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "关闭（Esc）");
+    Shot("tooltip_close");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
+TEST_F(LiveListTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示");
+    ShengChanData& data = *ShengChanData::Instance;
+    const int type = ShengChanManager::Instance->生产线中控类型选择框->value + 1;
+    data.新增生产线("钢厂", 1, type);
+    data.新增生产线("闲线", 1, type);
+    生产线属性& steel = data.生产线列表[data.生产线列表.size() - 2];
+    steel.生产物品 = 28;   // 钢: 铁*1 煤炭*1, none in stock
+    steel.状态 = true;
+    Run("call ShengChanManager.控制生产线中控界面显示");
+    Frames(3);
+    ASSERT_EQ(Drawn().starving.size(), 1u);   // the stopped line lacks nothing
+    EXPECT_EQ(Drawn().starving.at(steel.序号), "缺少铁：每批需1，库存0");
+    Shot("starving_line");
+    for (auto& item : data.物品列表)
+        if (item.名称 == "铁" || item.名称 == "煤炭") item.数量 = 5;
+    Frames(2);
+    EXPECT_TRUE(Drawn().starving.empty());
+}
+
+TEST_F(LiveListTest, ASalePricedAboveItsCeilingIsShownAsOneThatCannotSell)
+{
+    NewGame();
+    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CangKuManager.控制仓库界面显示");
+    auto& item = ShengChanData::Instance->物品列表.front();
+    const int ceiling = CangKuManager::返回出售价格上限(item.价格, item.物品类型);
+    item.出售状态 = true;
+    item.出售出价 = ceiling;
+    Run("row CangKuManager.仓库列表父物体 " + std::to_string(item.序号));
+    const ui::Text& detail = *CangKuManager::Instance->仓库详情界面_内容显示;
+    EXPECT_EQ(sdl::ExtraDetailRows(detail), "\r\n出售价格上限:<color=blue>" + std::to_string(ceiling) + "</color>");
+    item.出售出价 = ceiling + 1;
+    EXPECT_NE(sdl::ExtraDetailRows(detail).find("无法售出:<color=red>出售单价高于上限</color>"), std::string::npos);
+    Frames(3);
+    Shot("sale_above_ceiling");
+    EXPECT_TRUE(front().MissingGlyphs().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TablesChartsTest,

@@ -55,6 +55,12 @@ public:
     Image* Picture(Panel* parent, const std::string& member, int width, int height);
     ListContainer* List(Panel* parent, const std::string& member, std::vector<std::string> columns);
 
+    // An entry of a menu that opens this owner's screen: `handler` is this owner's.
+    void MenuEntry(菜单 place, int order, const std::string& caption, const std::string& handler,
+                   Icon icon = Icon::None)
+    {
+        screen_.加入菜单({place, order, caption, Qualified(handler), icon});
+    }
     // Registers a handler of this owner and returns its full name.
     std::string Handler(Bound handler);
     // A handler whose name is no member of the owner (a toggle, a row action).

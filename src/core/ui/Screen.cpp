@@ -92,6 +92,15 @@ std::vector<Panel*> Screen::DrawOrder() const
     return out;
 }
 
+std::vector<菜单项> Screen::菜单项列表(菜单 位置) const
+{
+    std::vector<菜单项> out;
+    for (const 菜单项& e : 菜单项_)
+        if (e.位置 == 位置) out.push_back(e);
+    std::stable_sort(out.begin(), out.end(), [](const 菜单项& a, const 菜单项& b) { return a.次序 < b.次序; });
+    return out;
+}
+
 void Screen::设置刷新(刷新目标 target, std::function<void()> refresh) { refreshes_[target] = std::move(refresh); }
 
 void Screen::请求刷新(刷新目标 target) const

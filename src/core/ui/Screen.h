@@ -67,6 +67,18 @@ private:
     std::vector<Dialog> dialogs_;
 };
 
+// The menus of the game, and one entry of one: each manager declares its own entries with the
+// panels they open (place, order, caption, handler, icon); the menu manager lays them out once
+// every manager is built, into the panel each menu's owner named.
+enum class 菜单 { 管理, 主菜单, 导航, 开始 };
+struct 菜单项 {
+    菜单 位置;
+    int 次序;
+    std::string 标题;
+    std::string handler;   // "Manager.handler"
+    Icon icon = Icon::None;
+};
+
 class Screen {
 public:
     Panel* AddPanel(std::unique_ptr<Panel> panel);
@@ -85,6 +97,16 @@ public:
     uint64_t NextShownOrder() { return ++showCounter_; }
     void Tick(float seconds) { canvas_.Tick(seconds); }
 
+    void 加入菜单(菜单项 项) { 菜单项_.push_back(std::move(项)); }
+    // The entries of one menu by their order (equal orders as declared).
+    std::vector<菜单项> 菜单项列表(菜单 位置) const;
+    void 设置菜单界面(菜单 位置, Panel* 界面) { 菜单界面_[位置] = 界面; }
+    Panel* 菜单界面(菜单 位置) const
+    {
+        auto it = 菜单界面_.find(位置);
+        return it == 菜单界面_.end() ? nullptr : it->second;
+    }
+
     void 设置刷新(刷新目标 target, std::function<void()> refresh);
     void 请求刷新(刷新目标 target) const;
 
@@ -93,6 +115,8 @@ private:
     SystemCanvas canvas_;
     uint64_t showCounter_ = 0;
     std::map<刷新目标, std::function<void()>> refreshes_;
+    std::vector<菜单项> 菜单项_;
+    std::map<菜单, Panel*> 菜单界面_;
 };
 
 } // namespace qm::ui

@@ -18,6 +18,12 @@ class Panel;
 
 enum class WidgetKind { Panel, Text, InputField, Dropdown, Slider, Scrollbar, Button, Image, List };
 
+// The picture a button shows beside its caption, declared where the button is made; the front
+// end draws each in its own way.
+enum class Icon { None, Forward, Pause, Play, Briefcase, Bars, Building, Map, Industry, Archive, Cart, FileText,
+                  LineChart, Lock, Cube, Floppy, Drive, OpenFolder, Plus, Info, Users, SignOut, History, Gift,
+                  Tag, Cog, Trophy, Bank, BarChart, PieChart, Diamond, Gavel };
+
 class Widget {
 public:
     Widget(WidgetKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
@@ -93,6 +99,7 @@ public:
           arg(arg), hasArg(hasArg), registry_(registry) {}
     std::string caption;
     std::string handler;   // registered handler this button calls ("Manager.handler")
+    Icon icon = Icon::None;
     int arg;
     bool hasArg;
     std::vector<Listener> onClick;   // extra listeners, run after the handler

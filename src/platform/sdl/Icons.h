@@ -1,6 +1,8 @@
 #pragma once
 // Icons of the window: Font Awesome code points for the header controls, the menus, close
 // controls and the kinds of message. Without the icon font the window shows text alone.
+#include "core/ui/Widgets.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +22,8 @@ constexpr uint32_t kSearch = 0xF002;
 constexpr uint32_t kBack = 0xF053;
 } // namespace icon
 
-// The icon of a button calling `handler` ("Manager.handler"); 0 for none.
-uint32_t IconForButton(const std::string& handler, const std::string& caption);
+// The glyph of the icon the button declares; 0 for none.
+uint32_t IconForButton(const ui::Button& button);
 // The icon of a pop-up by what it says: done, refused, or plain news.
 uint32_t IconForPopup(const std::string& text);
 std::string Utf8(uint32_t codepoint);

@@ -157,13 +157,15 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
                     selectedRows_[l] = id;
                     Defer([l, id] { l->ClickRow(id); });
                 }
-                drawn_.rows[{&list, row.id}] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+                const ImVec2 rowMin = ImGui::GetItemRectMin(), rowMax = ImGui::GetItemRectMax();
+                drawn_.rows[{&list, row.id}] = {rowMin, rowMax};
                 ++drawn_.rowsDrawn;
                 ImGui::SetCursorScreenPos(cellStart);
                 for (int c = 0; c < columns && c < static_cast<int>(row.cells.size()); ++c) {
                     ImGui::TableSetColumnIndex(c);
                     DrawCell(row.cells[c], view.Cell(list, index, c, body_, bodySize_), rowHeight);
                 }
+                MarkStarvingLine(list, row.id, rowMin, rowMax);
                 ImGui::PopID();
             }
         }

@@ -54,6 +54,9 @@ std::vector<std::string> ScreenRenderer::OwnTexts()
     for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
     for (std::string& text : ChartTexts()) texts.push_back(std::move(text));
     for (std::string& text : TableTexts()) texts.push_back(std::move(text));
+    for (std::string& text : TooltipTexts()) texts.push_back(std::move(text));
+    for (const char* text : {"缺料", "缺少：每批需，库存"}) texts.push_back(text);
+    for (std::string& text : SaleMarkTexts()) texts.push_back(std::move(text));
     return texts;
 }
 
@@ -72,12 +75,13 @@ std::string ScreenRenderer::WithIcon(uint32_t icon, const std::string& text) con
 
 std::string ScreenRenderer::ButtonLabel(const ui::Button& button) const
 {
-    return WithIcon(IconForButton(button.handler, button.caption), StripRichText(button.caption));
+    return WithIcon(IconForButton(button), StripRichText(button.caption));
 }
 
 void ScreenRenderer::Mark(const ui::Widget& w)
 {
     drawn_.widgets[&w] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    TooltipOf(w);
 }
 
 const ui::Scrollbar* ScreenRenderer::ScrollbarFor(const ui::Widget& target) const
@@ -532,6 +536,7 @@ void ScreenRenderer::DrawCardHeader(ui::Panel& panel)
         const bool hovered = ImGui::IsItemHovered();
         const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
         drawn_.closeControls[&panel] = {min, max};
+        CloseTooltip();
         ImDrawList* dl = ImGui::GetWindowDrawList();
         if (hovered) dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), ImGui::GetStyle().FrameRounding);
         if (HasIcon(icon::kClose)) {

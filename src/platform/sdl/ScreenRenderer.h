@@ -48,6 +48,8 @@ struct DrawnItems {
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
+    std::string tooltipText;           // the window's own tooltip shown, if any
+    std::map<int, std::string> starving;   // line ids marked as lacking an input, and what they lack
     int rowsDrawn = 0;
     // The desktop layout's parts, when it is shown.
     ScreenRect statusBar{}, sidebar{}, logDock{}, workArea{}, dashboard{};
@@ -57,6 +59,12 @@ struct DrawnItems {
     ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
     void Clear();
 };
+
+// Texts of the window's own tooltips.
+std::vector<std::string> TooltipTexts();
+// Rows the view adds to a detail text (the warehouse detail's sale ceiling), or empty.
+std::string ExtraDetailRows(const ui::Text& text);
+std::vector<std::string> SaleMarkTexts();
 
 // Column widths for a table `avail` wide from the widths of the columns' contents.
 std::vector<float> FitColumns(std::vector<float> content, float avail);
@@ -148,6 +156,11 @@ private:
     void ClearFieldsOnNewSession();
     // Rebuilds the shown lists whose figures a turn changes, once after each turn.
     void RefreshLiveLists();
+    // The last item's tooltip when the pointer rests on it: header figures in full, icons.
+    void TooltipOf(const ui::Widget& w);
+    void CloseTooltip();
+    // A line list's row of a running line that lacks an input: marked, and why on hover.
+    void MarkStarvingLine(const ui::ListContainer& list, int lineId, ImVec2 rowMin, ImVec2 rowMax);
 
     // System canvas and advertisements.
     void DrawCanvas();

@@ -62,7 +62,7 @@ void ScreenRenderer::DrawSidebarEntry(ui::Button& button, float width)
     if (ImGui::Selectable("##entry", open, 0, ImVec2(width, height))) OpenScreen(button.handler, &button);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const float padX = 8 * scale_, top = min.y + (height - bodySize_) / 2;
-    const uint32_t icon = IconForButton(button.handler, button.caption);
+    const uint32_t icon = IconForButton(button);
     if (HasIcon(icon)) {
         const std::string glyph = Utf8(icon);
         const float glyphWidth = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, glyph.c_str()).x;

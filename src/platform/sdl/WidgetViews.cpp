@@ -92,8 +92,10 @@ void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
         drawn_.widgets[&text] = {ImGui::GetCursorScreenPos(), ImGui::GetCursorScreenPos()};
         return;
     }
+    const std::string extra = ExtraDetailRows(text);
     if (!text.heading)
-        if (const auto* grid = details_.Get(&text, text.text, body_, bodySize_, std::max(width, 1.0f))) {
+        if (const auto* grid = details_.Get(&text, extra.empty() ? text.text : text.text + extra, body_, bodySize_,
+                                            std::max(width, 1.0f))) {
             DetailGrids::Draw(*grid, std::max(width, 1.0f), bodySize_);
             return Mark(text);
         }
