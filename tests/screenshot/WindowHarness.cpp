@@ -173,6 +173,7 @@ void WindowTest::ClickButton(const ui::Panel* panel, const std::string& caption)
 {
     ui::Button* b = ButtonIn(panel, caption);
     ASSERT_NE(b, nullptr) << caption;
+    Frames(2);   // drawn where it stands now
     Click(RectOf(b).Centre());
 }
 
