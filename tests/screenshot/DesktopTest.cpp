@@ -183,6 +183,22 @@ TEST_F(DesktopTest, ColumnsFitTheirContents)
         ASSERT_EQ(widths.size(), c.widths.size());
         for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], c.widths[i], 0.01f) << i;
     }
+    // With titles: cells stay whole while the titles give way; cells are cut only when they
+    // alone do not fit (padding 10 per column included).
+    const struct {
+        std::vector<float> cells, titled;
+        float inner;
+        std::vector<float> widths;
+    } tables[] = {
+        {{80, 10, 10}, {80, 40, 40}, 200, {90 * 200 / 190.0f, 50 * 200 / 190.0f, 50 * 200 / 190.0f}},   // all fit
+        {{80, 10, 10}, {80, 60, 60}, 160, {90, 35, 35}},        // titles cut, cells whole
+        {{200, 10}, {200, 40}, 120, {90, 30}},                  // the cells themselves too wide
+    };
+    for (const auto& t : tables) {
+        const std::vector<float> widths = sdl::FitTable(t.cells, t.titled, 10, t.inner);
+        ASSERT_EQ(widths.size(), t.widths.size());
+        for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], t.widths[i], 0.01f) << t.inner << " " << i;
+    }
 }
 
 TEST_F(DesktopTest, AClippedCellShowsItsWholeTextOnHover)

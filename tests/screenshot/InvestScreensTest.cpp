@@ -25,6 +25,19 @@ protected:
         EXPECT_LE(r.max.x, shot.width) << w->Name();
         EXPECT_GT(CountDark(shot, r).dark, 40) << w->Name();
     }
+    // At a desktop size the card has room for the stock list's titles and cells: none is cut, none runs on.
+    void ExpectListWhole(const sdl::Screenshot& shot, const ui::ListContainer* list)
+    {
+        ExpectCellsInsideColumns(shot, Drawn());
+        if (GetParam().first < 1366) return;
+        int cells = 0;
+        for (const sdl::DrawnCell& cell : Drawn().cells) {
+            if (cell.list != list) continue;
+            ++cells;
+            EXPECT_FALSE(cell.Clipped()) << (cell.header ? "title " : "cell ") << cell.column << " cut";
+        }
+        EXPECT_GT(cells, list->columns.size());
+    }
     std::string Size() { return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second); }
 };
 
@@ -50,6 +63,7 @@ TEST_P(InvestScreensTest, StockListDetailWithChartAndFundList)
     EXPECT_FALSE(stocks.股市开户界面->visible);
     const sdl::Screenshot list = Shot("stock_list_" + Size());
     ExpectOnScreen(list, stocks.股市列表父物体);
+    ExpectListWhole(list, stocks.股市列表父物体);
     EXPECT_TRUE(front().MissingGlyphs().empty());
 
     ClickRow(stocks.股市列表父物体, 1);
@@ -74,12 +88,14 @@ TEST_P(InvestScreensTest, StockListDetailWithChartAndFundList)
     Frames(2);
     const sdl::Screenshot funds = Shot("fund_list_" + Size());
     ExpectOnScreen(funds, JiJinManager::Instance->基金列表父物体);
+    ExpectCellsInsideColumns(funds, Drawn());   // six-character fund names do not all fit
     ExpectOnScreen(funds, JiJinManager::Instance->基金开户界面);
     EXPECT_TRUE(front().MissingGlyphs().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InvestScreensTest,
-                         ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1280, 720}));
+                         ::testing::Values(std::pair<int, int>{540, 960}, std::pair<int, int>{1280, 720},
+                                           std::pair<int, int>{1366, 768}, std::pair<int, int>{1920, 1080}));
 
 } // namespace
 } // namespace qm::test

@@ -89,8 +89,9 @@ TEST_F(ScreenshotTest, ListPanelDrawsOnlyVisibleRows)
     EXPECT_EQ(clicked, 3);
 }
 
-// Every screen at a narrow and a wide size, as a player opens it over the main screen: the
-// header stays above the card and whole, text is at least 14 px, nothing leaves the window.
+// Every screen at a narrow, a wide and the two common desktop sizes, as a player opens it over
+// the main screen: the header stays above the card and whole, text is at least 14 px, nothing
+// leaves the window, no list cell runs into the next column.
 TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
 {
     NewGame();
@@ -108,7 +109,7 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
     const struct {
         int width, height;
         const char* name;
-    } sizes[] = {{540, 960, "narrow"}, {1200, 900, "wide"}};
+    } sizes[] = {{540, 960, "narrow"}, {1200, 900, "wide"}, {1366, 768, "1366x768"}, {1920, 1080, "1920x1080"}};
     GameUIManager& ui = *GameUIManager::Instance;
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.name);
@@ -130,6 +131,7 @@ TEST_F(ScreenshotTest, EveryScreenAtANarrowAndAWideSize)
             game().screen().Canvas().ClearDialogs();
             Frames(3);
             const sdl::Screenshot shot = Shot(std::string(size.name) + "_" + name.substr(name.find('.') + 1));
+            ExpectCellsInsideColumns(shot, front().Renderer().Drawn());
 
             for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
                 EXPECT_GE(font->FontSize / front().FramebufferScale(), 14.0f) << "text under 14 px";

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <set>
 
+#include <map>
+
 namespace qm::test {
 
 PixelCount CountDark(const sdl::Screenshot& shot, const sdl::ScreenRect& rect)
@@ -20,6 +22,17 @@ PixelCount CountDark(const sdl::Screenshot& shot, const sdl::ScreenRect& rect)
             ++count.total;
         }
     return count;
+}
+
+void ExpectCellsInsideColumns(const sdl::Screenshot& shot, const sdl::DrawnItems& drawn)
+{
+    std::map<const ui::ListContainer*, int> lastColumn;
+    for (const sdl::DrawnCell& cell : drawn.cells) lastColumn[cell.list] = std::max(lastColumn[cell.list], cell.column);
+    for (const sdl::DrawnCell& cell : drawn.cells) {
+        if (cell.header || cell.column == lastColumn[cell.list]) continue;
+        const sdl::ScreenRect strip{ImVec2(cell.box.max.x + 1, cell.box.min.y + 2), ImVec2(cell.box.max.x + 3, cell.box.max.y - 2)};
+        EXPECT_EQ(CountDark(shot, strip).dark, 0) << cell.list->Name() << " column " << cell.column << " runs into the next";
+    }
 }
 
 int DifferentPixels(const sdl::Screenshot& a, const sdl::Screenshot& b, const sdl::ScreenRect& rect)

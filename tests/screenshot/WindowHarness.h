@@ -22,6 +22,9 @@ struct PixelCount {
 
 // Dark pixels (luma below 110) inside `rect` of a screenshot.
 PixelCount CountDark(const sdl::Screenshot& shot, const sdl::ScreenRect& rect);
+// No list cell's text reaches past its column: the strip right of each cell (all but the
+// last column) is free of ink, and a cell wider than its column is cut.
+void ExpectCellsInsideColumns(const sdl::Screenshot& shot, const sdl::DrawnItems& drawn);
 // Pixels inside `rect` that differ between two screenshots of the same size.
 int DifferentPixels(const sdl::Screenshot& a, const sdl::Screenshot& b, const sdl::ScreenRect& rect);
 // Number of distinct colours in the whole screenshot (capped at `cap`).

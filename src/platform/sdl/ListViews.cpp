@@ -24,27 +24,98 @@ std::string OwnCompanyName()
 
 } // namespace
 
-void ScreenRenderer::DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight)
+// ImGui's room for a header's sort arrow.
+float ScreenRenderer::SortArrowWidth() const { return std::floor(bodySize_ * 0.65f + ImGui::GetStyle().FramePadding.x); }
+
+// The cell padding of a table `inner` wide with columns `content` wide: the theme's, or
+// half of it when the contents would not fit with the theme's.
+float ScreenRenderer::ColumnPadding(const std::vector<float>& content, float inner) const
+{
+    const float themed = ImGui::GetStyle().CellPadding.x;
+    float total = 0;
+    for (float w : content) total += w + 2 * themed + 1;
+    return total <= inner ? themed : std::floor(themed / 2);
+}
+
+// Column widths (padding `pad` included) for a table `inner` wide: the titled contents when
+// they fit; else every cell whole and the titles sharing what is left; else the cells cut.
+std::vector<float> FitTable(std::vector<float> cells, std::vector<float> titled, float pad, float inner)
+{
+    float cellTotal = 0, titledTotal = 0;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        cells[c] += pad;
+        titled[c] += pad;
+        cellTotal += cells[c];
+        titledTotal += titled[c];
+    }
+    if (titledTotal <= inner || cellTotal > inner) return FitColumns(titledTotal <= inner ? titled : cells, inner);
+    std::vector<float> extra(cells.size());
+    for (size_t c = 0; c < cells.size(); ++c) extra[c] = titled[c] - cells[c];
+    const std::vector<float> shared = FitColumns(extra, inner - cellTotal);
+    for (size_t c = 0; c < cells.size(); ++c) cells[c] += shared[c];
+    return cells;
+}
+
+void ScreenRenderer::DrawClipped(const DrawnCell& cell, ImVec2 pos, const std::string& raw, const RichLayout* layout)
+{
+    drawn_.cells.push_back(cell);
+    const float width = cell.box.max.x - cell.box.min.x;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    if (!cell.Clipped()) {
+        if (layout) DrawRichLayout(dl, body_, bodySize_, pos, *layout, Theme::Text());
+        else dl->AddText(body_, bodySize_, pos, Theme::Text(), raw.c_str());
+        return;
+    }
+    // Cut between characters, an ellipsis after what fits; nothing beyond the box.
+    const std::string plain = StripRichText(raw);
+    const char* ellipsis = "…";
+    const float ellipsisWidth = body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, ellipsis).x;
+    const char* end = plain.c_str();
+    body_->CalcTextSizeA(bodySize_, std::max(0.0f, width - ellipsisWidth), 0, plain.c_str(), nullptr, &end);
+    const std::string shown = std::string(plain.c_str(), end) + ellipsis;
+    dl->PushClipRect(cell.box.min, cell.box.max, true);
+    dl->AddText(body_, bodySize_, pos, Theme::Text(), shown.c_str());
+    dl->PopClipRect();
+    // The whole text while the pointer rests on it.
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    if (mouse.x >= cell.box.min.x && mouse.x < cell.box.max.x && mouse.y >= cell.box.min.y && mouse.y < cell.box.max.y &&
+        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
+        ImGui::BeginTooltip();
+        std::string line = raw;
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        DrawRich(&raw, line, std::min(cell.textWidth + 1, viewport_.x * 0.8f), false, false);
+        ImGui::EndTooltip();
+        drawn_.tooltip = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    }
+}
+
+void ScreenRenderer::DrawCell(const ui::ListContainer& list, int column, const std::string& cell, const RichLayout& layout,
+                              float rowHeight)
 {
     if (cell.empty()) return;
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const float padding = ImGui::GetStyle().CellPadding.y;
-    DrawRichLayout(ImGui::GetWindowDrawList(), body_, bodySize_,
-                   ImVec2(pos.x, pos.y + (rowHeight - 2 * padding - bodySize_) / 2), layout, Theme::Text());
-    // A clipped cell shows its whole text while the pointer rests on it.
     const float width = ImGui::GetContentRegionAvail().x;
-    if (layout.size.x <= width + 0.5f) return;
-    const ImVec2 mouse = ImGui::GetIO().MousePos;
-    if (mouse.x >= pos.x && mouse.x < pos.x + width && mouse.y >= pos.y - padding && mouse.y < pos.y + rowHeight - padding &&
-        ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
-        ImGui::BeginTooltip();
-        std::string line = cell;
-        std::replace(line.begin(), line.end(), '\r', ' ');
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        DrawRich(&cell, line, std::min(layout.size.x + 1, viewport_.x * 0.8f), false, false);
-        ImGui::EndTooltip();
-        drawn_.tooltip = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-    }
+    DrawnCell drawn{&list, column, false, {ImVec2(pos.x, pos.y - padding), ImVec2(pos.x + width, pos.y + rowHeight - padding)},
+                    layout.size.x};
+    DrawClipped(drawn, ImVec2(pos.x, pos.y + (rowHeight - 2 * padding - bodySize_) / 2), cell, &layout);
+}
+
+void ScreenRenderer::DrawHeaderCaption(const ui::ListContainer& list, int column, const std::string& caption, bool sorted)
+{
+    // The header itself (click to sort, the arrow) has no caption of ImGui's, which would
+    // keep room for the arrow in every column; only the sorted one needs it.
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const float width = ImGui::GetContentRegionAvail().x - (sorted ? SortArrowWidth() : 0);
+    ImGui::PushID(column);
+    ImGui::TableHeader("##header");
+    ImGui::PopID();
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    drawn_.headers[{&list, column}] = {min, max};
+    const DrawnCell drawn{&list, column, true, {ImVec2(pos.x, min.y), ImVec2(pos.x + std::max(0.0f, width), max.y)},
+                          body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, caption.c_str()).x};
+    DrawClipped(drawn, pos, caption, nullptr);
 }
 
 void ScreenRenderer::DrawTableFilters(const ui::ListContainer& list, TableView& view, size_t shown)
@@ -95,15 +166,22 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
     const float contentHeight = headerHeight + rowHeight * static_cast<float>(shownRows) + 2;
     const float height = std::round(std::max(headerHeight + rowHeight, std::min(contentHeight, maxHeight)));
 
-    // Columns fit their contents (titles with room for the sort arrow, and the first rows' cells).
-    const float pad = 2 * style.CellPadding.x;
-    std::vector<float> content = view.ContentWidths(list, columns, body_, bodySize_);
-    for (float& w : content) w += pad + 1 + bodySize_ * 0.6f;
+    // Columns fit their contents: the widest of the first rows' cells and the title (with room
+    // for the arrow when it is the sorted one). Padding narrows before any text is cut, and
+    // titles are cut before cells.
+    const std::vector<float>& cells = view.ContentWidths(list, columns, body_, bodySize_);
+    std::vector<float> titled = cells;
+    for (int c = 0; c < columns && c < static_cast<int>(list.columns.size()); ++c)
+        titled[c] = std::max(titled[c], body_->CalcTextSizeA(bodySize_, FLT_MAX, 0, StripRichText(list.columns[c]).c_str()).x +
+                                            (c == view.sortColumn ? SortArrowWidth() : 0));
     float inner = ImGui::GetContentRegionAvail().x - 2;   // the outer borders
     if (contentHeight > height) inner -= style.ScrollbarSize;
-    const std::vector<float> widths = FitColumns(content, std::max(inner, columns * pad + 1));
+    const float padX = ColumnPadding(titled, inner);
+    const float pad = 2 * padX;
+    const std::vector<float> widths = FitTable(cells, titled, pad + 1, std::max(inner, columns * pad + 1));
 
     ImGui::PushID(&list);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(padX, style.CellPadding.y));
     const ImGuiTableFlags flags = ImGuiTableFlags_ScrollY | ImGuiTableFlags_RowBg | ImGuiTableFlags_BordersOuter |
                                   ImGuiTableFlags_BordersInnerH | ImGuiTableFlags_SizingFixedFit |
                                   ImGuiTableFlags_Sortable | ImGuiTableFlags_SortTristate;
@@ -120,13 +198,9 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
             ImGui::TableSetupColumn(title.c_str(), columnFlags, std::max(1.0f, widths[c] - pad));
         }
         ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
-        for (int c = 0; c < columns; ++c) {
-            if (!ImGui::TableSetColumnIndex(c)) continue;
-            ImGui::PushID(c);
-            ImGui::TableHeader(ImGui::TableGetColumnName(c));
-            drawn_.headers[{&list, c}] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
-            ImGui::PopID();
-        }
+        for (int c = 0; c < columns; ++c)
+            if (ImGui::TableSetColumnIndex(c))
+                DrawHeaderCaption(list, c, ImGui::TableGetColumnName(c), c == view.sortColumn);
         if (ImGuiTableSortSpecs* specs = ImGui::TableGetSortSpecs(); specs && specs->SpecsDirty) {
             view.sortColumn = specs->SpecsCount > 0 ? specs->Specs[0].ColumnIndex : -1;
             view.descending = specs->SpecsCount > 0 && specs->Specs[0].SortDirection == ImGuiSortDirection_Descending;
@@ -163,7 +237,7 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
                 ImGui::SetCursorScreenPos(cellStart);
                 for (int c = 0; c < columns && c < static_cast<int>(row.cells.size()); ++c) {
                     ImGui::TableSetColumnIndex(c);
-                    DrawCell(row.cells[c], view.Cell(list, index, c, body_, bodySize_), rowHeight);
+                    DrawCell(list, c, row.cells[c], view.Cell(list, index, c, body_, bodySize_), rowHeight);
                 }
                 MarkStarvingLine(list, row.id, rowMin, rowMax);
                 ImGui::PopID();
@@ -171,6 +245,7 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
         }
         ImGui::EndTable();
     }
+    ImGui::PopStyleVar();
     ++listsDrawn_;
     listHeights_ += height + style.ItemSpacing.y;
     Mark(list);

@@ -37,6 +37,16 @@ struct ScreenRect {
 };
 
 // Where things were drawn in the last frame (window coordinates), for tests and tools.
+// A list cell or header caption as drawn: the box its text may use and the text's full width.
+struct DrawnCell {
+    const ui::ListContainer* list = nullptr;
+    int column = 0;
+    bool header = false;
+    ScreenRect box;
+    float textWidth = 0;
+    bool Clipped() const { return textWidth > box.max.x - box.min.x + 0.5f; }
+};
+
 struct DrawnItems {
     std::unordered_map<const ui::Widget*, ScreenRect> widgets;
     std::unordered_map<const ui::Panel*, ScreenRect> closeControls;
@@ -46,6 +56,7 @@ struct DrawnItems {
     std::unordered_map<uint64_t, ScreenRect> cancelButtons;
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> rows;   // visible rows by record id
     std::map<std::pair<const ui::ListContainer*, int>, ScreenRect> headers;   // column headers by column
+    std::vector<DrawnCell> cells;   // the visible cells and header captions of the lists
     std::map<std::string, ScreenRect> controls;   // the window's own controls by caption
     std::unordered_map<uint64_t, ScreenRect> popups;
     ScreenRect adClose{}, bannerClose{};
@@ -81,6 +92,7 @@ std::vector<std::string> RefusalTexts();
 
 // Column widths for a table `avail` wide from the widths of the columns' contents.
 std::vector<float> FitColumns(std::vector<float> content, float avail);
+std::vector<float> FitTable(std::vector<float> cells, std::vector<float> titled, float pad, float inner);
 
 // What a key press asks of the screen (the front end maps keys to these).
 enum class Command { Pause, Back, Accept, Speed1, Speed2, Speed3, NextField, PreviousField };
@@ -154,7 +166,14 @@ private:
     void TabStop(ui::Widget& field);
     void DrawImage(ui::Image& image, float maxWidth, float rowHeight);
     void DrawList(ui::ListContainer& list, float maxHeight);
-    void DrawCell(const std::string& cell, const RichLayout& layout, float rowHeight);
+    void DrawCell(const ui::ListContainer& list, int column, const std::string& cell, const RichLayout& layout,
+                  float rowHeight);
+    float SortArrowWidth() const;
+    float ColumnPadding(const std::vector<float>& content, float inner) const;
+    void DrawHeaderCaption(const ui::ListContainer& list, int column, const std::string& caption, bool sorted);
+    // Text on one line from `pos`, no wider than `width`: cut with an ellipsis when it is
+    // wider, the whole text shown while the pointer rests on it. Recorded for the tests.
+    void DrawClipped(const DrawnCell& cell, ImVec2 pos, const std::string& raw, const RichLayout* layout);
     void DrawTableFilters(const ui::ListContainer& list, TableView& view, size_t shown);
     void FollowScrollbar(const ui::Widget& target, float contentHeight);
 

@@ -162,8 +162,6 @@ const std::vector<float>& TableView::ContentWidths(const ui::ListContainer& list
     Forget(list, font, fontSize);
     if (static_cast<int>(widths_.size()) == columns) return widths_;
     widths_.assign(columns, 0);
-    for (int c = 0; c < columns && c < static_cast<int>(list.columns.size()); ++c)
-        widths_[c] = font->CalcTextSizeA(fontSize, FLT_MAX, 0, StripRichText(list.columns[c]).c_str()).x;
     for (size_t r = 0; r < list.rows.size() && r < kMeasuredRows; ++r)
         for (int c = 0; c < columns && c < static_cast<int>(list.rows[r].cells.size()); ++c)
             widths_[c] = std::max(widths_[c], Cell(list, static_cast<int>(r), c, font, fontSize).size.x);
@@ -172,7 +170,7 @@ const std::vector<float>& TableView::ContentWidths(const ui::ListContainer& list
 
 std::vector<std::string> TableTexts()
 {
-    std::vector<std::string> texts = {"只看有货", "只看在售", "只看本企业", "显示", "行", "/"};
+    std::vector<std::string> texts = {"只看有货", "只看在售", "只看本企业", "显示", "行", "/", "…"};
     for (const std::string& use : PlotUses()) texts.push_back(use);
     return texts;
 }

@@ -46,7 +46,7 @@ public:
     const std::vector<int>& Order(const ui::ListContainer& list, const std::string& ownName);
     // A cell's layout on one line, kept until the list changes.
     const RichLayout& Cell(const ui::ListContainer& list, int row, int column, ImFont* font, float fontSize);
-    // The widest cell of each column among the first rows, kept until the list changes.
+    // The widest cell of each column among the first rows (headers not counted), kept until the list changes.
     const std::vector<float>& ContentWidths(const ui::ListContainer& list, int columns, ImFont* font, float fontSize);
 
 private:
