@@ -17,6 +17,11 @@ class GameContext;
 class TuDiManager : public Singleton<TuDiManager> {
 public:
     // Cells of a city row: name, population, prosperity, average income, the company's plots.
+    // Company levels that unlock the auction, the housing and business uses, and city renames.
+    static constexpr int kAuctionLevel = 5;
+    static constexpr int kUseLevel = 6;
+    static constexpr int kRenameLevel = 10;
+
     static inline const std::vector<std::string> 城市信息条预制体 = {"城市", "人口", "繁荣", "人均收入", "企业地皮"};
     // Cells of a plot row: name, use, level, price, owner.
     static inline const std::vector<std::string> 地皮管理信息条预制体 = {"名称", "用途", "等级", "价格", "归属"};

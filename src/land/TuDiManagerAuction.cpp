@@ -18,7 +18,6 @@
 namespace qm {
 
 namespace {
-constexpr int kAuctionLevel = 5;
 constexpr int kLotDays = 30;
 constexpr int kRivals = 15;
 

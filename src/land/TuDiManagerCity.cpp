@@ -19,7 +19,6 @@ namespace {
 constexpr int64_t kRenameCost = 100000000;
 constexpr int64_t kDonationPerProsperity = 1000000;
 constexpr int kMaxProsperity = 500;
-constexpr int kRenameLevel = 10;
 
 // The amount typed in the donation field. Text that is no whole number is ignored; an
 // empty field or an amount of 0 or less gets the pop-up. Either way: no amount.

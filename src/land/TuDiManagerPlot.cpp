@@ -17,7 +17,6 @@ namespace qm {
 
 namespace {
 constexpr int kCompany = PlayerData::kPlayerEnterprise;
-constexpr int kUseLevel = 6;
 
 } // namespace
 

@@ -76,8 +76,9 @@ bool CunDangManager::写入存档(int 序号)
     if (!files_->WriteFileAtomic(存档路径(序号), 存档字节_)) return false;
     // No load screen offers slot 0: what only it holds is still unsaved.
     if (序号 != 0) 已存字节_.swap(存档字节_);
-    FinanceHistory::Instance->写入(存档路径(序号));
-    return true;
+    // The history beside the slot is part of the save: when it cannot be written, the save
+    // is reported as failed, as the slot's own write would be.
+    return FinanceHistory::Instance->写入(存档路径(序号));
 }
 
 void CunDangManager::记录已存进度()

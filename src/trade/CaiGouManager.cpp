@@ -52,7 +52,7 @@ void CaiGouManager::物品采购逻辑()
     ShengChanData& items = *ShengChanData::Instance;
     for (采购属性& 采购 : CaiGouData::Instance->采购列表) {
         if (!采购.采购状态) continue;
-        const int 供应 = Random::Instance->Range(60, 120);
+        const int 供应 = Random::Instance->Range(kMinSupply, kMaxSupply);
         if (采购.采购出价 < items.获取物品价格(采购.采购序号)) continue;
 
         const bool 有目标 = 采购.采购数量 >= 1;

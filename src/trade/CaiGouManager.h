@@ -20,6 +20,10 @@ public:
     // Cells of a controlled-goods row: name.
     static inline const std::vector<std::string> 资源管制信息条预制体 = {"物品"};
 
+    // The hour's supply of a running purchase lies between these (inclusive).
+    static constexpr int kMinSupply = 60;
+    static constexpr int kMaxSupply = 120;
+
     explicit CaiGouManager(GameContext& game);
 
     void 物品采购逻辑();

@@ -41,16 +41,6 @@ protected:
     }
     std::string Size() const { return std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second); }
 
-    ui::Button* ButtonOf(const ui::Panel* panel, const std::string& caption)
-    {
-        for (const auto& child : panel->Children()) {
-            if (!child->visible) continue;
-            if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
-            if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
-                if (ui::Button* b = ButtonOf(sub, caption)) return b;
-        }
-        return nullptr;
-    }
     void Press(const ui::Panel* panel, const std::string& caption)
     {
         ui::Button* b = ButtonOf(panel, caption);

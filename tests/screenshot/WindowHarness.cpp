@@ -183,6 +183,17 @@ void WindowTest::Resize(int width, int height)
     Frames(2);
 }
 
+ui::Button* WindowTest::ButtonOf(const ui::Panel* panel, const std::string& caption)
+{
+    for (const auto& child : panel->Children()) {
+        if (!child->visible) continue;
+        if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
+        if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
+            if (ui::Button* b = ButtonOf(sub, caption)) return b;
+    }
+    return nullptr;
+}
+
 sdl::ScreenRect WindowTest::RectOf(const ui::Widget* w)
 {
     auto it = Drawn().widgets.find(w);

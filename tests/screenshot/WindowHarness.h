@@ -47,6 +47,8 @@ protected:
 
     const sdl::DrawnItems& Drawn() { return front_->Renderer().Drawn(); }
     sdl::ScreenRect RectOf(const ui::Widget* w);
+    // The visible button of `panel` (or of its areas) with `caption`, or null.
+    static ui::Button* ButtonOf(const ui::Panel* panel, const std::string& caption);
     Game& game() { return driver_->game(); }
     headless::Driver& driver() { return *driver_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }

@@ -1,21 +1,27 @@
 // What the rules do silently, shown by the view: a running line whose inputs are short
-// still reads "生产中" in the line lists while it makes nothing; the view marks it and names
-// the missing input and the stock a batch needs.
+// still reads "生产中" while it makes nothing; the line lists, the line detail and the
+// dashboard mark it and name the missing input and the stock a batch needs.
 #include "platform/sdl/ScreenRenderer.h"
 
 #include "production/ShengChanData.h"
 #include "production/ShengChanManager.h"
 
-#include <unordered_map>
 
 namespace qm::sdl {
 
 namespace {
-
 constexpr const char* kLineLists[] = {"ShengChanManager.生产线列表父物体", "ShengChanManager.生产线中控列表父物体"};
+constexpr const char* kLineDetail = "ShengChanManager.生产线详情界面_内容显示";
 constexpr const char* kShort = "缺料";
 
-// "缺少钢：每批需50，库存3" for the first input a running line has too little of, or empty.
+const 生产线属性* FindLine(int lineId)
+{
+    for (const 生产线属性& l : ShengChanData::Instance->生产线列表)   // the first with the id, as the rules find it
+        if (l.序号 == lineId) return &l;
+    return nullptr;
+}
+} // namespace
+
 std::string MissingInput(const 生产线属性& line)
 {
     const ShengChanData& data = *ShengChanData::Instance;
@@ -29,7 +35,13 @@ std::string MissingInput(const 生产线属性& line)
     return "";
 }
 
-} // namespace
+std::string StarvingLineRows(const ui::Text& text)
+{
+    if (text.Name() != kLineDetail || !ShengChanData::Instance || !ShengChanManager::Instance) return "";
+    const 生产线属性* line = FindLine(ShengChanManager::Instance->预操作生产线序号);
+    const std::string missing = line ? MissingInput(*line) : "";
+    return missing.empty() ? "" : std::string("\r\n") + kShort + "：<color=red>" + missing + "</color>";
+}
 
 static bool IsLineList(const ui::ListContainer& list)
 {
@@ -41,12 +53,7 @@ static bool IsLineList(const ui::ListContainer& list)
 void ScreenRenderer::MarkStarvingLine(const ui::ListContainer& list, int lineId, ImVec2 rowMin, ImVec2 rowMax)
 {
     if (!IsLineList(list) || !ShengChanData::Instance || !ShengChanManager::Instance) return;
-    const 生产线属性* line = nullptr;
-    for (const 生产线属性& l : ShengChanData::Instance->生产线列表)   // the first with the id, as the rules find it
-        if (l.序号 == lineId) {
-            line = &l;
-            break;
-        }
+    const 生产线属性* line = FindLine(lineId);
     const std::string missing = line ? MissingInput(*line) : "";
     if (missing.empty()) return;
     ImDrawList* dl = ImGui::GetWindowDrawList();

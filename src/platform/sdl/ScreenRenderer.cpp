@@ -54,9 +54,11 @@ std::vector<std::string> ScreenRenderer::OwnTexts()
     for (std::string& icon : IconTexts()) texts.push_back(std::move(icon));
     for (std::string& text : ChartTexts()) texts.push_back(std::move(text));
     for (std::string& text : TableTexts()) texts.push_back(std::move(text));
+    for (std::string& text : LogDockTexts()) texts.push_back(std::move(text));
     for (std::string& text : TooltipTexts()) texts.push_back(std::move(text));
     for (const char* text : {"缺料", "缺少：每批需，库存"}) texts.push_back(text);
     for (std::string& text : SaleMarkTexts()) texts.push_back(std::move(text));
+    for (std::string& text : RefusalTexts()) texts.push_back(std::move(text));
     return texts;
 }
 
@@ -75,7 +77,7 @@ std::string ScreenRenderer::WithIcon(uint32_t icon, const std::string& text) con
 
 std::string ScreenRenderer::ButtonLabel(const ui::Button& button) const
 {
-    return WithIcon(IconForButton(button), StripRichText(button.caption));
+    return WithIcon(IconForButton(button), StripRichText(ShownCaption(button.caption)));
 }
 
 void ScreenRenderer::Mark(const ui::Widget& w)

@@ -23,6 +23,9 @@
 #include <vector>
 
 struct ImGuiWindow;
+namespace qm {
+struct 生产线属性;
+}
 
 namespace qm::sdl {
 
@@ -56,15 +59,25 @@ struct DrawnItems {
     std::vector<std::pair<std::string, ScreenRect>> dashboardFigures;   // by the handler each opens
     std::vector<std::pair<std::string, ScreenRect>> sidebarEntries;     // by handler
     std::vector<std::pair<std::string, ScreenRect>> logKinds;           // the kind filter's buttons
-    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
+    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{}, logMoreKinds{};   // the last: kinds that did not fit
     void Clear();
 };
+
+// "缺少钢：每批需50，库存3" for the first input a running line has too little of, or empty.
+std::string MissingInput(const 生产线属性& line);
+// The line detail's row naming what a starving line lacks, or empty.
+std::string StarvingLineRows(const ui::Text& text);
 
 // Texts of the window's own tooltips.
 std::vector<std::string> TooltipTexts();
 // Rows the view adds to a detail text (the warehouse detail's sale ceiling), or empty.
 std::string ExtraDetailRows(const ui::Text& text);
 std::vector<std::string> SaleMarkTexts();
+// Why the rules will refuse `button`, where the state already tells, or empty.
+std::string ButtonRefusal(const ui::Button& button);
+// A caption without the level requirement the company has reached.
+std::string ShownCaption(const std::string& caption);
+std::vector<std::string> RefusalTexts();
 
 // Column widths for a table `avail` wide from the widths of the columns' contents.
 std::vector<float> FitColumns(std::vector<float> content, float avail);
@@ -198,6 +211,8 @@ private:
     void DrawSidebarEntry(ui::Button& button, float width);
     void DrawDashboard(bool input);
     float DashboardColumnWidth() const { return std::round(260 * scale_); }
+    float DashboardTileWidth() const { return DashboardColumnWidth() - ImGui::GetStyle().WindowPadding.x; }
+    ScreenRect DashboardBand() const;   // where the dashboard is in view beside the cards
     void DrawLogDock(bool input);
     void DrawLogFilters(const std::vector<LogLine>& lines);
     void DrawPlainButtonText(const std::string& text, ImVec2 min, ImVec2 max, bool centred);

@@ -31,6 +31,7 @@ std::string TooltipFor(const ui::Widget& w)
         return "游戏时间：" + std::to_string(d.年) + "年" + std::to_string(d.月) + "月" + std::to_string(d.日) + "日" +
                std::to_string(d.时) + "时";
     }
+    if (w.Kind() == ui::WidgetKind::Button) return ButtonRefusal(static_cast<const ui::Button&>(w));
     if (name == kClockPicture && TimeManager::Instance)
         return TimeManager::Instance->是否暂停状态 ? "时间已暂停（空格键继续）" : "时间流逝中（空格键暂停）";
     return "";

@@ -49,7 +49,12 @@ void ScreenRenderer::DrawButton(ui::Button& button, ImVec2 size)
 {
     ImGui::PushID(&button);
     const std::string label = ButtonLabel(button) + "##button";
-    if (TakesClick(&button, ImGui::Button(label.c_str(), size))) {
+    // One the rules will refuse looks faded; it still takes the click, and hovering says why.
+    const bool refused = !ButtonRefusal(button).empty();
+    if (refused) ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * 0.55f);
+    const bool clicked = ImGui::Button(label.c_str(), size);
+    if (refused) ImGui::PopStyleVar();
+    if (TakesClick(&button, clicked)) {
         ui::Button* b = &button;
         Defer([b] { b->Click(); });
     }
@@ -93,13 +98,13 @@ void ScreenRenderer::DrawLabel(const ui::Text& text, float width, bool centred)
         return;
     }
     const std::string extra = ExtraDetailRows(text);
+    const std::string& raw = extra.empty() ? text.text : text.text + extra;
     if (!text.heading)
-        if (const auto* grid = details_.Get(&text, extra.empty() ? text.text : text.text + extra, body_, bodySize_,
-                                            std::max(width, 1.0f))) {
+        if (const auto* grid = details_.Get(&text, raw, body_, bodySize_, std::max(width, 1.0f))) {
             DetailGrids::Draw(*grid, std::max(width, 1.0f), bodySize_);
             return Mark(text);
         }
-    DrawRich(&text, text.text, width, text.heading, centred || text.heading);
+    DrawRich(&text, raw, width, text.heading, centred || text.heading);
     Mark(text);
 }
 

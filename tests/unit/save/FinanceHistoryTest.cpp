@@ -129,5 +129,23 @@ TEST_F(FinanceHistoryTest, MonthsTheLoadedDateHasNotEndedAreDropped)
     EXPECT_EQ(Months().back().month, 2);
 }
 
+TEST_F(FinanceHistoryTest, AFailedHistoryWriteIsReportedAsAFailedSave)
+{
+    NewGameWithoutAutosave();
+    Run("save 1");
+    // A folder standing where the history file should be: the rename over it fails.
+    std::filesystem::remove(HistoryPath(1));
+    std::filesystem::create_directories(HistoryPath(1) + "/x");
+    Popups();
+    Run("call CunDangManager.游戏中存档");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存失败！"});
+    // The autosave is not logged as done either.
+    player().设置自动存档状态(1);
+    while (date().日 == 1) Run("hours 1");
+    EXPECT_EQ(Run("log").find("系统通知：自动存档完成！"), std::string::npos);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"存档保存失败！"});
+    EXPECT_TRUE(std::filesystem::exists(HistoryPath(1) + "/x"));
+}
+
 } // namespace
 } // namespace qm::test
