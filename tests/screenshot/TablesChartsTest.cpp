@@ -175,6 +175,17 @@ TEST_P(TablesChartsTest, FinanceHistoryAfterTwoYearsOnTheEnterpriseScreen)
     EXPECT_EQ(readout.rfind("1991/12\n资金: ￥", 0), 0u) << readout;
     EXPECT_NE(readout.find("净资产: ￥"), std::string::npos) << readout;
     Shot("finance_history_" + Size());
+
+    // The dashboard behind the cards at desktop sizes charts it too.
+    Run("call GroupManager.控制企业界面显示");
+    Frames(3);
+    if (!front().Renderer().Desktop()) return;
+    ASSERT_EQ(Drawn().dashboardCharts.size(), 2u);
+    const sdl::ChartResult flows = Drawn().dashboardCharts[1];
+    MoveTo(ImVec2(flows.plotMax.x - 2, (flows.plotMin.y + flows.plotMax.y) / 2));
+    Frames(3);
+    EXPECT_EQ(Drawn().dashboardCharts[1].hoverText.rfind("1991/12\n收入: ￥", 0), 0u) << Drawn().dashboardCharts[1].hoverText;
+    Shot("finance_history_dashboard_" + Size());
 }
 
 TEST_P(TablesChartsTest, StockDetailIsATwoColumnGrid)
@@ -245,6 +256,13 @@ TEST_F(LiveListTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
     const ui::Text& detail = *ShengChanManager::Instance->生产线详情界面_内容显示;
     EXPECT_EQ(sdl::ExtraDetailRows(detail), "\r\n缺料：<color=red>缺少铁：每批需1，库存0</color>");
     Shot("starving_line_detail");
+    // And the dashboard's production tile.
+    const std::vector<sdl::DashboardSection> dashboard = sdl::ReadDashboard();
+    const auto production = std::find_if(dashboard.begin(), dashboard.end(), [](const auto& d) { return d.title == "生产"; });
+    ASSERT_NE(production, dashboard.end());
+    ASSERT_EQ(production->figures.size(), 4u);
+    EXPECT_EQ(production->figures.back().caption, "钢厂");
+    EXPECT_EQ(production->figures.back().value, "<color=red>缺少铁：每批需1，库存0</color>");
     EXPECT_TRUE(front().MissingGlyphs().empty());
     for (auto& item : data.物品列表)
         if (item.名称 == "铁" || item.名称 == "煤炭") item.数量 = 5;

@@ -51,6 +51,7 @@ struct DrawnItems {
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
+    std::vector<ChartResult> dashboardCharts;   // the dashboard's finance history
     std::string tooltipText;           // the window's own tooltip shown, if any
     std::map<int, std::string> starving;   // line ids marked as lacking an input, and what they lack
     int rowsDrawn = 0;
