@@ -91,10 +91,13 @@ DashboardSection Production(const ShengChanData& s)
                           {"停止的生产线", Count(static_cast<int64_t>(s.生产线列表.size()) - running), lines},
                           {"员工", Count(static_cast<int64_t>(s.人员列表.size())), lines}}};
     for (const 生产线属性& line : s.生产线列表) {   // running lines short of an input, as the line list marks them
-        const std::string missing = MissingInput(line);
-        if (missing.empty()) continue;
+        const std::optional<LineShortage> shortage = ShortageOf(line);
+        if (!shortage) continue;
         if (out.figures.size() >= 3 + kMostListed) break;
-        out.figures.push_back({line.名称, "<color=red>" + missing + "</color>", lines});
+        out.figures.push_back({line.名称,
+                               "<color=red>缺" + shortage->item + " 库存" + std::to_string(shortage->have) + "/需" +
+                                   std::to_string(shortage->need) + "</color>",
+                               lines});
     }
     return out;
 }

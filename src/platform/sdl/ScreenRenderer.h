@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,7 +65,13 @@ struct DrawnItems {
     void Clear();
 };
 
-// "缺少钢：每批需50，库存3" for the first input a running line has too little of, or empty.
+// The first input a running line has too little of for a batch.
+struct LineShortage {
+    std::string item;
+    int need = 0, have = 0;
+};
+std::optional<LineShortage> ShortageOf(const 生产线属性& line);
+// "缺少钢：每批需50，库存3", or empty.
 std::string MissingInput(const 生产线属性& line);
 // The line detail's row naming what a starving line lacks, or empty.
 std::string StarvingLineRows(const ui::Text& text);
