@@ -300,6 +300,16 @@ TEST_P(TablesChartsTest, AButtonTheRulesWillRefuseSaysWhyAndAReachedLevelIsNotSh
     EXPECT_TRUE(front().MissingGlyphs().empty());
     Click(RectOf(housing).Centre());   // the rules still decide
     EXPECT_EQ(Run("popups"), "企业等级需达到6级！\n");
+    if (front().Renderer().Desktop()) {   // the sidebar's entries say so too
+        const auto& entries = Drawn().sidebarEntries;
+        const auto auction = std::find_if(entries.begin(), entries.end(),
+                                          [](const auto& e) { return e.first == "TuDiManager.控制资源地竞拍界面显示"; });
+        ASSERT_NE(auction, entries.end());
+        MoveTo(auction->second.Centre());
+        Frames(2);
+        EXPECT_EQ(Drawn().tooltipText, "资源地竞拍需企业等级达到5级！\n当前企业等级：1级");
+        Shot("refused_auction_entry_" + Size());
+    }
 
     PlayerData::Instance->设置公司等级(6);
     MoveTo(ImVec2(1, 1));
