@@ -45,13 +45,16 @@ int main(int argc, char** argv)
         if (a == "--font" && hasValue) {
             options.fontPath = argv[++i];
         } else if (a == "--font-index" && hasValue) {
-            if (!ParseInt(argv[++i], options.fontIndex)) return qm::app::UsageError(kUsage);
+            if (!ParseInt(argv[++i], options.fontIndex))
+                return qm::app::UsageError(kUsage, std::string("--font-index takes a face number, got: ") + argv[i]);
         } else if (a == "--size" && hasValue) {
-            if (!ParseSize(argv[++i], options.width, options.height)) return qm::app::UsageError(kUsage);
+            if (!ParseSize(argv[++i], options.width, options.height))
+                return qm::app::UsageError(kUsage, std::string("--size takes WxH, each at least 100, got: ") + argv[i]);
             options.scaleForDpi = false;
             options.sizeGiven = true;
         } else if (a == "--load" && hasValue) {
-            if (!ParseInt(argv[++i], app.loadSlot) || app.loadSlot < 1 || app.loadSlot > 4) return qm::app::UsageError(kUsage);
+            if (!ParseInt(argv[++i], app.loadSlot) || app.loadSlot < 1 || app.loadSlot > 4)
+                return qm::app::UsageError(kUsage, std::string("--load takes a slot from 1 to 4, got: ") + argv[i]);
         } else if (a == "--software") {
             options.softwareRenderer = true;
         } else if (auto status = qm::app::StandardOption(a, kUsage)) {

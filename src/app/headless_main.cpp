@@ -56,7 +56,7 @@ int main(int argc, char** argv)
             dataDir = argv[++i];
         } else if (a == "--seed" && i + 1 < argc) {
             auto parsed = qm::headless::ParseSeed(argv[++i]);
-            if (!parsed) return qm::app::UsageError(kUsage);
+            if (!parsed) return qm::app::UsageError(kUsage, std::string("--seed takes an unsigned 64-bit number, got: ") + argv[i]);
             seed = *parsed;
         } else if (a == "--echo") {
             echo = true;

@@ -99,6 +99,15 @@ protected:
         Key(key, false);
         Frames(3);
     }
+    void Wheel(ImVec2 at, int steps)
+    {
+        MoveTo(at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = steps;
+        Send(e);
+        Frames(2);
+    }
     void Drag(ImVec2 from, ImVec2 to)
     {
         MoveTo(from);
@@ -150,13 +159,26 @@ TEST_F(DesktopLayoutTest, ThreeCardsSideBySideWithTheDashboard)
             for (size_t j = i + 1; j < std::size(cards); ++j)
                 EXPECT_FALSE(Overlap(card, RectOf(cards[j]))) << cards[i]->Name() << " covers " << cards[j]->Name();
         }
+        // The dashboard beside the cards: no figure under a card or cut at the side; those
+        // below the stretch come into view by scrolling, the last one too, and open their screen.
+        const sdl::ScreenRect band = D().dashboard;
+        EXPECT_TRUE(Inside(band, D().workArea));
         ASSERT_FALSE(D().dashboardFigures.empty());
         int inView = 0;
-        for (const auto& [handler, rect] : D().dashboardFigures)
-            inView += std::none_of(std::begin(cards), std::end(cards), [&](const ui::Panel* c) { return Overlap(rect, RectOf(c)); });
-        EXPECT_GT(inView, 3) << "the dashboard is hidden";
+        for (const auto& [handler, rect] : D().dashboardFigures) {
+            EXPECT_TRUE(rect.min.x >= band.min.x && rect.max.x <= band.max.x) << handler;
+            for (const ui::Panel* c : cards) EXPECT_FALSE(Overlap(rect, RectOf(c))) << handler << " under " << c->Name();
+            inView += Inside(rect, band) && Inside(rect, window);
+        }
+        EXPECT_GT(inView, 8) << "the dashboard is hidden";
         EXPECT_GT(CountDark(shot, D().statusBar).dark, 300);
         EXPECT_GT(CountDark(shot, D().logDock).dark, 300);
+        for (int turn = 0; turn < 12; ++turn) Wheel(band.Centre(), -5);
+        const auto [lastHandler, last] = D().dashboardFigures.back();
+        EXPECT_TRUE(Inside(last, D().dashboard) && Inside(last, window)) << "the last figure is out of reach";
+        const size_t open = front().Renderer().Desk().cards.size();
+        Click(last.Centre());
+        EXPECT_EQ(front().Renderer().Desk().cards.size(), open + 1) << lastHandler << " did not open";
         game().screen().HideCards();
         Frames(2);
         Shot("desktop_dashboard_" + name);
@@ -378,6 +400,15 @@ TEST_F(DesktopLayoutTest, TheLogDockFiltersByKindAndSearchesWithTheEarlierDays)
         ADD_FAILURE() << "no switch for " << k;
         return sdl::ScreenRect{};
     };
+    // Every notice kind has its switch, in the dock, clear of the day, the search box and each other.
+    for (const std::string& k : sdl::LogKinds({})) {
+        SCOPED_TRACE(k);
+        const sdl::ScreenRect r = kind(k);
+        EXPECT_TRUE(Inside(r, D().logDock));
+        EXPECT_FALSE(Overlap(r, D().logSearch) || Overlap(r, D().logDay));
+        for (const auto& [other, rect] : D().logKinds)
+            if (other != k) EXPECT_FALSE(Overlap(r, rect)) << other;
+    }
     Click(kind("仓库").Centre());
     const auto& desk = front().Renderer().Desk();
     EXPECT_NE(desk.logShown.find("小麦"), std::string::npos);
@@ -443,12 +474,7 @@ TEST_F(DesktopLayoutTest, PlayingWithTheWarehouseTheMarketAndALineOpen)
             break;
         case 7: {   // the warehouse list scrolled down a little
             if (!Drawn().widgets.count(warehouseList)) break;
-            MoveTo(RectOf(warehouseList).Centre());
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -2;
-            Send(e);
-            Frames(2);
+            Wheel(RectOf(warehouseList).Centre(), -2);
             break;
         }
         case 9:   // the line's detail forward, and back from the warehouse's detail to the warehouse

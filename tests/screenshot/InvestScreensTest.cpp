@@ -13,22 +13,6 @@ namespace {
 
 class InvestScreensTest : public WindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    ui::Button* ButtonIn(const ui::Panel* panel, const std::string& caption)
-    {
-        for (const auto& child : panel->Children()) {
-            if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
-            if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
-                if (ui::Button* b = ButtonIn(sub, caption)) return b;
-        }
-        return nullptr;
-    }
-    void ClickButton(const ui::Panel* panel, const std::string& caption)
-    {
-        ui::Button* b = ButtonIn(panel, caption);
-        ASSERT_NE(b, nullptr) << caption;
-        Frames(2);
-        Click(RectOf(b).Centre());
-    }
     void ClickRow(const ui::ListContainer* list, int id)
     {
         Frames(2);

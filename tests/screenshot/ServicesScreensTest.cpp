@@ -32,21 +32,6 @@ protected:
         EXPECT_LT(r.min.y, height) << w->Name();
         EXPECT_GT(r.max.x - r.min.x, 0) << w->Name();
     }
-    ui::Button* ButtonIn(const ui::Panel* panel, const std::string& caption)
-    {
-        for (const auto& child : panel->Children()) {
-            if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
-            if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
-                if (ui::Button* b = ButtonIn(sub, caption)) return b;
-        }
-        return nullptr;
-    }
-    void ClickButton(const ui::Panel* panel, const std::string& caption)
-    {
-        ui::Button* b = ButtonIn(panel, caption);
-        ASSERT_NE(b, nullptr) << caption;
-        Click(RectOf(b).Centre());
-    }
     void InGame()
     {
         NewGame();

@@ -159,6 +159,24 @@ void WindowTest::Key(SDL_Keycode key, bool down)
     Send(e);
 }
 
+ui::Button* WindowTest::ButtonIn(const ui::Panel* panel, const std::string& caption)
+{
+    for (const auto& child : panel->Children()) {
+        if (auto* b = dynamic_cast<ui::Button*>(child.get()); b && b->caption == caption) return b;
+        if (auto* sub = dynamic_cast<const ui::Panel*>(child.get()))
+            if (ui::Button* b = ButtonIn(sub, caption)) return b;
+    }
+    return nullptr;
+}
+
+void WindowTest::ClickButton(const ui::Panel* panel, const std::string& caption)
+{
+    ui::Button* b = ButtonIn(panel, caption);
+    ASSERT_NE(b, nullptr) << caption;
+    Frames(2);   // drawn where it stands now
+    Click(RectOf(b).Centre());
+}
+
 void WindowTest::Resize(int width, int height)
 {
     SDL_SetWindowSize(front_->Window(), width, height);

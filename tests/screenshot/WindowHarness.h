@@ -51,6 +51,10 @@ protected:
     static ui::Button* ButtonOf(const ui::Panel* panel, const std::string& caption);
     Game& game() { return driver_->game(); }
     headless::Driver& driver() { return *driver_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    // The button of `panel` (or a panel inside it) with that caption, or null.
+    ui::Button* ButtonIn(const ui::Panel* panel, const std::string& caption);
+    void ClickButton(const ui::Panel* panel, const std::string& caption);
     sdl::FrontEnd& front() { return *front_; }
     template <class W>
     W* Find(const std::string& name)

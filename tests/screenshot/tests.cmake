@@ -7,7 +7,8 @@ if(TARGET quillmont_window)
   target_link_libraries(quillmont_window_tests PRIVATE quillmont_window quillmont_headless_platform GTest::gtest GTest::gtest_main)
   target_compile_options(quillmont_window_tests PRIVATE -Wall -Wextra)
   # The PNGs of the last run are kept here for a person to look at.
-  target_compile_definitions(quillmont_window_tests PRIVATE QM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+  target_compile_definitions(quillmont_window_tests PRIVATE QM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/screenshots"
+                                                          QM_TEST_SOURCE="${CMAKE_SOURCE_DIR}/tests")
   gtest_discover_tests(quillmont_window_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS nosan)
 endif()
 

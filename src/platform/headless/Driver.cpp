@@ -137,7 +137,7 @@ void Driver::Execute(const std::string& rawLine, std::ostream& out)
     } else if (cmd == "clock") {
         Clock(rest);
     } else if (cmd == "hours") {
-        Hours(ParseInt(rest, "hours"));
+        Hours(ParseInt(rest, "hours"), out);
     } else if (cmd == "call") {
         auto [name, arg] = SplitFirst(rest);
         Call(name, Trim(arg));
@@ -259,7 +259,9 @@ void Driver::Include(const std::string& name, const std::string& folder, std::os
     --includeDepth_;
 }
 
-void Driver::Hours(int count)
+// A clock that stands still before the first hour is an error; one that a screen opened by the
+// rules stops on the way (the bankruptcy screen, an autosave's save screen) ends the run early.
+void Driver::Hours(int count, std::ostream& out)
 {
     Require(count >= 0, "hours must not be negative");
     for (int i = 0; i < count; ++i) {
@@ -267,8 +269,10 @@ void Driver::Hours(int count)
         const float step = TimeManager::Instance->是否两倍速状态 ? 0.5f : 1.0f;
         game_->Frame(step);
         const 日期属性& after = TimeData::Instance->日期数据.at(0);
-        Require(before.时 != after.时 || before.日 != after.日,
-                "the clock cannot advance (no game, paused, or a time-stopping screen is open)");
+        if (before.时 != after.时 || before.日 != after.日) continue;
+        Require(i > 0, "the clock cannot advance (no game, paused, or a time-stopping screen is open)");
+        out << "hours: the clock stopped after " << i << " of " << count << "\n";
+        return;
     }
 }
 

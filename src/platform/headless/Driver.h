@@ -47,7 +47,7 @@ public:
     StandInLogin& login() { return *login_; }
 
 private:
-    void Hours(int count);
+    void Hours(int count, std::ostream& out);
     void Clock(const std::string& state);
     void Set(const std::string& name, const std::string& value);
     void Call(const std::string& name, const std::string& arg);

@@ -2,6 +2,8 @@
 
 #include "platform/headless/Driver.h"
 #include "save/CunDangManager.h"
+#include "save/SaveCheck.h"
+#include "save/SaveMembers.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,17 @@ struct ScratchFolder {
     }
 };
 
+// Why the start save cannot be played, as the load check says; nothing when it can.
+std::optional<std::string> StartSaveFault(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    if (!file.good() && !file.eof()) return "cannot read " + path.string();
+    if (bytes.size() > CunDangManager::kMaxSaveBytes) return "the start save is larger than any save";
+    SaveRecordView record = 绑定存档成员().NewEmpty();
+    return 读取存档记录(bytes, record);
+}
+
 } // namespace
 
 std::optional<std::string> ReplayJournal(const std::string& folder, std::ostream& out)
@@ -69,6 +82,7 @@ std::optional<std::string> ReplayJournal(const std::string& folder, std::ostream
     if (data.path.empty()) return "cannot create a temporary data folder";
     Driver driver(data.path.string(), start.gameSeed);
     if (fromSave) {
+        if (auto fault = StartSaveFault(dir / "start.save")) return "the start save does not load: " + *fault;
         std::error_code ec;
         const fs::path slot = CunDangManager::Instance->存档路径(start.loadSlot);
         if (slot.empty()) return "the journal loads slot " + std::to_string(start.loadSlot) + ", which is no slot";

@@ -181,6 +181,30 @@ DashboardSection Tax(const PlayerData& p)
 
 } // namespace
 
+std::vector<int> PackTiles(const std::vector<float>& heights, int columns, float tall, float gap)
+{
+    // In order, each column taking tiles until the next would pass `limit`; the limit is
+    // the columns' height, raised (the dashboard then scrolls) until all tiles find a column.
+    auto pack = [&](float limit, std::vector<int>& out) {
+        out.assign(heights.size(), 0);
+        int column = 0;
+        float used = 0;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            if (used > 0 && used + heights[i] > limit) ++column, used = 0;
+            out[i] = column;
+            used += heights[i] + gap;
+        }
+        return column < columns;
+    };
+    std::vector<int> out;
+    float total = 0;
+    for (float h : heights) total += h + gap;
+    // A column as tall as all the tiles holds them all, so this ends.
+    for (float limit = tall; !pack(limit, out); limit += std::max(1.0f, total / 64)) {
+    }
+    return out;
+}
+
 std::vector<DashboardSection> ReadDashboard()
 {
     if (!PlayerData::Instance || !PlayerData::Instance->有公司()) return {};
@@ -224,26 +248,42 @@ void ScreenRenderer::DrawDashboard(bool input)
             for (const DashboardFigure& f : section.figures) freshTexts_.push_back(f.caption + f.value);
         }
     }
-    BeginDock("##dashboard", workRect_, input, Theme::ScreenBackground(), true);
-    drawn_.dashboard = workRect_;
+    // The tiles fill the stretch beside the cards, in as many columns as fit there, in
+    // reading order; what the columns cannot hold scrolls, so no figure is behind a card.
+    ScreenRect band = DashboardBand();
     const ImGuiStyle& style = ImGui::GetStyle();
     const float gap = 12 * scale_, pad = 10 * scale_;
-    // The tiles' top is the cards' (their margin), so none peeks above a card.
-    ImGui::SetCursorScreenPos(ImVec2(workRect_.min.x + gap, workRect_.min.y + gap));
-    const float avail = ImGui::GetContentRegionAvail().x, tall = ImGui::GetContentRegionAvail().y;
-    const float tileWidth = DashboardColumnWidth() - style.WindowPadding.x;
-    const int columns = std::max(1, static_cast<int>((avail + gap) / (tileWidth + gap)));
+    const float tileWidth = DashboardTileWidth();
     const float rowHeight = std::round(bodySize_ + 8 * scale_);
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    std::vector<float> tiles;
+    for (const DashboardSection& section : desk_.dashboard)
+        tiles.push_back(2 * pad + bodySize_ + 6 * scale_ + rowHeight * section.figures.size());
+    const float tall = band.max.y - band.min.y - 2 * gap;
+    auto columnsFor = [&](float width) { return std::max(1, static_cast<int>(width / (tileWidth + gap))); };
+    int columns = columnsFor(band.max.x - band.min.x - gap);
+    std::vector<int> columnOf = PackTiles(tiles, columns, tall, gap);
+    auto tallest = [&](const std::vector<int>& placed) {
+        std::vector<float> h(columns, 0);
+        for (size_t s = 0; s < tiles.size(); ++s) h[placed[s]] += tiles[s] + gap;
+        return h.empty() ? 0.0f : *std::max_element(h.begin(), h.end()) - gap;
+    };
+    const bool scrolls = tallest(columnOf) > tall;
+    if (scrolls) {   // a scrollbar takes its width
+        columns = columnsFor(band.max.x - band.min.x - gap - style.ScrollbarSize);
+        columnOf = PackTiles(tiles, columns, tall, gap);
+    }
+    // The scrollbar beside the last column.
+    band.max.x = std::min(band.max.x, band.min.x + gap + columns * (tileWidth + gap) + (scrolls ? style.ScrollbarSize : 0));
+    BeginDock("##dashboard", band, input, Theme::ScreenBackground(), true);
+    drawn_.dashboard = band;
+    // The tiles' top is the cards' (their margin), so none peeks above a card.
+    const ImVec2 origin(band.min.x + gap, band.min.y + gap - ImGui::GetScrollY());
     std::vector<float> heights(columns, 0);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     for (size_t s = 0; s < desk_.dashboard.size(); ++s) {
         const DashboardSection& section = desk_.dashboard[s];
-        // Each tile in the first column it fits in (the last when none has room): the
-        // first column, in view beside three cards, holds the first tiles.
-        const float height = 2 * pad + bodySize_ + 6 * scale_ + rowHeight * section.figures.size();
-        int column = 0;
-        while (column + 1 < columns && heights[column] > 0 && heights[column] + height > tall) ++column;
+        const float height = tiles[s];
+        const int column = columnOf[s];
         const ImVec2 min(origin.x + column * (tileWidth + gap), origin.y + heights[column]);
         const ImVec2 max(min.x + tileWidth, min.y + height);
         dl->AddRectFilled(min, max, Theme::CardBackground(), style.FrameRounding);
@@ -280,7 +320,7 @@ void ScreenRenderer::DrawDashboard(bool input)
     drawn_.dashboardCharts = DrawFinanceHistory(span * tileWidth + (span - 1) * gap, chartHeight);
     ImGui::EndGroup();
     ImGui::SetCursorScreenPos(origin);
-    ImGui::Dummy(ImVec2(avail, std::max(1.0f, *std::max_element(heights.begin(), heights.end()) - gap)));
+    ImGui::Dummy(ImVec2(tileWidth, std::max(1.0f, *std::max_element(heights.begin(), heights.end()) - gap)));
     ImGui::End();
 }
 

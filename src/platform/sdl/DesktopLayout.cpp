@@ -154,11 +154,11 @@ void ScreenRenderer::OpenScreen(const std::string& handler, ui::Button* button)
 
 float ScreenRenderer::DesktopCardWidth() const
 {
-    // Three cards side by side beside the dashboard's first column when the work area has
-    // room for them at a readable width.
+    // Three cards side by side beside the dashboard's first column (and its scrollbar)
+    // when the work area has room for them at a readable width.
     const float margin = kMargin * scale_;
     const float area = workRect_.max.x - workRect_.min.x;
-    const float third = (area - DashboardColumnWidth() - 5 * margin) / 3;
+    const float third = (area - DashboardColumnWidth() - ImGui::GetStyle().ScrollbarSize - 5 * margin) / 3;
     return std::max(1.0f, std::floor(std::min(area - 2 * margin, std::clamp(third, 0.6f * kCardWidth * scale_, kCardWidth * scale_))));
 }
 
@@ -241,6 +241,28 @@ CardPlacement ScreenRenderer::PlaceCard(const ui::Panel& panel, bool resizable)
     return place;
 }
 
+ScreenRect ScreenRenderer::DashboardBand() const
+{
+    // The widest stretch of the work area's width that no drawn card reaches into.
+    const float margin = kMargin * scale_;
+    std::vector<std::pair<float, float>> taken;
+    for (const ui::Panel* card : desk_.cards) {
+        const auto it = desk_.placed.find(card);
+        if (Covered(card) || it == desk_.placed.end()) continue;
+        taken.push_back({it->second.pos.x - margin, it->second.pos.x + it->second.size.x});
+    }
+    std::sort(taken.begin(), taken.end());
+    float from = workRect_.min.x, bestFrom = from, bestTo = from;
+    for (const auto& [left, right] : taken) {
+        if (left - from > bestTo - bestFrom) bestFrom = from, bestTo = left;
+        from = std::max(from, right);
+    }
+    if (workRect_.max.x - from > bestTo - bestFrom) bestFrom = from, bestTo = workRect_.max.x;
+    // Covered all over by the player's cards: the dashboard stays whole behind them.
+    if (bestTo - bestFrom < margin + DashboardTileWidth()) return workRect_;
+    return {ImVec2(bestFrom, workRect_.min.y), ImVec2(bestTo, workRect_.max.y)};
+}
+
 void ScreenRenderer::BeginDock(const char* id, const ScreenRect& rect, bool input, ImU32 background, bool scrolls)
 {
     ImGui::SetNextWindowPos(rect.min);
@@ -272,6 +294,9 @@ void ScreenRenderer::DrawDesktop(const std::vector<ui::Panel*>& order, bool inpu
         else
             DrawFullScreen(*panel, false);   // under the main screen: not seen
     }
+    // New cards are placed before the dashboard is laid out beside them.
+    for (ui::Panel* card : desk_.cards)
+        if (!Covered(card) && desk_.toPlace.count(card)) desk_.placed[card] = PlaceCard(*card, HoldsList(*card));
     DrawDashboard(input);
     DrawLogDock(input);
     DrawSidebar(input);
@@ -298,9 +323,8 @@ void ScreenRenderer::DrawDesktopCard(ui::Panel& panel, bool input)
     const ImVec2 areaMin(workRect_.min.x + margin, workRect_.min.y + margin);
     const ImVec2 areaMax(std::max(areaMin.x + 1, workRect_.max.x - margin), std::max(areaMin.y + 1, workRect_.max.y - margin));
     const ImVec2 room(areaMax.x - areaMin.x, areaMax.y - areaMin.y);
-    CardPlacement& place = desk_.placed[&panel];
+    CardPlacement& place = desk_.placed[&panel];   // a new one's by DrawDesktop
     const bool placing = desk_.toPlace.erase(&panel) > 0;
-    if (placing) place = PlaceCard(panel, resizable);
     ImGui::SetNextWindowPos(place.pos, ImGuiCond_Always);
     if (resizable) {
         if (placing) ImGui::SetNextWindowSize(ImVec2(std::min(place.size.x, room.x), std::min(place.size.y, room.y)));

@@ -40,6 +40,10 @@ std::vector<DashboardSection> ReadDashboard();
 // What the figures depend on, compared each frame so they are read again only after a change.
 std::string DashboardSignature();
 
+// The column (0 to `columns` - 1) of each dashboard tile of the given heights, in order,
+// filling columns `tall` high; taller columns (the dashboard scrolls) when they cannot hold all.
+std::vector<int> PackTiles(const std::vector<float>& heights, int columns, float tall, float gap);
+
 // The message log split into lines with their kind (the text before "通知：").
 struct LogLine {
     std::string kind;   // empty for lines without a notice prefix
@@ -48,6 +52,8 @@ struct LogLine {
 std::vector<LogLine> SplitLog(const std::string& log);
 // The kinds in a fixed order first, then any other found in `lines`.
 std::vector<std::string> LogKinds(const std::vector<LogLine>& lines);
+// The log dock's own captions: the notice kinds and the drop-down of those that do not fit.
+std::vector<std::string> LogDockTexts();
 // The lines of the chosen kinds (all when `kinds` is empty) whose plain text holds `search`.
 std::string FilterLog(const std::vector<LogLine>& lines, const std::set<std::string>& kinds, const std::string& search);
 

@@ -54,7 +54,7 @@ void ScreenRenderer::DrawTableFilters(const ui::ListContainer& list, TableView& 
     ImGui::PushID(&list);
     TableFilter& f = view.filter;
     auto check = [this](const char* caption, bool& value) {
-        ImGui::Checkbox(caption, &value);
+        CheckBox(caption, value);
         drawn_.controls[caption] = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
         ImGui::SameLine();
     };

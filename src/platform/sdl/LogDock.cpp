@@ -21,6 +21,7 @@ namespace {
 const char* const kKnownKinds[] = {"系统", "仓库", "采购", "城市", "税务", "企业", "经营",
                                    "银行", "建筑", "成就", "管制", "订单", "资源地"};
 constexpr const char* kNotice = "通知：";
+constexpr const char* kMoreKinds = "更多";
 constexpr size_t kLongestKind = 4 * 3;   // four Chinese characters in UTF-8
 
 } // namespace
@@ -52,6 +53,13 @@ std::vector<std::string> LogKinds(const std::vector<LogLine>& lines)
     return kinds;
 }
 
+std::vector<std::string> LogDockTexts()
+{
+    std::vector<std::string> texts(std::begin(kKnownKinds), std::end(kKnownKinds));
+    texts.push_back(kMoreKinds);
+    return texts;
+}
+
 std::string FilterLog(const std::vector<LogLine>& lines, const std::set<std::string>& kinds, const std::string& search)
 {
     std::string out;
@@ -66,34 +74,67 @@ std::string FilterLog(const std::vector<LogLine>& lines, const std::set<std::str
 
 void ScreenRenderer::DrawLogFilters(const std::vector<LogLine>& lines)
 {
-    // "全部" and one switch per kind; a kind switched on narrows the log to the kinds on.
+    // "全部" and one switch per kind, every notice kind always listed (muted while the day
+    // has none); a kind switched on narrows the log to the kinds on. The switches that do
+    // not fit go in a "更多" drop-down at the end.
     const float avail = ImGui::GetContentRegionAvail().x;
     const float spacing = ImGui::GetStyle().ItemSpacing.x / 2;
     const float height = std::round(bodySize_ + 8 * scale_);
-    float used = ImGui::GetCursorPosX();
-    auto toggle = [&](const std::string& caption, bool on, const std::string& kind) {
-        const float width = ImGui::CalcTextSize(caption.c_str()).x + 16 * scale_;
-        if (used + width > avail) return;
+    auto widthOf = [&](const std::string& caption) { return ImGui::CalcTextSize(caption.c_str()).x + 16 * scale_; };
+    auto has = [&](const std::string& kind) {
+        return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.kind == kind; });
+    };
+    auto flip = [&](const std::string& kind) {
+        if (kind.empty())
+            desk_.logKinds.clear();
+        else if (!desk_.logKinds.erase(kind))
+            desk_.logKinds.insert(kind);
+    };
+    auto toggle = [&](const std::string& caption, bool on, const std::string& kind, bool quiet) {
         ImGui::SameLine(0, spacing);
-        used = ImGui::GetCursorPosX() + width;
         ImGui::PushStyleColor(ImGuiCol_Button, on ? Theme::Accent() : ImGui::GetColorU32(ImGuiCol_Button));
-        ImGui::PushStyleColor(ImGuiCol_Text, on ? IM_COL32_WHITE : Theme::Text());
+        ImGui::PushStyleColor(ImGuiCol_Text, on ? IM_COL32_WHITE : quiet ? Theme::MutedText() : Theme::Text());
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8 * scale_, 4 * scale_));
-        if (ImGui::Button((caption + "##kind").c_str(), ImVec2(width, height))) {
-            if (kind.empty())
-                desk_.logKinds.clear();
-            else if (!desk_.logKinds.erase(kind))
-                desk_.logKinds.insert(kind);
-        }
+        if (ImGui::Button((caption + "##kind").c_str(), ImVec2(widthOf(caption), height))) flip(kind);
         ImGui::PopStyleVar();
         ImGui::PopStyleColor(2);
         drawn_.logKinds.push_back({kind, {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}});
     };
-    toggle("全部", desk_.logKinds.empty(), "");
-    for (const std::string& kind : LogKinds(lines))
-        if (desk_.logKinds.count(kind) ||
-            std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.kind == kind; }))
-            toggle(kind, desk_.logKinds.count(kind) > 0, kind);
+    const std::vector<std::string> kinds = LogKinds(lines);
+    const std::string more = kMoreKinds;
+    float total = ImGui::GetCursorPosX() + widthOf("全部");
+    for (const std::string& kind : kinds) total += spacing + widthOf(kind);
+    const float room = total > avail ? avail - spacing - widthOf(more) - height : avail;
+    float used = ImGui::GetCursorPosX() + widthOf("全部");
+    toggle("全部", desk_.logKinds.empty(), "", false);
+    std::vector<std::string> rest;
+    for (const std::string& kind : kinds) {
+        used += spacing + widthOf(kind);
+        if (used > room || !rest.empty())
+            rest.push_back(kind);
+        else
+            toggle(kind, desk_.logKinds.count(kind) > 0, kind, !has(kind));
+    }
+    if (rest.empty()) return;
+    ImGui::SameLine(0, spacing);
+    const bool anyOn = std::any_of(rest.begin(), rest.end(), [&](const std::string& k) { return desk_.logKinds.count(k) > 0; });
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8 * scale_, 4 * scale_));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, anyOn ? Theme::Accent() : ImGui::GetColorU32(ImGuiCol_Button));
+    ImGui::PushStyleColor(ImGuiCol_Text, anyOn ? IM_COL32_WHITE : Theme::Text());
+    ImGui::SetNextItemWidth(widthOf(more) + height);
+    const bool opened = ImGui::BeginCombo("##morekinds", more.c_str());
+    ImGui::PopStyleColor(2);
+    if (opened) {
+        for (const std::string& kind : rest) {
+            ImGui::PushStyleColor(ImGuiCol_Text, has(kind) ? Theme::Text() : Theme::MutedText());
+            if (ImGui::Selectable(kind.c_str(), desk_.logKinds.count(kind) > 0, ImGuiSelectableFlags_DontClosePopups)) flip(kind);
+            ImGui::PopStyleColor();
+            drawn_.logKinds.push_back({kind, {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()}});
+        }
+        ImGui::EndCombo();
+    }
+    drawn_.logMoreKinds = {ImGui::GetItemRectMin(), ImGui::GetItemRectMax()};
+    ImGui::PopStyleVar();
 }
 
 void ScreenRenderer::DrawLogDock(bool input)

@@ -61,7 +61,7 @@ struct DrawnItems {
     std::vector<std::pair<std::string, ScreenRect>> dashboardFigures;   // by the handler each opens
     std::vector<std::pair<std::string, ScreenRect>> sidebarEntries;     // by handler
     std::vector<std::pair<std::string, ScreenRect>> logKinds;           // the kind filter's buttons
-    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{};
+    ScreenRect logSearch{}, logDay{}, logText{}, logSplitter{}, logMoreKinds{};   // the last: kinds that did not fit
     void Clear();
 };
 
@@ -219,6 +219,8 @@ private:
     void DrawSidebarEntry(ui::Button& button, float width);
     void DrawDashboard(bool input);
     float DashboardColumnWidth() const { return std::round(260 * scale_); }
+    float DashboardTileWidth() const { return DashboardColumnWidth() - ImGui::GetStyle().WindowPadding.x; }
+    ScreenRect DashboardBand() const;   // where the dashboard is in view beside the cards
     void DrawLogDock(bool input);
     void DrawLogFilters(const std::vector<LogLine>& lines);
     void DrawPlainButtonText(const std::string& text, ImVec2 min, ImVec2 max, bool centred);

@@ -1,5 +1,7 @@
 #include "platform/sdl/Theme.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 
 namespace qm::sdl {
@@ -24,6 +26,25 @@ void Theme::Outline(ImVec2 min, ImVec2 max)
 {
     const ImGuiStyle& style = ImGui::GetStyle();
     ImGui::GetWindowDrawList()->AddRect(min, max, Accent(), style.FrameRounding, 0, std::max(1.5f, style.FrameBorderSize * 2));
+}
+
+bool CheckBox(const char* caption, bool& value)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float row = ImGui::GetFrameHeight(), box = std::round(ImGui::GetFontSize() * 1.1f);
+    const ImVec2 text = ImGui::CalcTextSize(caption, nullptr, true);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::InvisibleButton(caption, ImVec2(box + style.ItemInnerSpacing.x + text.x, row));
+    if (clicked) value = !value;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 min(pos.x, std::round(pos.y + (row - box) / 2)), max(min.x + box, min.y + box);
+    const float rounding = std::round(box / 5);
+    const ImU32 fill = value ? Theme::Accent() : ImGui::GetColorU32(ImGui::IsItemHovered() ? ImGuiCol_FrameBgHovered : ImGuiCol_FrameBg);
+    dl->AddRectFilled(min, max, fill, rounding);
+    dl->AddRect(min, max, value ? Theme::Accent() : Theme::MutedText(), rounding, 0, std::max(1.0f, style.FrameBorderSize));
+    if (value) ImGui::RenderCheckMark(dl, ImVec2(min.x + box * 0.2f, min.y + box * 0.2f), IM_COL32_WHITE, box * 0.6f);
+    ImGui::RenderText(ImVec2(max.x + style.ItemInnerSpacing.x, pos.y + (row - text.y) / 2), caption);
+    return clicked;
 }
 
 void ApplyTheme(float scale)

@@ -24,6 +24,10 @@ struct Theme {
     static void Outline(ImVec2 min, ImVec2 max);
 };
 
+// A check box the size of the body text, level with the controls of its row; true when
+// clicked (`value` is then flipped).
+bool CheckBox(const char* caption, bool& value);
+
 // Applies the theme's colours and sizes for a layout scale (1 = the design size).
 void ApplyTheme(float scale);
 
