@@ -206,26 +206,18 @@ std::string FormatGeneral(const DigitBuffer& b, int maxDigits)
     return out;
 }
 
-std::string GroupThousands(const std::string& intDigits)
-{
-    std::string out;
-    for (size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && (intDigits.size() - i) % 3 == 0)
-            out += ',';
-        out += intDigits[i];
-    }
-    return out;
-}
-
 // The "N" layout with an already rounded buffer: grouped integer part and `decimals` digits.
 std::string FormatNumber(const DigitBuffer& b, int decimals)
 {
     size_t d = 0;
-    std::string intDigits;
-    for (int k = 0; k < b.scale; ++k)
-        intDigits += d < b.digits.size() ? b.digits[d++] : '0';
     std::string out = b.negative ? "-" : "";
-    out += intDigits.empty() ? "0" : GroupThousands(intDigits);
+    if (b.scale <= 0)
+        out += '0';
+    for (int k = 0; k < b.scale; ++k) {
+        if (k > 0 && (b.scale - k) % 3 == 0)
+            out += ',';
+        out += d < b.digits.size() ? b.digits[d++] : '0';
+    }
     if (decimals > 0) {
         out += '.';
         for (int k = std::min(b.scale, 0); k < 0 && decimals > 0; ++k, --decimals)
