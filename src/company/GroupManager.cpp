@@ -18,7 +18,7 @@ namespace qm {
 
 namespace {
 using group::蓝色数字;
-using group::蓝色简写金额;
+using group::追加蓝色简写金额;
 
 // A statistic category of the enterprise screen: its caption, month field and year field.
 struct 收支字段 {
@@ -45,9 +45,16 @@ std::string 返回收支显示内容(bool 年度, const std::string& 类别, std
     std::string 分项;
     for (const 收支字段& f : 字段) {
         总额 += 数额(f);
-        分项 += "\r\n" + std::string(f.名称) + ":" + 蓝色简写金额(数额(f));
+        分项 += "\r\n";
+        分项 += f.名称;
+        分项 += ":";
+        追加蓝色简写金额(分项, 数额(f));
     }
-    return (年度 ? "年" : "月") + 类别 + ":" + 蓝色简写金额(总额) + 分项;
+    std::string text = 年度 ? "年" : "月";
+    text += 类别;
+    text += ":";
+    追加蓝色简写金额(text, 总额);
+    return text += 分项;
 }
 } // namespace
 
@@ -149,8 +156,15 @@ void GroupManager::刷新企业界面UI显示()
 std::string GroupManager::返回财务显示内容(int64_t 土地净资产) const
 {
     const PlayerData& p = *PlayerData::Instance;
-    return "净资产:" + 蓝色简写金额(p.获取公司净资产(土地净资产)) + "\r\n资金:" + 蓝色简写金额(p.获取公司资金()) +
-           "\r\n存款:" + 蓝色简写金额(BankData::Instance->获取银行存款()) + "\r\n负债:" + 蓝色简写金额(BankData::Instance->获取贷款总金额());
+    std::string text = "净资产:";
+    追加蓝色简写金额(text, p.获取公司净资产(土地净资产));
+    text += "\r\n资金:";
+    追加蓝色简写金额(text, p.获取公司资金());
+    text += "\r\n存款:";
+    追加蓝色简写金额(text, BankData::Instance->获取银行存款());
+    text += "\r\n负债:";
+    追加蓝色简写金额(text, BankData::Instance->获取贷款总金额());
+    return text;
 }
 
 std::string GroupManager::返回资产显示内容(int 土地数量) const

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace qm {
@@ -57,6 +58,68 @@ int ExactDigitCount(double v)
     return 17 + (e >= 0 ? (e * 31 + 99) / 100 : (-e * 70 + 99) / 100);
 }
 
+// The exact digits by long-form printing, for any finite double.
+DigitBuffer PrintedExactDigits(double v)
+{
+    std::array<char, 1024> buf;
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific,
+                                   ExactDigitCount(v) - 1);
+    return FromScientific(std::string_view(buf.data(), static_cast<size_t>(res.ptr - buf.data())), std::signbit(v));
+}
+
+// The decimal digits of n, without leading zeros.
+void AppendDigits(std::string& out, unsigned __int128 n)
+{
+    constexpr uint64_t kTen19 = 10000000000000000000u;
+    std::array<char, 20> buf;
+    if (n >> 64 != 0) {
+        AppendDigits(out, n / kTen19);
+        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<uint64_t>(n % kTen19));
+        out.append(static_cast<size_t>(19 - (res.ptr - buf.data())), '0');
+        out.append(buf.data(), res.ptr);
+        return;
+    }
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<uint64_t>(n));
+    out.append(buf.data(), res.ptr);
+}
+
+// The exact digits of a non-zero finite v = m * 2^e as the integer m * 5^-e (or m * 2^e)
+// over a power of ten, when that integer fits 128 bits (every float the game formats
+// does); nothing otherwise.
+std::optional<DigitBuffer> IntegerExactDigits(double v)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(std::fabs(v));
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0)
+        return std::nullopt;   // subnormal: the long form
+    uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    int e = biased - 1075;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    unsigned __int128 n = m;
+    int tenths = 0;   // v = n / 10^tenths
+    if (e >= 0) {
+        if (e > 127 - static_cast<int>(std::bit_width(m)))
+            return std::nullopt;
+        n <<= e;
+    } else {
+        tenths = -e;
+        for (int k = 0; k < tenths; ++k) {
+            if (n > (~static_cast<unsigned __int128>(0)) / 5)
+                return std::nullopt;
+            n *= 5;
+        }
+    }
+    DigitBuffer b;
+    b.negative = std::signbit(v);
+    AppendDigits(b.digits, n);
+    b.scale = static_cast<int>(b.digits.size()) - tenths;
+    while (b.digits.back() == '0')
+        b.digits.pop_back();
+    return b;
+}
+
 DigitBuffer ExactDigits(double v)
 {
     if (v == 0) {
@@ -64,10 +127,9 @@ DigitBuffer ExactDigits(double v)
         zero.negative = std::signbit(v);
         return zero;
     }
-    std::array<char, 1024> buf;
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific,
-                                   ExactDigitCount(v) - 1);
-    return FromScientific(std::string_view(buf.data(), static_cast<size_t>(res.ptr - buf.data())), std::signbit(v));
+    if (std::optional<DigitBuffer> b = IntegerExactDigits(v))
+        return *std::move(b);
+    return PrintedExactDigits(v);
 }
 
 template <typename F>
@@ -144,26 +206,18 @@ std::string FormatGeneral(const DigitBuffer& b, int maxDigits)
     return out;
 }
 
-std::string GroupThousands(const std::string& intDigits)
-{
-    std::string out;
-    for (size_t i = 0; i < intDigits.size(); ++i) {
-        if (i > 0 && (intDigits.size() - i) % 3 == 0)
-            out += ',';
-        out += intDigits[i];
-    }
-    return out;
-}
-
 // The "N" layout with an already rounded buffer: grouped integer part and `decimals` digits.
 std::string FormatNumber(const DigitBuffer& b, int decimals)
 {
     size_t d = 0;
-    std::string intDigits;
-    for (int k = 0; k < b.scale; ++k)
-        intDigits += d < b.digits.size() ? b.digits[d++] : '0';
     std::string out = b.negative ? "-" : "";
-    out += intDigits.empty() ? "0" : GroupThousands(intDigits);
+    if (b.scale <= 0)
+        out += '0';
+    for (int k = 0; k < b.scale; ++k) {
+        if (k > 0 && (b.scale - k) % 3 == 0)
+            out += ',';
+        out += d < b.digits.size() ? b.digits[d++] : '0';
+    }
     if (decimals > 0) {
         out += '.';
         for (int k = std::min(b.scale, 0); k < 0 && decimals > 0; ++k, --decimals)
@@ -181,11 +235,11 @@ const char* NonFiniteText(double v)
     return v > 0 ? "Infinity" : "-Infinity";
 }
 
-std::string FormatN1WithPrecision(double v, int precision)
+std::string FormatN1WithPrecision(double v, int precision, DigitBuffer (*digits)(double) = ExactDigits)
 {
     if (!std::isfinite(v))
         return NonFiniteText(v);
-    DigitBuffer b = ExactDigits(v);
+    DigitBuffer b = v == 0 ? ExactDigits(v) : digits(v);
     RoundDigits(b, precision);
     RoundDigits(b, b.scale + 1);
     return FormatNumber(b, 1);
@@ -205,6 +259,16 @@ std::string FormatShortest(F v, int minDigits)
 std::string FormatN1(float v) { return FormatN1WithPrecision(v, 7); }
 
 std::string FormatN1(double v) { return FormatN1WithPrecision(v, 15); }
+
+namespace detail {
+std::string FormatN1ByPrintedDigits(float v) { return FormatN1WithPrecision(v, 7, PrintedExactDigits); }
+
+std::string ExactDigitsText(double v, bool printed)
+{
+    const DigitBuffer b = v == 0 || !printed ? ExactDigits(v) : PrintedExactDigits(v);
+    return (b.negative ? "-0." : "0.") + b.digits + "e" + std::to_string(b.scale);
+}
+} // namespace detail
 
 std::string FormatG15(double v)
 {

@@ -20,4 +20,12 @@ std::string ShortestFloat(float v);
 // Math.Round(v, 2) on a double: to 2 decimals, ties to even.
 double RoundHalfEven2(double v);
 
+namespace detail {
+// The references the fast integer digits are checked against: FormatN1 with every digit
+// taken from the long printed form, and a finite double's exact digits as "0.DIGITSeSCALE"
+// from either path.
+std::string FormatN1ByPrintedDigits(float v);
+std::string ExactDigitsText(double v, bool printed);
+} // namespace detail
+
 } // namespace qm

@@ -3,11 +3,24 @@
 // and \r\n line breaks.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
 
-inline std::string Blue(const std::string& s) { return "<color=blue>" + s + "</color>"; }
+// Appends s in blue to out (Blue without a temporary).
+inline void AppendBlue(std::string& out, std::string_view s)
+{
+    out += "<color=blue>";
+    out += s;
+    out += "</color>";
+}
+inline std::string Blue(const std::string& s)
+{
+    std::string out;
+    AppendBlue(out, s);
+    return out;
+}
 inline std::string Red(const std::string& s) { return "<color=red>" + s + "</color>"; }
 inline std::string Green(const std::string& s) { return "<color=green>" + s + "</color>"; }
 // A figure in plain decimal digits, in blue.

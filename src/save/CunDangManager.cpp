@@ -181,10 +181,12 @@ void CunDangManager::读取存档(int 存档号)
     if (!操作) return;
     auto loaded = std::make_shared<SaveManager>(创建存档().NewEmpty());
     if (!读取存档文件(存档号, *loaded)) return;
-    // A running game is not dropped without asking; the question names the slot's contents.
+    // A running game is not dropped without asking; the question names the slot's contents, and
+    // the progress lost only when some is not saved.
     if (!ui.游戏主界面->Shown()) return 读取存档逻辑(存档号, *loaded);
+    const std::string loss = 有未保存进度() ? "当前游戏未保存的进度将会丢失。" : "";
     操作.询问("您确定要读取存档<color=blue>" + std::to_string(存档号) + "</color>（" + 存档摘要(*loaded) +
-                  "）吗？当前游戏未保存的进度将会丢失。",
+                  "）吗？" + loss,
               [this, 存档号, loaded] { 读取存档逻辑(存档号, *loaded); });
 }
 

@@ -175,6 +175,17 @@ TEST_P(TablesChartsTest, FinanceHistoryAfterTwoYearsOnTheEnterpriseScreen)
     EXPECT_EQ(readout.rfind("1991/12\n资金: ￥", 0), 0u) << readout;
     EXPECT_NE(readout.find("净资产: ￥"), std::string::npos) << readout;
     Shot("finance_history_" + Size());
+
+    // The dashboard behind the cards at desktop sizes charts it too.
+    Run("call GroupManager.控制企业界面显示");
+    Frames(3);
+    if (!front().Renderer().Desktop()) return;
+    ASSERT_EQ(Drawn().dashboardCharts.size(), 2u);
+    const sdl::ChartResult flows = Drawn().dashboardCharts[1];
+    MoveTo(ImVec2(flows.plotMax.x - 2, (flows.plotMin.y + flows.plotMax.y) / 2));
+    Frames(3);
+    EXPECT_EQ(Drawn().dashboardCharts[1].hoverText.rfind("1991/12\n收入: ￥", 0), 0u) << Drawn().dashboardCharts[1].hoverText;
+    Shot("finance_history_dashboard_" + Size());
 }
 
 TEST_P(TablesChartsTest, StockDetailIsATwoColumnGrid)
@@ -186,6 +197,148 @@ TEST_P(TablesChartsTest, StockDetailIsATwoColumnGrid)
     const sdl::ScreenRect text = RectOf(GuShiManager::Instance->股市详情界面_内容显示);
     EXPECT_LT(text.max.y - text.min.y, 6 * 2 * front().BodyPixels());
     Shot("detail_grid_" + Size());
+}
+
+TEST_P(TablesChartsTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
+{
+    Start();
+    ShengChanData& data = *ShengChanData::Instance;
+    const int type = ShengChanManager::Instance->生产线中控类型选择框->value + 1;
+    data.新增生产线("钢厂", 1, type);
+    data.新增生产线("闲线", 1, type);
+    生产线属性& steel = data.生产线列表[data.生产线列表.size() - 2];
+    steel.生产物品 = 28;   // 钢: 铁*1 煤炭*1, none in stock
+    steel.状态 = true;
+    Run("call ShengChanManager.控制生产线中控界面显示");
+    Frames(3);
+    ASSERT_EQ(Drawn().starving.size(), 1u);   // the stopped line lacks nothing
+    EXPECT_EQ(Drawn().starving.at(steel.序号), "缺少铁：每批需1，库存0");
+    Shot("starving_line_" + Size());
+    // The line's detail says so too, in its grid.
+    Run("row ShengChanManager.生产线中控列表父物体 " + std::to_string(steel.序号));
+    Frames(3);
+    const ui::Text& detail = *ShengChanManager::Instance->生产线详情界面_内容显示;
+    EXPECT_EQ(sdl::ExtraDetailRows(detail), "\r\n缺料：<color=red>缺少铁：每批需1，库存0</color>");
+    Shot("starving_line_detail_" + Size());
+    // And the dashboard's production tile.
+    const std::vector<sdl::DashboardSection> dashboard = sdl::ReadDashboard();
+    const auto production = std::find_if(dashboard.begin(), dashboard.end(), [](const auto& d) { return d.title == "生产"; });
+    ASSERT_NE(production, dashboard.end());
+    ASSERT_EQ(production->figures.size(), 4u);
+    EXPECT_EQ(production->figures.back().caption, "钢厂");
+    EXPECT_EQ(production->figures.back().value, "<color=red>缺铁 库存0/需1</color>");
+    if (front().Renderer().Desktop()) {
+        // The dashboard reads the game again after a turn.
+        Run("call ShengChanManager.控制生产线详情界面显示\ncall ShengChanManager.控制生产线中控界面显示\nhours 1");
+        Frames(2);
+        Shot("starving_line_dashboard_" + Size());
+        Run("call ShengChanManager.控制生产线中控界面显示\nrow ShengChanManager.生产线中控列表父物体 " +
+            std::to_string(steel.序号));
+    }
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+    for (auto& item : data.物品列表)
+        if (item.名称 == "铁" || item.名称 == "煤炭") item.数量 = 5;
+    EXPECT_EQ(sdl::ExtraDetailRows(detail), "");
+    Run("row ShengChanManager.生产线中控列表父物体 " + std::to_string(steel.序号));
+    Frames(2);
+    EXPECT_TRUE(Drawn().starving.empty());
+}
+
+TEST_P(TablesChartsTest, APurchaseThatCannotBuyIsMarkedInItsDetail)
+{
+    Start();
+    Run("call CaiGouManager.控制采购界面显示");
+    采购属性& order = CaiGouData::Instance->采购列表.front();
+    const int price = ShengChanData::Instance->获取物品价格(order.采购序号);
+    Run("row CaiGouManager.采购列表父物体 " + std::to_string(order.序号));
+    const ui::Text& detail = *CaiGouManager::Instance->采购详情界面_内容显示;
+    const int64_t smallestDelivery = int64_t{price} * CaiGouManager::kMinSupply;
+    struct Case {
+        bool running;
+        int bid;
+        int64_t funds;
+        std::string rows;
+    } cases[] = {
+        {true, price, smallestDelivery, ""},
+        {false, price - 1, smallestDelivery, ""},   // not running: nothing to say
+        {true, price - 1, smallestDelivery, "\r\n无法采购:<color=red>采购单价低于物品价格</color>"},
+        {true, price, smallestDelivery - 1,
+         "\r\n无法采购:<color=red>资金不足一小时采购(需￥" + std::to_string(smallestDelivery) + ")</color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bid);
+        order.采购状态 = c.running;
+        order.采购出价 = c.bid;
+        order.采购数量 = 0;
+        PlayerData::Instance->公司().资金 = c.funds;
+        EXPECT_EQ(sdl::ExtraDetailRows(detail), c.rows);
+    }
+    // A target nearly reached needs less: the last 10 units only.
+    order.采购数量 = 100;
+    order.已采购数量 = 90;
+    EXPECT_EQ(sdl::ExtraDetailRows(detail), "");
+    order.已采购数量 = 0;
+    Frames(3);
+    Shot("purchase_cannot_pay_" + Size());
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+}
+
+TEST_P(TablesChartsTest, AButtonTheRulesWillRefuseSaysWhyAndAReachedLevelIsNotShown)
+{
+    Start();
+    TuDiData::Instance->新增土地("空地", 0, 1, 1, PlayerData::kPlayerEnterprise);
+    TuDiManager::Instance->预操作土地号 = TuDiData::Instance->土地列表.back().序号;
+    Run("call TuDiManager.控制地皮用途选择界面显示");
+    Frames(3);
+    ui::Button* housing = ButtonOf(TuDiManager::Instance->地皮用途选择界面, "建筑(需企业等级6级)");
+    ASSERT_NE(housing, nullptr);
+    MoveTo(RectOf(housing).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "企业等级需达到6级！\n当前企业等级：1级");
+    EXPECT_EQ(sdl::ShownCaption(housing->caption), housing->caption);
+    Shot("refused_level_hover_" + Size());
+    EXPECT_TRUE(front().MissingGlyphs().empty());
+    Click(RectOf(housing).Centre());   // the rules still decide
+    EXPECT_EQ(Run("popups"), "企业等级需达到6级！\n");
+    if (front().Renderer().Desktop()) {   // the sidebar's entries say so too
+        const auto& entries = Drawn().sidebarEntries;
+        const auto auction = std::find_if(entries.begin(), entries.end(),
+                                          [](const auto& e) { return e.first == "TuDiManager.控制资源地竞拍界面显示"; });
+        ASSERT_NE(auction, entries.end());
+        MoveTo(auction->second.Centre());
+        Frames(2);
+        EXPECT_EQ(Drawn().tooltipText, "资源地竞拍需企业等级达到5级！\n当前企业等级：1级");
+        Shot("refused_auction_entry_" + Size());
+    }
+
+    PlayerData::Instance->设置公司等级(6);
+    MoveTo(ImVec2(1, 1));
+    Frames(1);
+    MoveTo(RectOf(housing).Centre());
+    Frames(2);
+    EXPECT_EQ(sdl::ShownCaption(housing->caption), "建筑");
+    EXPECT_EQ(Drawn().tooltipText, "");
+    Shot("reached_level_caption_" + Size());
+    Run("call TuDiManager.控制地皮用途选择界面显示");
+
+    // A lock: no account yet, then the cooldown after a purchase.
+    Run("call GuShiManager.控制股市界面显示\nrow GuShiManager.股市列表父物体 1");
+    Frames(3);
+    ui::Button* sell = ButtonOf(GuShiManager::Instance->股市详情界面, "抛售");
+    ASSERT_NE(sell, nullptr);
+    MoveTo(RectOf(sell).Centre());
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "请先开户！");
+    PlayerData::Instance->设置公司股市开户状态(true);
+    股市属性& stock = *GuShiData::Instance->查找股市(1);
+    stock.持仓数 = 100;
+    stock.冷却天数 = 7;
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "还有7天可抛售！");
+    Shot("refused_sale_cooldown_" + Size());
+    stock.冷却天数 = 0;
+    Frames(2);
+    EXPECT_EQ(Drawn().tooltipText, "");
 }
 
 class LiveListTest : public WindowTest {};
@@ -223,125 +376,8 @@ TEST_F(LiveListTest, HeaderFiguresAndTheCloseIconExplainThemselvesOnHover)
     EXPECT_TRUE(front().MissingGlyphs().empty());
 }
 
-TEST_F(LiveListTest, ARunningLineShortOfAnInputIsMarkedWithWhatItLacks)
-{
-    NewGame();
-    Run("close-notice\ncall CunDangManager.控制存档界面显示");
-    ShengChanData& data = *ShengChanData::Instance;
-    const int type = ShengChanManager::Instance->生产线中控类型选择框->value + 1;
-    data.新增生产线("钢厂", 1, type);
-    data.新增生产线("闲线", 1, type);
-    生产线属性& steel = data.生产线列表[data.生产线列表.size() - 2];
-    steel.生产物品 = 28;   // 钢: 铁*1 煤炭*1, none in stock
-    steel.状态 = true;
-    Run("call ShengChanManager.控制生产线中控界面显示");
-    Frames(3);
-    ASSERT_EQ(Drawn().starving.size(), 1u);   // the stopped line lacks nothing
-    EXPECT_EQ(Drawn().starving.at(steel.序号), "缺少铁：每批需1，库存0");
-    Shot("starving_line");
-    // The line's detail says so too, in its grid.
-    Run("row ShengChanManager.生产线中控列表父物体 " + std::to_string(steel.序号));
-    Frames(3);
-    const ui::Text& detail = *ShengChanManager::Instance->生产线详情界面_内容显示;
-    EXPECT_EQ(sdl::ExtraDetailRows(detail), "\r\n缺料：<color=red>缺少铁：每批需1，库存0</color>");
-    Shot("starving_line_detail");
-    EXPECT_TRUE(front().MissingGlyphs().empty());
-    for (auto& item : data.物品列表)
-        if (item.名称 == "铁" || item.名称 == "煤炭") item.数量 = 5;
-    EXPECT_EQ(sdl::ExtraDetailRows(detail), "");
-    Run("row ShengChanManager.生产线中控列表父物体 " + std::to_string(steel.序号));
-    Frames(2);
-    EXPECT_TRUE(Drawn().starving.empty());
-}
 
-TEST_F(LiveListTest, APurchaseThatCannotBuyIsMarkedInItsDetail)
-{
-    NewGame();
-    Run("close-notice\ncall CunDangManager.控制存档界面显示\ncall CaiGouManager.控制采购界面显示");
-    采购属性& order = CaiGouData::Instance->采购列表.front();
-    const int price = ShengChanData::Instance->获取物品价格(order.采购序号);
-    Run("row CaiGouManager.采购列表父物体 " + std::to_string(order.序号));
-    const ui::Text& detail = *CaiGouManager::Instance->采购详情界面_内容显示;
-    const int64_t smallestDelivery = int64_t{price} * CaiGouManager::kMinSupply;
-    struct Case {
-        bool running;
-        int bid;
-        int64_t funds;
-        std::string rows;
-    } cases[] = {
-        {true, price, smallestDelivery, ""},
-        {false, price - 1, smallestDelivery, ""},   // not running: nothing to say
-        {true, price - 1, smallestDelivery, "\r\n无法采购:<color=red>采购单价低于物品价格</color>"},
-        {true, price, smallestDelivery - 1,
-         "\r\n无法采购:<color=red>资金不足一小时采购(需￥" + std::to_string(smallestDelivery) + ")</color>"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bid);
-        order.采购状态 = c.running;
-        order.采购出价 = c.bid;
-        order.采购数量 = 0;
-        PlayerData::Instance->公司().资金 = c.funds;
-        EXPECT_EQ(sdl::ExtraDetailRows(detail), c.rows);
-    }
-    // A target nearly reached needs less: the last 10 units only.
-    order.采购数量 = 100;
-    order.已采购数量 = 90;
-    EXPECT_EQ(sdl::ExtraDetailRows(detail), "");
-    order.已采购数量 = 0;
-    Frames(3);
-    Shot("purchase_cannot_pay");
-    EXPECT_TRUE(front().MissingGlyphs().empty());
-}
 
-TEST_F(LiveListTest, AButtonTheRulesWillRefuseSaysWhyAndAReachedLevelIsNotShown)
-{
-    NewGame();
-    Run("close-notice\ncall CunDangManager.控制存档界面显示");
-    PlayerData::Instance->设置自动存档状态(0);
-    TuDiData::Instance->新增土地("空地", 0, 1, 1, PlayerData::kPlayerEnterprise);
-    TuDiManager::Instance->预操作土地号 = TuDiData::Instance->土地列表.back().序号;
-    Run("call TuDiManager.控制地皮用途选择界面显示");
-    Frames(3);
-    ui::Button* housing = ButtonOf(TuDiManager::Instance->地皮用途选择界面, "建筑(需企业等级6级)");
-    ASSERT_NE(housing, nullptr);
-    MoveTo(RectOf(housing).Centre());
-    Frames(2);
-    EXPECT_EQ(Drawn().tooltipText, "企业等级需达到6级！\n当前企业等级：1级");
-    EXPECT_EQ(sdl::ShownCaption(housing->caption), housing->caption);
-    Shot("refused_level_hover");
-    EXPECT_TRUE(front().MissingGlyphs().empty());
-    Click(RectOf(housing).Centre());   // the rules still decide
-    EXPECT_EQ(Run("popups"), "企业等级需达到6级！\n");
-
-    PlayerData::Instance->设置公司等级(6);
-    MoveTo(ImVec2(1, 1));
-    Frames(1);
-    MoveTo(RectOf(housing).Centre());
-    Frames(2);
-    EXPECT_EQ(sdl::ShownCaption(housing->caption), "建筑");
-    EXPECT_EQ(Drawn().tooltipText, "");
-    Shot("reached_level_caption");
-    Run("call TuDiManager.控制地皮用途选择界面显示");
-
-    // A lock: no account yet, then the cooldown after a purchase.
-    Run("call GuShiManager.控制股市界面显示\nrow GuShiManager.股市列表父物体 1");
-    Frames(3);
-    ui::Button* sell = ButtonOf(GuShiManager::Instance->股市详情界面, "抛售");
-    ASSERT_NE(sell, nullptr);
-    MoveTo(RectOf(sell).Centre());
-    Frames(2);
-    EXPECT_EQ(Drawn().tooltipText, "请先开户！");
-    PlayerData::Instance->设置公司股市开户状态(true);
-    股市属性& stock = *GuShiData::Instance->查找股市(1);
-    stock.持仓数 = 100;
-    stock.冷却天数 = 7;
-    Frames(2);
-    EXPECT_EQ(Drawn().tooltipText, "还有7天可抛售！");
-    Shot("refused_sale_cooldown");
-    stock.冷却天数 = 0;
-    Frames(2);
-    EXPECT_EQ(Drawn().tooltipText, "");
-}
 
 TEST_F(LiveListTest, ASalePricedAboveItsCeilingIsShownAsOneThatCannotSell)
 {

@@ -2,6 +2,8 @@
 // read (never changed) when they may have changed, each opening the screen it comes from.
 #include "platform/sdl/ScreenRenderer.h"
 
+#include "platform/sdl/ChartViews.h"
+
 #include "bank/BankData.h"
 #include "clock/TimeData.h"
 #include "company/PlayerData.h"
@@ -84,10 +86,20 @@ DashboardSection Production(const ShengChanData& s)
 {
     const char* lines = "ShengChanManager.控制生产线中控界面显示";
     const auto running = std::count_if(s.生产线列表.begin(), s.生产线列表.end(), [](const auto& l) { return l.状态; });
-    return {"生产",
-            {{"运行的生产线", Count(running), lines},
-             {"停止的生产线", Count(static_cast<int64_t>(s.生产线列表.size()) - running), lines},
-             {"员工", Count(static_cast<int64_t>(s.人员列表.size())), lines}}};
+    DashboardSection out{"生产",
+                         {{"运行的生产线", Count(running), lines},
+                          {"停止的生产线", Count(static_cast<int64_t>(s.生产线列表.size()) - running), lines},
+                          {"员工", Count(static_cast<int64_t>(s.人员列表.size())), lines}}};
+    for (const 生产线属性& line : s.生产线列表) {   // running lines short of an input, as the line list marks them
+        const std::optional<LineShortage> shortage = ShortageOf(line);
+        if (!shortage) continue;
+        if (out.figures.size() >= 3 + kMostListed) break;
+        out.figures.push_back({line.名称,
+                               "<color=red>缺" + shortage->item + " 库存" + std::to_string(shortage->have) + "/需" +
+                                   std::to_string(shortage->need) + "</color>",
+                               lines});
+    }
+    return out;
 }
 
 DashboardSection Plots(const TuDiData& t)
@@ -294,6 +306,19 @@ void ScreenRenderer::DrawDashboard(bool input)
         }
         heights[column] += height + gap;
     }
+    // The finance history two tiles wide, under the pair of columns that ends highest.
+    const int span = std::min(columns, 2);
+    int at = 0;
+    auto bottom = [&](int c) { return *std::max_element(heights.begin() + c, heights.begin() + c + span); };
+    for (int c = 1; c + span <= columns; ++c)
+        if (bottom(c) < bottom(at)) at = c;
+    ImGui::SetCursorScreenPos(ImVec2(origin.x + at * (tileWidth + gap), origin.y + bottom(at)));
+    ImGui::BeginGroup();
+    // Each chart as tall as the room left below allows, within bounds.
+    const float title = bodySize_ + 2 * style.ItemSpacing.y;
+    const float chartHeight = std::clamp((tall - bottom(at)) / 2 - title, 90 * scale_, 150 * scale_);
+    drawn_.dashboardCharts = DrawFinanceHistory(span * tileWidth + (span - 1) * gap, chartHeight);
+    ImGui::EndGroup();
     ImGui::SetCursorScreenPos(origin);
     ImGui::Dummy(ImVec2(tileWidth, std::max(1.0f, *std::max_element(heights.begin(), heights.end()) - gap)));
     ImGui::End();

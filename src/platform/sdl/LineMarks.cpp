@@ -22,17 +22,21 @@ const 生产线属性* FindLine(int lineId)
 }
 } // namespace
 
-std::string MissingInput(const 生产线属性& line)
+std::optional<LineShortage> ShortageOf(const 生产线属性& line)
 {
     const ShengChanData& data = *ShengChanData::Instance;
-    if (!line.状态 || line.生产物品 == 0) return "";
+    if (!line.状态 || line.生产物品 == 0) return std::nullopt;
     for (const 配方投入& input : ShengChanManager::返回生产配方(line.生产物品)) {
         const int have = data.获取物品数量(input.物品序号);
-        if (have < input.数量)
-            return "缺少" + data.获取物品名称(input.物品序号) + "：每批需" + std::to_string(input.数量) + "，库存" +
-                   std::to_string(have);
+        if (have < input.数量) return LineShortage{data.获取物品名称(input.物品序号), input.数量, have};
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string MissingInput(const 生产线属性& line)
+{
+    const std::optional<LineShortage> s = ShortageOf(line);
+    return s ? "缺少" + s->item + "：每批需" + std::to_string(s->need) + "，库存" + std::to_string(s->have) : "";
 }
 
 std::string StarvingLineRows(const ui::Text& text)

@@ -92,6 +92,10 @@ std::string ShownCaption(const std::string& caption)
     return caption.substr(0, open) + caption.substr(close + std::char_traits<char>::length(kLevelClose));
 }
 
-std::vector<std::string> RefusalTexts() { return {"当前企业等级：级", "企业等级需达到6级！", "资源地竞拍需企业等级达到5级！", "企业等级需达到10级！", "还有天可抛售！可卖出！请先开户！持仓数不足！"}; }
+std::vector<std::string> RefusalTexts()
+{
+    return {"当前企业等级：级", "企业等级需达到6级！", "资源地竞拍需企业等级达到5级！", "企业等级需达到10级！",
+            "还有天可抛售！可卖出！请先开户！持仓数不足！"};
+}
 
 } // namespace qm::sdl

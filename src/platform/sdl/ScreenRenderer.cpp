@@ -56,7 +56,7 @@ std::vector<std::string> ScreenRenderer::OwnTexts()
     for (std::string& text : TableTexts()) texts.push_back(std::move(text));
     for (std::string& text : LogDockTexts()) texts.push_back(std::move(text));
     for (std::string& text : TooltipTexts()) texts.push_back(std::move(text));
-    for (const char* text : {"缺料", "缺少：每批需，库存"}) texts.push_back(text);
+    for (const char* text : {"缺料", "缺少：每批需，库存/"}) texts.push_back(text);
     for (std::string& text : SaleMarkTexts()) texts.push_back(std::move(text));
     for (std::string& text : RefusalTexts()) texts.push_back(std::move(text));
     return texts;

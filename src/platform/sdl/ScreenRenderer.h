@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -62,6 +63,7 @@ struct DrawnItems {
     ScreenRect adClose{}, bannerClose{};
     ScreenRect tooltip{};   // the whole text of a clipped cell, when one shows
     std::vector<ChartResult> charts;   // in drawing order
+    std::vector<ChartResult> dashboardCharts;   // the dashboard's finance history
     std::string tooltipText;           // the window's own tooltip shown, if any
     std::map<int, std::string> starving;   // line ids marked as lacking an input, and what they lack
     int rowsDrawn = 0;
@@ -74,7 +76,13 @@ struct DrawnItems {
     void Clear();
 };
 
-// "缺少钢：每批需50，库存3" for the first input a running line has too little of, or empty.
+// The first input a running line has too little of for a batch.
+struct LineShortage {
+    std::string item;
+    int need = 0, have = 0;
+};
+std::optional<LineShortage> ShortageOf(const 生产线属性& line);
+// "缺少钢：每批需50，库存3", or empty.
 std::string MissingInput(const 生产线属性& line);
 // The line detail's row naming what a starving line lacks, or empty.
 std::string StarvingLineRows(const ui::Text& text);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -154,3 +158,40 @@ TEST(NumberText, RoundHalfEven2ScalesInBinaryThenRoundsToEven)
 }
 
 } // namespace
+
+// The exact digits come from integer arithmetic where they fit 128 bits and from the long
+// printed form otherwise; both must give the same digits for every value, and the same
+// abbreviated amounts (an int64 over 10^4, 10^8 or 10^12, as a float) to the character.
+TEST(NumberText, IntegerExactDigitsMatchThePrintedForm)
+{
+    std::vector<double> values = {1.0, -1.0, 0.5, 0.1, -0.1, 1e-5, 123456789.125, 1e15, 1e16, 1e17, 1e22, 1e23,
+                                  9007199254740993.0, 0x1p-44, 0x1p-60, 0x1.fffffffffffffp-20, 0x1p100, 0x1p127,
+                                  0x1.fffffep127, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()};
+    uint64_t state = 88172645463325252u;   // xorshift: a fixed spread of bit patterns
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        const double v = std::bit_cast<double>(state);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(static_cast<double>(static_cast<float>(static_cast<int64_t>(state >> (k % 64)) / 7.0)));
+    }
+    for (double v : values)
+        EXPECT_EQ(qm::detail::ExactDigitsText(v, false), qm::detail::ExactDigitsText(v, true)) << v;
+
+    std::vector<int64_t> amounts = {0, 1, -1, 9999, 10000, 10499, 10500, 10501, 15000, 99950000, 99999999,
+                                    100000000, 104999999, 105000000, 999999999999, 1000000000000, 1050000000000,
+                                    std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+    for (int64_t a = 10000; a < std::numeric_limits<int64_t>::max() / 3; a = a * 3 + 7) {
+        for (int64_t tie : {a, a / 1000 * 1000 + 500, a / 100000 * 100000 + 50000, -a}) amounts.push_back(tie);
+    }
+    for (int k = 0; k < 200000; ++k) {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        amounts.push_back(static_cast<int64_t>(state >> (k % 60)));
+        amounts.push_back(static_cast<int64_t>(state % 200000000));
+    }
+    for (int64_t a : amounts) {
+        const float v = static_cast<float>(a);
+        for (float unit : {1.0f, 10000.0f, 100000000.0f, 1e12f})
+            EXPECT_EQ(qm::FormatN1(v / unit), qm::detail::FormatN1ByPrintedDigits(v / unit)) << a << " / " << unit;
+    }
+}

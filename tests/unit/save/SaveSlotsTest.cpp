@@ -60,7 +60,9 @@ TEST_F(SaveSlotsTest, SaveThenLoadRestoresEveryListAndResumesTheClock)
     EXPECT_EQ(Run("log"), std::string(GameUIManager::主界面日志默认内容) + "\n");
     EXPECT_EQ(Popups(), std::vector<std::string>{"存档读取成功！"});
     EXPECT_FALSE(TimeManager::Instance->是否暂停状态);
-    Run("hours 1");
+    // Nothing unsaved: the question claims no loss.
+    EXPECT_EQ(Run("load 3\ndialogs"), "您确定要读取存档<color=blue>3</color>（1990/1/2 abc集团 ￥198.8万）吗？\n");
+    Run("cancel\nhours 1");
 }
 
 // The game's own record, after a month of play, written as the whole-document writer did.
