@@ -32,6 +32,9 @@ public:
     // Writes a temporary file beside `path`, flushes it and renames it over `path`, then
     // flushes the folder: the old file stays whole until the new one is complete.
     virtual bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+    // Adds `bytes` at the end of the existing file at `path` and flushes it; false when the
+    // file is missing or any byte may not have reached the disk.
+    virtual bool AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
     virtual bool Delete(const std::string& path) = 0;
 };
 

@@ -124,10 +124,12 @@ const std::vector<uint8_t>& FinanceHistory::文件内容() const
     return 已编码_;
 }
 
-std::vector<月末财务> FinanceHistory::Decode(const std::string& text)
+std::vector<月末财务> FinanceHistory::Decode(const std::string& text, bool* whole)
 {
+    if (whole) *whole = false;
     std::vector<月末财务> months;
-    std::istringstream in(text);
+    // Only lines with their line end count.
+    std::istringstream in(text.substr(0, text.rfind('\n') + 1));
     std::string line;
     if (!std::getline(in, line) || line != kHeader) return {};
     while (std::getline(in, line)) {
@@ -137,13 +139,27 @@ std::vector<月末财务> FinanceHistory::Decode(const std::string& text)
         if (!months.empty() && !Before(months.back().year, months.back().month, m.year, m.month)) return {};
         months.push_back(m);
     }
+    if (whole) *whole = text.back() == '\n';
     return months;
 }
 
-bool FinanceHistory::写入(const std::string& slotPath) const
+bool FinanceHistory::写入(const std::string& slotPath)
 {
     if (!files_ || slotPath.empty()) return false;
-    return files_->WriteFileAtomic(PathFor(slotPath), 文件内容());
+    const std::string path = PathFor(slotPath);
+    const bool written = path == 文件路径_ && 文件月数_ <= months_.size() ? 追加新月份(path)
+                                                                         : files_->WriteFileAtomic(path, 文件内容());
+    // A failed write may have left the file with part of its bytes.
+    文件路径_ = written ? path : "";
+    文件月数_ = months_.size();
+    return written;
+}
+
+bool FinanceHistory::追加新月份(const std::string& path)
+{
+    std::string lines;
+    for (size_t i = 文件月数_; i < months_.size(); ++i) lines += 编码行(months_[i]);
+    return files_->AppendFile(path, std::vector<uint8_t>(lines.begin(), lines.end()));
 }
 
 void FinanceHistory::读取(const std::string& slotPath)
@@ -153,15 +169,23 @@ void FinanceHistory::读取(const std::string& slotPath)
     if (!files_ || slotPath.empty() || !files_->Exists(PathFor(slotPath))) return;
     const auto bytes = files_->ReadFile(PathFor(slotPath), kMaxFileBytes);
     if (!bytes) return;
-    months_ = Decode(std::string(bytes->begin(), bytes->end()));
+    bool whole = false;
+    months_ = Decode(std::string(bytes->begin(), bytes->end()), &whole);
     // A history written by a later save of the slot than the one loaded keeps only the
     // months the loaded date has ended.
     const TimeData& t = *TimeData::Instance;
+    const size_t read = months_.size();
     std::erase_if(months_, [&](const 月末财务& m) { return !Before(m.year, m.month, t.获取年(), t.获取月()); });
+    // The next write appends only to a file that holds exactly these months.
+    if (whole && months_.size() == read) {
+        文件路径_ = PathFor(slotPath);
+        文件月数_ = read;
+    }
 }
 
 void FinanceHistory::删除(const std::string& slotPath)
 {
+    if (PathFor(slotPath) == 文件路径_) 文件路径_.clear();
     if (files_ && !slotPath.empty() && files_->Exists(PathFor(slotPath))) files_->Delete(PathFor(slotPath));
 }
 

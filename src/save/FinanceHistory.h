@@ -43,7 +43,9 @@ public:
     }
     // Beside the slot file at `slotPath`: written after the slot, read after it loads (records
     // of months the loaded date has not ended yet are dropped); an unreadable file reads empty.
-    bool 写入(const std::string& slotPath) const;
+    // When the file holds exactly the months before the ones recorded since it was last
+    // written or read, only those are appended; otherwise it is rewritten whole.
+    bool 写入(const std::string& slotPath);
     void 读取(const std::string& slotPath);
     void 删除(const std::string& slotPath);
 
@@ -51,19 +53,30 @@ public:
 
     static std::string PathFor(const std::string& slotPath) { return slotPath + ".history"; }
     static std::string Encode(const std::vector<月末财务>& months);
-    // Empty when any line is malformed.
-    static std::vector<月末财务> Decode(const std::string& text);
+    // Empty when any line is malformed. A final line without its line end (an append cut
+    // short) is left out; `whole`, when given, tells whether there was none and every line read.
+    static std::vector<月末财务> Decode(const std::string& text, bool* whole = nullptr);
 
 private:
     // The file's bytes for the months so far: the months recorded since the last write are
     // encoded and appended, the others kept (anything but a new month starts them over).
     const std::vector<uint8_t>& 文件内容() const;
-    void 重新编码() { 已编码月数_ = 0; }
+    // Anything but a new month starts the encoded bytes over, and leaves the file on disk
+    // holding other months than the first ones.
+    void 重新编码()
+    {
+        已编码月数_ = 0;
+        文件路径_.clear();
+    }
+    bool 追加新月份(const std::string& path);
 
     IFiles* files_;
     std::vector<月末财务> months_;
     mutable std::vector<uint8_t> 已编码_;
     mutable size_t 已编码月数_ = 0;
+    // The history file last written or read whole, and how many of the first months it holds.
+    std::string 文件路径_;
+    size_t 文件月数_ = 0;
 };
 
 } // namespace qm

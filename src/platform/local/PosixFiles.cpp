@@ -166,6 +166,15 @@ bool PosixFiles::WriteFileAtomic(const std::string& path, const std::vector<uint
     return synced;
 }
 
+bool PosixFiles::AppendFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    Fd fd(::open(Resolve(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK));
+    struct stat st;
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool written = WriteAll(fd.Get(), bytes.data(), bytes.size()) && ::fsync(fd.Get()) == 0;
+    return fd.Close() && written;
+}
+
 bool PosixFiles::Delete(const std::string& path)
 {
     return ::unlink(Resolve(path).c_str()) == 0;

@@ -21,6 +21,8 @@ public:
     // the old file stays as it was. A successful write removes temporary files of the same
     // target left by processes that died while writing.
     bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    // Opened with O_APPEND (never created), written and fsynced.
+    bool AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) override;
     bool Delete(const std::string& path) override;
 
     std::string Resolve(const std::string& path) const;

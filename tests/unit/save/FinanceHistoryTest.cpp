@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace qm::test {
 namespace {
@@ -23,7 +24,72 @@ protected:
         NewGame(name);
         player().设置自动存档状态(0);
     }
+    std::string Written(int slot)
+    {
+        std::ifstream in(HistoryPath(slot), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A whole rewrite renames a new file over the old one; an append keeps the file.
+    ino_t Inode(int slot)
+    {
+        struct stat st{};
+        return ::stat(HistoryPath(slot).c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+    void PlayToMonth(int month)
+    {
+        while (date().月 != month) Run("hours 24");
+    }
 };
+
+// The monthly autosave appends the new month to the file it wrote; a slot whose file another
+// save wrote is rewritten whole.
+TEST_F(FinanceHistoryTest, MonthlyAutosavesAppendOnlyTheNewMonths)
+{
+    NewGameWithoutAutosave();
+    PlayToMonth(2);
+    Run("save 2");
+    Run("save 1");
+    const ino_t first = Inode(1);
+    player().设置自动存档状态(2);
+    for (int month = 3; month <= 6; ++month) {
+        PlayToMonth(month);
+        EXPECT_EQ(Written(1), FinanceHistory::Encode(Months())) << "month " << month;
+        EXPECT_EQ(Inode(1), first) << "month " << month;
+    }
+    Run("save 2");
+    EXPECT_EQ(Written(2), FinanceHistory::Encode(Months()));
+    PlayToMonth(7);
+    EXPECT_EQ(Written(2), FinanceHistory::Encode(Months()));
+    EXPECT_EQ(Months().size(), 6u);
+}
+
+// A crash in the middle of an append leaves an incomplete last line: the months before it
+// load, and the next save writes the file whole again.
+TEST_F(FinanceHistoryTest, ATornLastLineLoadsTheCompleteMonthsAndTheNextSaveRepairsIt)
+{
+    NewGameWithoutAutosave();
+    PlayToMonth(5);
+    Run("save 1");
+    const std::vector<月末财务> saved = Months();
+    const std::string whole = Written(1);
+    struct Case {
+        std::string text;
+        size_t months;
+    };
+    const Case cases[] = {
+        {whole + "1990\t5\t12", saved.size()},
+        {whole.substr(0, whole.size() - 1), saved.size() - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(HistoryPath(1), std::ios::binary | std::ios::trunc) << c.text;
+        Run("load 1\nconfirm");
+        ASSERT_EQ(Months().size(), c.months);
+        EXPECT_EQ(FinanceHistory::Encode(Months()), FinanceHistory::Encode({saved.begin(), saved.begin() + c.months}));
+        Run("save 1");
+        EXPECT_EQ(Written(1), FinanceHistory::Encode(Months()));
+    }
+}
 
 TEST_F(FinanceHistoryTest, EveryMonthEndIsKeptAndTravelsBesideTheSlot)
 {
@@ -62,31 +128,24 @@ TEST_F(FinanceHistoryTest, EveryMonthEndIsKeptAndTravelsBesideTheSlot)
 TEST_F(FinanceHistoryTest, EachWriteHoldsEveryMonthSoFar)
 {
     NewGameWithoutAutosave();
-    auto written = [&](int slot) {
-        std::ifstream in(HistoryPath(slot), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    auto playTo = [&](int month) {
-        while (date().月 != month) Run("hours 24");
-    };
     const std::function<void()> steps[] = {
-        [&] { playTo(3); },
-        [&] { playTo(6); },
+        [&] { PlayToMonth(3); },
+        [&] { PlayToMonth(6); },
         [&] {
             Run("call SheZhiManager.设置界面_我要SL\nconfirm");
             NewGameWithoutAutosave("xyz");
             player().设置月经营收入(Decimal(777));
-            playTo(3);
+            PlayToMonth(3);
         },
         [&] { Run("load 2\nconfirm"); },   // more months than the last write, of another game
         [] {},
-        [&] { playTo(date().月 % 12 + 1); },
+        [&] { PlayToMonth(date().月 % 12 + 1); },
     };
     int slot = 1;
     for (const auto& step : steps) {
         step();
         Run("save " + std::to_string(slot));
-        EXPECT_EQ(written(slot), FinanceHistory::Encode(Months())) << "slot " << slot;
+        EXPECT_EQ(Written(slot), FinanceHistory::Encode(Months())) << "slot " << slot;
         slot = slot % 3 + 1;
     }
 }
@@ -133,7 +192,8 @@ TEST_F(FinanceHistoryTest, AFailedHistoryWriteIsReportedAsAFailedSave)
 {
     NewGameWithoutAutosave();
     Run("save 1");
-    // A folder standing where the history file should be: the rename over it fails.
+    // A folder standing where the history file should be: the append to it fails, and so
+    // does the rename over it at the next save.
     std::filesystem::remove(HistoryPath(1));
     std::filesystem::create_directories(HistoryPath(1) + "/x");
     Popups();
