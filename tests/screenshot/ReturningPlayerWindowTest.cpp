@@ -87,6 +87,16 @@ TEST_P(ReturningPlayerWindowTest, LoadsPlaysReturnsAndStartsAgain)
     ASSERT_TRUE(save->Shown());
     for (const char* slot : {"存档1", "存档2", "存档3", "存档4"}) ExpectInside(ButtonIn(save, slot));
     Shot("returning-" + Name() + "-6-save");
+    // Every slot row alike, whatever its summary: its two buttons on one line, the second at
+    // the same place in each row.
+    std::vector<sdl::ScreenRect> current;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const ui::Panel* row = Panel("CunDangManager.写档_档位" + std::to_string(slot));
+        const sdl::ScreenRect save = RectOf(ButtonIn(row, "存档" + std::to_string(slot)));
+        current.push_back(RectOf(ButtonIn(row, "设为当前档位")));
+        EXPECT_NEAR(current.back().Centre().y, save.Centre().y, 1.0f) << "slot " << slot << " takes two lines";
+        EXPECT_NEAR(current.back().min.x, current.front().min.x, 1.0f) << "slot " << slot;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReturningPlayerWindowTest,

@@ -707,25 +707,26 @@ void ScreenRenderer::DrawFlow(const ui::Panel& area)
     const float avail = std::max(1.0f, ImGui::GetContentRegionAvail().x - (framed ? pad.x : 0));
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     float used = 0;   // width taken on the current line
-    for (ui::Widget* w : children) {
-        const float width = FlowWidth(*w, avail);
-        if (width >= avail || IsBlock(*w)) {
-            used = 0;
-            if (IsBlock(*w)) {
-                DrawStackedWidget(*w, area, nullptr, false);
-            } else {
-                DrawFlowItem(*w, avail);
+    if (!DrawButtonRow(children, avail))
+        for (ui::Widget* w : children) {
+            const float width = FlowWidth(*w, avail);
+            if (width >= avail || IsBlock(*w)) {
+                used = 0;
+                if (IsBlock(*w)) {
+                    DrawStackedWidget(*w, area, nullptr, false);
+                } else {
+                    DrawFlowItem(*w, avail);
+                }
+                continue;
             }
-            continue;
+            if (used > 0 && used + spacing + width <= avail) {
+                ImGui::SameLine(0, spacing);
+                used += spacing + width;
+            } else {
+                used = width;
+            }
+            DrawFlowItem(*w, width);
         }
-        if (used > 0 && used + spacing + width <= avail) {
-            ImGui::SameLine(0, spacing);
-            used += spacing + width;
-        } else {
-            used = width;
-        }
-        DrawFlowItem(*w, width);
-    }
     ImGui::EndGroup();
     if (framed) {
         splitter.SetCurrentChannel(dl, 0);

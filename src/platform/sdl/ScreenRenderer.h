@@ -158,6 +158,7 @@ private:
     bool DrawSideBySide(ui::Widget& first, ui::Widget& second);
     void DrawArea(ui::Panel& area);
     void DrawFlow(const ui::Panel& area);
+    bool DrawButtonRow(const std::vector<ui::Widget*>& children, float avail);
     float FlowWidth(ui::Widget& w, float avail);
     void DrawFlowItem(ui::Widget& w, float width);
 
