@@ -19,17 +19,17 @@ constexpr ImU32 kGuide = IM_COL32(0x6B, 0x74, 0x82, 0xFF);
 std::string DefaultText(double v) { return WithThousands(static_cast<int64_t>(std::llround(std::clamp(v, -9e18, 9e18)))); }
 
 // The data's range; bars and a flat series also show zero, a flat range is widened.
-std::pair<double, double> ValueRange(const ChartSpec& spec)
+std::pair<double, double> ValueRange(const ChartData& plot)
 {
     double low = HUGE_VAL, high = -HUGE_VAL;
-    for (const ChartSeries& s : spec.series)
+    for (const ChartSeries& s : plot.series)
         for (double v : s.values)
             if (std::isfinite(v)) {
                 low = std::min(low, v);
                 high = std::max(high, v);
             }
     if (low > high) return {0, 1};
-    if (spec.style == ChartSpec::Style::Bars) {
+    if (plot.style == ChartData::Style::Bars) {
         low = std::min(low, 0.0);
         high = std::max(high, 0.0);
     }
@@ -57,7 +57,7 @@ AxisSteps NiceAxis(double low, double high, int wantedSteps)
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
-ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size)
+ChartResult DrawChart(const char* id, const ChartData& plot, ImVec2 size)
 {
     ChartResult out;
     ImGui::PushID(id);
@@ -72,11 +72,11 @@ ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size)
     ImFont* font = ImGui::GetFont();
     const float textSize = std::round(ImGui::GetFontSize() * 0.8f);
     auto textWidth = [&](const std::string& t) { return font->CalcTextSizeA(textSize, FLT_MAX, 0, t.c_str()).x; };
-    const auto valueText = spec.valueText ? spec.valueText : DefaultText;
-    const size_t n = spec.labels.size();
+    const auto valueText = plot.valueText ? plot.valueText : DefaultText;
+    const size_t n = plot.labels.size();
 
     // The value axis and the room its labels take on the left.
-    const auto [dataLow, dataHigh] = ValueRange(spec);
+    const auto [dataLow, dataHigh] = ValueRange(plot);
     const float pad = std::round(textSize * 0.5f);
     const float bottom = textSize + 2 * pad, top = std::round(textSize * 0.7f);
     const int wanted = std::clamp(static_cast<int>((size.y - bottom - top) / (textSize * 2.2f)), 2, 6);
@@ -98,8 +98,8 @@ ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size)
     auto x = [&](size_t i) { return pMin.x + slot * (static_cast<float>(i) + 0.5f); };
 
     dl->AddRectFilled(pMin, pMax, kPlotBackground);
-    if (spec.marked >= 0 && static_cast<size_t>(spec.marked) < n)
-        dl->AddRectFilled(ImVec2(x(spec.marked) - slot / 2, pMin.y), ImVec2(x(spec.marked) + slot / 2, pMax.y), kMarkedBand);
+    if (plot.marked >= 0 && static_cast<size_t>(plot.marked) < n)
+        dl->AddRectFilled(ImVec2(x(plot.marked) - slot / 2, pMin.y), ImVec2(x(plot.marked) + slot / 2, pMax.y), kMarkedBand);
     for (const auto& [v, text] : ticks) {
         const float ty = std::round(y(v));
         dl->AddRectFilled(ImVec2(pMin.x, ty), ImVec2(pMax.x, ty + 1), std::abs(v) < axis.step * 1e-9 ? kAxis : kGrid);
@@ -111,23 +111,23 @@ ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size)
 
     // Labels under the axis: every k-th, so that they do not run into each other, and the newest.
     float widest = 0;
-    for (const std::string& l : spec.labels) widest = std::max(widest, textWidth(l));
+    for (const std::string& l : plot.labels) widest = std::max(widest, textWidth(l));
     const size_t stride = std::max<size_t>(1, static_cast<size_t>(std::ceil((widest + 2 * pad) / slot)));
     for (size_t back = 0; back < n; back += stride) {
         const size_t i = n - 1 - back;
-        const std::string& l = spec.labels[i];
+        const std::string& l = plot.labels[i];
         const float lx = std::clamp(x(i) - textWidth(l) / 2, pos.x, pos.x + size.x - textWidth(l));
         dl->AddText(font, textSize, ImVec2(lx, pMax.y + pad), Theme::MutedText(), l.c_str());
         dl->AddLine(ImVec2(x(i), pMax.y), ImVec2(x(i), pMax.y + pad / 2), kAxis);
     }
 
     dl->PushClipRect(pMin, ImVec2(pMax.x + 1, pMax.y + 1), true);
-    const size_t count = spec.series.size();
+    const size_t count = plot.series.size();
     const float thickness = std::max(1.5f, textSize / 8);
     for (size_t s = 0; s < count; ++s) {
-        const ChartSeries& series = spec.series[s];
+        const ChartSeries& series = plot.series[s];
         const size_t m = std::min(n, series.values.size());
-        if (spec.style == ChartSpec::Style::Bars || m == 1) {
+        if (plot.style == ChartData::Style::Bars || m == 1) {
             // Grouped bars from zero; a single point of a line is a bar of its own width.
             const float group = slot * 0.8f, width = group / static_cast<float>(std::max<size_t>(count, 1));
             const float zero = y(std::clamp(0.0, axis.low, axis.high));
@@ -153,8 +153,8 @@ ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size)
         const size_t i = std::min(n - 1, static_cast<size_t>((mouse.x - pMin.x) / slot));
         out.hovered = static_cast<int>(i);
         dl->AddLine(ImVec2(x(i), pMin.y), ImVec2(x(i), pMax.y), kGuide);
-        out.hoverText = spec.labels[i];
-        for (const ChartSeries& s : spec.series)
+        out.hoverText = plot.labels[i];
+        for (const ChartSeries& s : plot.series)
             if (i < s.values.size()) out.hoverText += "\n" + s.name + ": " + valueText(s.values[i]);
         ImGui::BeginTooltip();
         ImGui::TextUnformatted(out.hoverText.c_str());

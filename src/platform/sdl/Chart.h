@@ -16,7 +16,7 @@ struct ChartSeries {
     std::vector<double> values;   // one per label
 };
 
-struct ChartSpec {
+struct ChartData {
     enum class Style { Lines, Bars };
     Style style = Style::Lines;
     std::vector<std::string> labels;   // the points, oldest first
@@ -41,6 +41,6 @@ AxisSteps NiceAxis(double low, double high, int wantedSteps);
 
 // Draws the chart at the cursor, `size` big, as one item of the layout (never over what
 // came before it).
-ChartResult DrawChart(const char* id, const ChartSpec& spec, ImVec2 size);
+ChartResult DrawChart(const char* id, const ChartData& plot, ImVec2 size);
 
 } // namespace qm::sdl

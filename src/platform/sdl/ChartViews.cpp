@@ -39,39 +39,39 @@ std::string DayLabel(int back)
     return std::to_string(d.月) + "/" + std::to_string(d.日);
 }
 
-ChartSpec StockSpec()
+ChartData StockChart()
 {
     // The pending stock's points, oldest first, one a day up to today (at most as many as
     // the picture the rules paint holds).
-    ChartSpec spec;
+    ChartData plot;
     ChartSeries price{"股价", kBlue, {}};
     if (GuShiData::Instance && GuShiManager::Instance)
         for (const 股市历史数据属性& p : GuShiData::Instance->股市历史数据)
             if (p.序号 == GuShiManager::Instance->预操作股市号 && price.values.size() < GuShiData::kHistoryPoints)
                 price.values.push_back(static_cast<float>(p.数值));
     const int n = static_cast<int>(price.values.size());
-    for (int i = 0; i < n; ++i) spec.labels.push_back(DayLabel(n - 1 - i));
-    spec.series.push_back(std::move(price));
-    spec.valueText = FormatPrice;
-    return spec;
+    for (int i = 0; i < n; ++i) plot.labels.push_back(DayLabel(n - 1 - i));
+    plot.series.push_back(std::move(price));
+    plot.valueText = FormatPrice;
+    return plot;
 }
 
-ChartSpec ReportSpec()
+ChartData ReportChart()
 {
-    ChartSpec spec;
+    ChartData plot;
     ChartSeries income{"收入", kBlue, {}}, expense{"支出", kRed, {}}, profit{"利润", kGreen, {}};
     if (const PlayerData* p = PlayerData::Instance)
         for (const 企业财报属性& r : p->企业财报列表) {
             if (GroupManager::Instance && r.年份 == GroupManager::Instance->预操作企业财报号)
-                spec.marked = static_cast<int>(spec.labels.size());
-            spec.labels.push_back(std::to_string(r.年份) + "年");
+                plot.marked = static_cast<int>(plot.labels.size());
+            plot.labels.push_back(std::to_string(r.年份) + "年");
             income.values.push_back(p->获取企业财报总收入(r.年份).ToDouble());
             expense.values.push_back(p->获取企业财报总支出(r.年份).ToDouble());
             profit.values.push_back(income.values.back() - expense.values.back());
         }
-    spec.series = {std::move(income), std::move(expense), std::move(profit)};
-    spec.valueText = MoneyText;
-    return spec;
+    plot.series = {std::move(income), std::move(expense), std::move(profit)};
+    plot.valueText = MoneyText;
+    return plot;
 }
 
 std::string MonthLabel(const 月末财务& m) { return std::to_string(m.year) + "/" + std::to_string(m.month); }
@@ -84,7 +84,7 @@ ChartResult DrawChartImage(const ui::Image& image, float width, float scale)
 {
     const bool stock = image.Name() == kStockChart;
     const float height = std::max(120.0f, (stock ? 200.0f : 220.0f) * scale);
-    return DrawChart(image.Name().c_str(), stock ? StockSpec() : ReportSpec(), ImVec2(width, height));
+    return DrawChart(image.Name().c_str(), stock ? StockChart() : ReportChart(), ImVec2(width, height));
 }
 
 std::vector<ChartResult> DrawFinanceHistory(float width, float height)
@@ -96,7 +96,7 @@ std::vector<ChartResult> DrawFinanceHistory(float width, float height)
         ImGui::TextDisabled("每月末记录资金与净资产，下个月初起显示走势。");
         return out;
     }
-    ChartSpec worth;
+    ChartData worth;
     worth.series = {{"资金", kBlue, {}}, {"净资产", kGreen, {}}};
     for (const 月末财务& m : months) {
         worth.labels.push_back(MonthLabel(m));
@@ -107,8 +107,8 @@ std::vector<ChartResult> DrawFinanceHistory(float width, float height)
     ImGui::TextUnformatted("资金与净资产（月末）");
     out.push_back(DrawChart("finance-worth", worth, ImVec2(width, height)));
 
-    ChartSpec flows;
-    flows.style = ChartSpec::Style::Bars;
+    ChartData flows;
+    flows.style = ChartData::Style::Bars;
     flows.series = {{"收入", kBlue, {}}, {"支出", kRed, {}}};
     const size_t first = months.size() > kFinanceMonthsShown ? months.size() - kFinanceMonthsShown : 0;
     for (size_t i = first; i < months.size(); ++i) {

@@ -201,10 +201,10 @@ void ScreenRenderer::DrawList(ui::ListContainer& list, float maxHeight)
         for (int c = 0; c < columns; ++c)
             if (ImGui::TableSetColumnIndex(c))
                 DrawHeaderCaption(list, c, ImGui::TableGetColumnName(c), c == view.sortColumn);
-        if (ImGuiTableSortSpecs* specs = ImGui::TableGetSortSpecs(); specs && specs->SpecsDirty) {
-            view.sortColumn = specs->SpecsCount > 0 ? specs->Specs[0].ColumnIndex : -1;
-            view.descending = specs->SpecsCount > 0 && specs->Specs[0].SortDirection == ImGuiSortDirection_Descending;
-            specs->SpecsDirty = false;
+        if (ImGuiTableSortSpecs* sorting = ImGui::TableGetSortSpecs(); sorting && sorting->SpecsDirty) {
+            view.sortColumn = sorting->SpecsCount > 0 ? sorting->Specs[0].ColumnIndex : -1;
+            view.descending = sorting->SpecsCount > 0 && sorting->Specs[0].SortDirection == ImGuiSortDirection_Descending;
+            sorting->SpecsDirty = false;
         }
         const std::vector<int>& order = view.Order(list, ownName);
         FollowScrollbar(list, contentHeight);
