@@ -109,12 +109,7 @@ void GuShiManager::销毁股市列表() { 股市列表父物体->Clear(); }
 void GuShiManager::股市开户_开户()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    const 玩家操作 操作([] {
-        const PlayerData& p = *PlayerData::Instance;
-        if (p.获取公司股市开户状态()) return 拒绝("无需重复开户！");
-        if (p.获取公司资金() < invest::kAccountFee) return 拒绝("资金不足！");
-        return 可以;
-    });
+    const 玩家操作 操作(invest::股市持仓::开户检查);
     if (!操作) return;
     操作.询问("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 股市开户_开户逻辑(); });
 }

@@ -25,6 +25,14 @@ struct 持仓 {
     static double 价格(const Record& r) { return r.*Traits::价格; }
     static bool 已开户() { return Traits::已开户(*PlayerData::Instance); }
 
+    // An account is opened once, for its fee.
+    static 拒绝原因 开户检查()
+    {
+        if (已开户()) return 拒绝("无需重复开户！");
+        if (PlayerData::Instance->获取公司资金() < kAccountFee) return 拒绝("资金不足！");
+        return 可以;
+    }
+
     // A record that is gone or has no tradable price refuses without a word.
     static 拒绝原因 交易检查(int 序号)
     {

@@ -119,12 +119,7 @@ void JiJinManager::销毁基金列表() { 基金列表父物体->Clear(); }
 void JiJinManager::基金开户_开户()
 {
     if (!PlayerData::Instance->有公司()) return;   // no game yet
-    const 玩家操作 操作([] {
-        const PlayerData& p = *PlayerData::Instance;
-        if (p.获取公司基金开户状态()) return 拒绝("无需重复开户！");
-        if (p.获取公司资金() < invest::kAccountFee) return 拒绝("资金不足！");
-        return 可以;
-    });
+    const 玩家操作 操作(invest::基金持仓::开户检查);
     if (!操作) return;
     操作.询问("您确定要花费资金<color=blue>￥100万</color>开户吗？", [this] { 基金开户_开户逻辑(); });
 }

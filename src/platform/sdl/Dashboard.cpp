@@ -66,20 +66,29 @@ DashboardSection Books(const PlayerData& p, bool year)
 {
     const char* reports = "GroupManager.控制企业财报界面显示";
     auto m = [](const Decimal& d) { return Money(d.ToInt64()); };
+    // Each kind's figure of the month and of the year.
+    struct Kind {
+        const char* label;
+        Decimal 公司属性::*month;
+        Decimal 公司属性::*yearly;
+    };
+    static const Kind income[] = {{"生产收入", &公司属性::月生产收入, &公司属性::年生产收入},
+                                  {"投资收入", &公司属性::月投资收入, &公司属性::年投资收入},
+                                  {"经营收入", &公司属性::月经营收入, &公司属性::年经营收入},
+                                  {"其他收入", &公司属性::月其他收入, &公司属性::年其他收入}};
+    static const Kind expenses[] = {{"生产支出", &公司属性::月生产支出, &公司属性::年生产支出},
+                                    {"人员支出", &公司属性::月人员支出, &公司属性::年人员支出},
+                                    {"投资支出", &公司属性::月投资支出, &公司属性::年投资支出},
+                                    {"其他支出", &公司属性::月其他支出, &公司属性::年其他支出}};
     const 公司属性& c = p.公司();
-    if (year)
-        return {"本年收支",
-                {{"收入合计", m(p.获取年收入()), reports}, {"生产收入", m(c.年生产收入), reports},
-                 {"投资收入", m(c.年投资收入), reports}, {"经营收入", m(c.年经营收入), reports},
-                 {"其他收入", m(c.年其他收入), reports}, {"支出合计", m(p.获取年支出()), reports},
-                 {"生产支出", m(c.年生产支出), reports}, {"人员支出", m(c.年人员支出), reports},
-                 {"投资支出", m(c.年投资支出), reports}, {"其他支出", m(c.年其他支出), reports}}};
-    return {"本月收支",
-            {{"收入合计", m(p.获取月收入()), reports}, {"生产收入", m(c.月生产收入), reports},
-             {"投资收入", m(c.月投资收入), reports}, {"经营收入", m(c.月经营收入), reports},
-             {"其他收入", m(c.月其他收入), reports}, {"支出合计", m(p.获取月支出()), reports},
-             {"生产支出", m(c.月生产支出), reports}, {"人员支出", m(c.月人员支出), reports},
-             {"投资支出", m(c.月投资支出), reports}, {"其他支出", m(c.月其他支出), reports}}};
+    DashboardSection section{year ? "本年收支" : "本月收支", {}};
+    auto add = [&](const char* total, const Decimal& sum, const Kind (&kinds)[4]) {
+        section.figures.push_back({total, m(sum), reports});
+        for (const Kind& k : kinds) section.figures.push_back({k.label, m(c.*(year ? k.yearly : k.month)), reports});
+    };
+    add("收入合计", year ? p.获取年收入() : p.获取月收入(), income);
+    add("支出合计", year ? p.获取年支出() : p.获取月支出(), expenses);
+    return section;
 }
 
 DashboardSection Production(const ShengChanData& s)
