@@ -112,21 +112,13 @@ protected:
     {
         MoveTo(from);
         Frames(1);
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(from.x);
-        e.button.y = static_cast<int>(from.y);
-        Send(e);
+        Send(LeftButton(SDL_MOUSEBUTTONDOWN, from));
         Frames(1);
         for (int step = 1; step <= 4; ++step) {
             MoveTo(ImVec2(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
             Frames(1);
         }
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.x = static_cast<int>(to.x);
-        e.button.y = static_cast<int>(to.y);
-        Send(e);
+        Send(LeftButton(SDL_MOUSEBUTTONUP, to));
         Frames(3);
     }
 };

@@ -30,15 +30,9 @@ protected:
     }
     void Tap(ImVec2 p)   // a press and release one frame apart
     {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(p.x);
-        e.button.y = static_cast<int>(p.y);
-        Send(e);
+        Send(LeftButton(SDL_MOUSEBUTTONDOWN, p));
         Frames(1);
-        e.type = SDL_MOUSEBUTTONUP;
-        Send(e);
+        Send(LeftButton(SDL_MOUSEBUTTONUP, p));
         Frames(1);
     }
     void Compose(const char* preedit)

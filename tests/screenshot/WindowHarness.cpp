@@ -133,18 +133,22 @@ void WindowTest::MoveTo(ImVec2 p)
     Send(e);
 }
 
+SDL_Event LeftButton(Uint32 type, ImVec2 p)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(p.x);
+    e.button.y = static_cast<int>(p.y);
+    return e;
+}
+
 void WindowTest::Click(ImVec2 p)
 {
     MoveTo(p);
     Frames(1);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(p.x);
-    e.button.y = static_cast<int>(p.y);
-    Send(e);
-    e.type = SDL_MOUSEBUTTONUP;
-    Send(e);
+    Send(LeftButton(SDL_MOUSEBUTTONDOWN, p));
+    Send(LeftButton(SDL_MOUSEBUTTONUP, p));
     Frames(4);   // press, release and its action, then a panel it opened sizes itself and shows
 }
 

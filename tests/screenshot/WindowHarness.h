@@ -30,6 +30,8 @@ int DifferentPixels(const sdl::Screenshot& a, const sdl::Screenshot& b, const sd
 // Number of distinct colours in the whole screenshot (capped at `cap`).
 int DistinctColours(const sdl::Screenshot& shot, int cap = 64);
 void WritePng(const std::string& name, const sdl::Screenshot& shot);
+// A left-button press (SDL_MOUSEBUTTONDOWN) or release (SDL_MOUSEBUTTONUP) at `p`.
+SDL_Event LeftButton(Uint32 type, ImVec2 p);
 
 class WindowTest : public ::testing::Test {
 protected:
